@@ -1,0 +1,8 @@
+#include "platform/version.hpp"
+
+#include <gtest/gtest.h>
+
+TEST(Version, MatchesTheBuild)
+{
+    EXPECT_EQ(zr::version(), "6.2.0");
+}
