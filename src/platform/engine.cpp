@@ -1,0 +1,35 @@
+#include "platform/engine.hpp"
+
+namespace zr {
+
+Engine::Engine(const EngineOptions& options)
+    : stage(options.content_width, options.content_height), random(options.seed)
+{
+}
+
+Engine::~Engine()
+{
+    tweens.cancel_all();
+    timers.cancel_all();
+    stage.remove_children();
+    stage.collect();
+}
+
+void Engine::step()
+{
+    now_ += kStep;
+    ++steps_;
+    frames.step(kStep);
+    tweens.step(now_);
+    timers.step(now_);
+    scenes.step(now_);
+    stage.collect();
+}
+
+void Engine::run_for(Ms time)
+{
+    const Ms end = now_ + time;
+    while (now_ < end - Ms{1e-6}) step();
+}
+
+}  // namespace zr

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/anim/timers.hpp"
+#include "platform/anim/tweens.hpp"
+#include "platform/core/random.hpp"
+#include "platform/core/time.hpp"
+#include "platform/display/stage.hpp"
+#include "platform/input/touch.hpp"
+#include "platform/scene/scene_manager.hpp"
+
+#include <cstdint>
+
+namespace zr {
+
+struct EngineOptions {
+    float content_width = 827;
+    float content_height = 486.4f;
+    std::uint64_t seed = 1;
+};
+
+// The logic of a run: the display tree, touch, tweens, timers, frame callbacks and scenes on one clock
+// that advances in fixed steps. It draws nothing and opens no device, so a test starts one in a line.
+class Engine {
+public:
+    explicit Engine(const EngineOptions& options = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // One fixed step of 1/60 s.
+    void step();
+    // Steps until at least `time` has passed.
+    void run_for(Ms time);
+    Ms now() const { return now_; }
+    std::uint64_t steps() const { return steps_; }
+
+    Stage stage;
+    TouchInput touch{stage};
+    Tweens tweens;
+    Timers timers;
+    FrameCallbacks frames;
+    SceneManager scenes{stage, touch};
+    Random random;
+
+private:
+    Ms now_{};
+    std::uint64_t steps_ = 0;
+};
+
+}  // namespace zr

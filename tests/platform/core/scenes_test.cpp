@@ -1,0 +1,99 @@
+#include "platform/engine.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace zr;
+
+namespace {
+
+std::vector<std::string> journal;
+
+class Logged : public Scene {
+public:
+    explicit Logged(std::string tag, std::function<void(Logged&)> on_enter = {})
+        : tag_(std::move(tag)), on_enter_(std::move(on_enter))
+    {
+    }
+    void create(const std::any&) override { journal.push_back(tag_ + ".create"); }
+    void enter(const std::any&) override
+    {
+        journal.push_back(tag_ + ".enter");
+        if (on_enter_) on_enter_(*this);
+    }
+    void exit() override { journal.push_back(tag_ + ".exit"); }
+    void destroy() override { journal.push_back(tag_ + ".destroy"); }
+
+private:
+    std::string tag_;
+    std::function<void(Logged&)> on_enter_;
+};
+
+struct SceneTest : ::testing::Test {
+    Engine engine;
+    void SetUp() override
+    {
+        journal.clear();
+        engine.scenes.add("a", [] { return std::make_unique<Logged>("a"); });
+        engine.scenes.add("b", [] { return std::make_unique<Logged>("b"); });
+    }
+};
+
+TEST_F(SceneTest, ChangeRunsExitCreateEffectEnterAndIgnoresRequestsMeanwhile)
+{
+    engine.scenes.go_to("a");
+    journal.clear();
+    EXPECT_TRUE(engine.scenes.go_to("b", {.effect = Effect::slide_down, .time = 400ms}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.exit", "b.create"}));
+    EXPECT_FALSE(engine.scenes.go_to("a", {.effect = Effect::cross_fade, .time = 400ms}));
+    engine.touch.press({10, 10});
+    EXPECT_FALSE(engine.touch.finger_down());  // touches are ignored during the change
+    engine.run_for(420ms);
+    EXPECT_EQ(journal.back(), "b.enter");
+    EXPECT_EQ(engine.scenes.current(), "b");
+}
+
+TEST_F(SceneTest, UnknownNameChangesNothing)
+{
+    std::string logged;
+    engine.scenes.on_log = [&](const std::string& m) { logged = m; };
+    engine.scenes.go_to("a");
+    EXPECT_FALSE(engine.scenes.go_to("nowhere"));
+    EXPECT_EQ(engine.scenes.current(), "a");
+    EXPECT_NE(logged.find("nowhere"), std::string::npos);
+}
+
+TEST_F(SceneTest, ChangeAskedFromEnterAndDiscardingTheOldScene)
+{
+    engine.scenes.add("pass", [this] {
+        return std::make_unique<Logged>("pass", [this](Logged&) {
+            engine.scenes.discard_hidden();
+            engine.scenes.go_to("a", {.effect = Effect::cross_fade, .time = 400ms});
+        });
+    });
+    engine.scenes.go_to("a");
+    engine.scenes.go_to("pass", {.effect = Effect::cross_fade, .time = 400ms});
+    engine.run_for(1000ms);
+    EXPECT_EQ(engine.scenes.current(), "a");
+    // The first "a" was discarded on the way, so the second is made anew.
+    const std::vector<std::string> want{"a.create",  "a.enter",   "a.exit",   "pass.create", "pass.enter",
+                                        "a.destroy", "pass.exit", "a.create", "a.enter"};
+    EXPECT_EQ(journal, want);
+}
+
+TEST_F(SceneTest, TweensOwnedByADiscardedSceneEndWithIt)
+{
+    engine.scenes.go_to("a");
+    Group& thing = engine.scenes.current_scene()->view().add<Group>();
+    bool completed = false;
+    engine.tweens.to(thing, {.x = 5.0f}, {.time = 2000ms, .on_complete = [&] { completed = true; }});
+    engine.scenes.go_to("b");
+    engine.scenes.discard_hidden();
+    engine.run_for(3000ms);
+    EXPECT_FALSE(completed);
+    EXPECT_EQ(engine.tweens.live(), 0u);
+}
+
+}  // namespace
