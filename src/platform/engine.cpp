@@ -11,6 +11,7 @@ Engine::~Engine()
 {
     tweens.cancel_all();
     timers.cancel_all();
+    physics.stop();
     stage.remove_children();
     stage.collect();
 }
@@ -22,6 +23,7 @@ void Engine::step()
     frames.step(kStep);
     tweens.step(now_);
     timers.step(now_);
+    physics.step(kStep);
     scenes.step(now_);
     stage.collect();
 }

@@ -6,6 +6,7 @@
 #include "platform/core/time.hpp"
 #include "platform/display/stage.hpp"
 #include "platform/input/touch.hpp"
+#include "platform/physics/physics.hpp"
 #include "platform/scene/scene_manager.hpp"
 
 #include <cstdint>
@@ -40,6 +41,7 @@ public:
     Timers timers;
     FrameCallbacks frames;
     SceneManager scenes{stage, touch};
+    Physics physics;
     Random random;
 
 private:
