@@ -5,6 +5,7 @@
 #include "platform/core/random.hpp"
 #include "platform/core/time.hpp"
 #include "platform/display/stage.hpp"
+#include "platform/input/keys.hpp"
 #include "platform/input/touch.hpp"
 #include "platform/physics/physics.hpp"
 #include "platform/scene/scene_manager.hpp"
@@ -37,10 +38,11 @@ public:
 
     Stage stage;
     TouchInput touch{stage};
+    KeyInput keys;
     Tweens tweens;
     Timers timers;
     FrameCallbacks frames;
-    SceneManager scenes{stage, touch};
+    SceneManager scenes{stage, touch, keys};
     Physics physics;
     Random random;
 

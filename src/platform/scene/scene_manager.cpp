@@ -1,11 +1,15 @@
 #include "platform/scene/scene_manager.hpp"
 
 #include "platform/display/stage.hpp"
+#include "platform/input/keys.hpp"
 #include "platform/input/touch.hpp"
 
 namespace zr {
 
-SceneManager::SceneManager(Stage& stage, TouchInput& touch) : stage_(stage), touch_(touch) {}
+SceneManager::SceneManager(Stage& stage, TouchInput& touch, KeyInput& keys)
+    : stage_(stage), touch_(touch), keys_(keys)
+{
+}
 
 SceneManager::~SceneManager()
 {
@@ -52,6 +56,7 @@ bool SceneManager::go_to(const std::string& name, Change change)
     if (on_change) on_change();
     changing_ = true;
     touch_.enabled = false;
+    keys_.enabled = false;
     touch_.release_focus();
     if (!overlay_.empty()) hide_overlay();
 
@@ -129,6 +134,7 @@ void SceneManager::finish_change(const std::string& name, const std::any& params
     }
     changing_ = false;
     touch_.enabled = true;
+    keys_.enabled = true;
     if (auto it = held_.find(name); it != held_.end()) it->second.scene->enter(params);
 }
 

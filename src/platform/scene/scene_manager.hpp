@@ -14,6 +14,7 @@ namespace zr {
 
 class Stage;
 class TouchInput;
+class KeyInput;
 
 enum class Effect { none, slide_left, slide_right, slide_up, slide_down, cross_fade, fade };
 
@@ -30,7 +31,7 @@ class SceneManager {
 public:
     using Factory = std::function<std::unique_ptr<Scene>()>;
 
-    SceneManager(Stage& stage, TouchInput& touch);
+    SceneManager(Stage& stage, TouchInput& touch, KeyInput& keys);
     ~SceneManager();
 
     void add(const std::string& name, Factory factory);
@@ -74,6 +75,7 @@ private:
 
     Stage& stage_;
     TouchInput& touch_;
+    KeyInput& keys_;
     std::map<std::string, Factory> factories_;
     std::map<std::string, Held> held_;
     std::string current_, overlay_;

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "platform/display/geometry.hpp"
+#include "platform/image.hpp"
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zr {
+
+namespace gfx {
+class Texture;
+}
+
+// A picture in memory, shared by every node that shows it and released with the last of them. The GPU
+// copy is made the first time it is drawn, so logic and tests run without a GPU.
+class PictureData {
+public:
+    PictureData(std::string name, Image pixels, float twin_scale, bool repeat = false);
+    ~PictureData();
+    PictureData(const PictureData&) = delete;
+    PictureData& operator=(const PictureData&) = delete;
+
+    const std::string& name() const { return name_; }
+    // Size in content units: a "-hd" twin holds twice the pixels of the same picture.
+    float width() const { return static_cast<float>(pixels_.width) / twin_scale_; }
+    float height() const { return static_cast<float>(pixels_.height) / twin_scale_; }
+    float twin_scale() const { return twin_scale_; }
+    const Image& pixels() const { return pixels_; }
+    bool repeat() const { return repeat_; }
+
+    // The GPU texture; made on first use with a current GL context.
+    const gfx::Texture& texture() const;
+    bool on_gpu() const { return texture_ != nullptr; }
+
+private:
+    std::string name_;
+    Image pixels_;
+    float twin_scale_;
+    bool repeat_;
+    mutable std::unique_ptr<gfx::Texture> texture_;
+};
+using PictureRef = std::shared_ptr<const PictureData>;
+
+// One frame of a sheet, in the sheet's content units. `rect` is the trimmed part in the picture; `offset`
+// is where it lies inside the untrimmed source box of `source` size.
+struct Frame {
+    std::string name;
+    Rect rect;
+    Vec2 offset;
+    Vec2 source;
+};
+
+// A packed sheet and its frame table; frames are numbered from 1 in the order of the table.
+struct Sheet {
+    PictureRef picture;
+    std::vector<Frame> frames;
+    std::map<std::string, int> index;  // name to number
+    const Frame* frame(int number) const
+    {
+        return number >= 1 && number <= static_cast<int>(frames.size()) ? &frames[number - 1] : nullptr;
+    }
+    int number(const std::string& name) const
+    {
+        auto it = index.find(name);
+        return it == index.end() ? 0 : it->second;
+    }
+};
+using SheetRef = std::shared_ptr<const Sheet>;
+
+// Where a picture's file lies and at what twin scale (1 for the base picture, 2 for "-hd").
+struct PictureFile {
+    std::filesystem::path file;
+    float twin_scale = 1;
+};
+
+// Loads pictures and sheets once and shares them while anything holds them.
+class PictureCache {
+public:
+    using Find = std::function<std::optional<PictureFile>(const std::string& path)>;
+    using Decode = std::function<std::optional<Image>(const std::filesystem::path&)>;
+    using Missing = std::function<void(const std::string& path)>;
+
+    PictureCache(Find find, Decode decode, Missing missing);
+
+    PictureRef picture(const std::string& path, bool repeat = false);
+    SheetRef sheet(const std::string& path);
+    // Adopts a picture made in memory (text, snapshots, composed pictures).
+    static PictureRef adopt(std::string name, Image pixels, float twin_scale);
+
+    std::size_t live() const;
+
+private:
+    Find find_;
+    Decode decode_;
+    Missing missing_;
+    std::map<std::string, std::weak_ptr<const PictureData>> pictures_;
+    std::map<std::string, std::weak_ptr<const Sheet>> sheets_;
+};
+
+}  // namespace zr
