@@ -3,6 +3,21 @@
 #include <algorithm>
 
 namespace zr {
+namespace {
+
+Colour premultiplied(Colour c, float alpha)
+{
+    const float a = std::clamp(c.a * alpha, 0.0f, 1.0f);
+    return {std::clamp(c.r, 0.0f, 1.0f) * a, std::clamp(c.g, 0.0f, 1.0f) * a, std::clamp(c.b, 0.0f, 1.0f) * a,
+            a};
+}
+
+bool overlaps(const Rect& a, const Rect& b)
+{
+    return a.x <= b.x + b.w && b.x <= a.x + a.w && a.y <= b.y + b.h && b.y <= a.y + a.h;
+}
+
+}  // namespace
 
 void DrawContext::draw_node(const Node& node)
 {
@@ -13,6 +28,61 @@ void DrawContext::draw_node(const Node& node)
     ++nodes_drawn_;
     node.draw(*this);
     state_ = saved;
+}
+
+void DrawContext::mesh(std::span<const Vec2> positions, std::span<const Vec2> uvs,
+                       std::span<const std::uint16_t> indices, const PictureData* picture, Colour colour)
+{
+    colours_.assign(positions.size(), colour);
+    mesh(positions, uvs, indices, picture, std::span<const Colour>(colours_));
+}
+
+void DrawContext::mesh(std::span<const Vec2> positions, std::span<const Vec2> uvs,
+                       std::span<const std::uint16_t> indices, const PictureData* picture,
+                       std::span<const Colour> colours)
+{
+    if (positions.empty() || indices.empty() || state_.alpha <= 0) return;
+    positions_.resize(positions.size());
+    Rect box = Rect::none();
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        positions_[i] = apply(state_.transform, positions[i]);
+        box = box.united({positions_[i].x, positions_[i].y, 0, 0});
+    }
+    if (!overlaps(box, screen_)) {
+        ++culled_;
+        return;
+    }
+    std::vector<Colour> tinted(colours.size());
+    for (std::size_t i = 0; i < colours.size(); ++i) tinted[i] = premultiplied(colours[i], state_.alpha);
+    sink_.submit({.positions = positions_,
+                  .uvs = uvs,
+                  .colours = tinted,
+                  .indices = indices,
+                  .picture = picture,
+                  .blend = state_.blend});
+}
+
+void DrawContext::quad(const Rect& local, const Rect& uv, const PictureData* picture, Colour colour)
+{
+    const Vec2 positions[] = {{local.x, local.y},
+                              {local.x + local.w, local.y},
+                              {local.x + local.w, local.y + local.h},
+                              {local.x, local.y + local.h}};
+    const Vec2 uvs[] = {{uv.x, uv.y}, {uv.x + uv.w, uv.y}, {uv.x + uv.w, uv.y + uv.h}, {uv.x, uv.y + uv.h}};
+    static constexpr std::uint16_t kQuad[] = {0, 1, 2, 0, 2, 3};
+    mesh(positions, picture ? std::span<const Vec2>(uvs) : std::span<const Vec2>{}, kQuad, picture, colour);
+}
+
+void DrawContext::push_clip(std::span<const Vec2> local_polygon)
+{
+    std::vector<Vec2> polygon(local_polygon.size());
+    for (std::size_t i = 0; i < polygon.size(); ++i) polygon[i] = apply(state_.transform, local_polygon[i]);
+    sink_.push_clip(polygon);
+}
+
+void DrawContext::pop_clip()
+{
+    sink_.pop_clip();
 }
 
 }  // namespace zr

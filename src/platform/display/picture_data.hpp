@@ -22,7 +22,6 @@ class Texture;
 class PictureData {
 public:
     PictureData(std::string name, Image pixels, float twin_scale, bool repeat = false);
-    ~PictureData();
     PictureData(const PictureData&) = delete;
     PictureData& operator=(const PictureData&) = delete;
 
@@ -43,7 +42,7 @@ private:
     Image pixels_;
     float twin_scale_;
     bool repeat_;
-    mutable std::unique_ptr<gfx::Texture> texture_;
+    mutable std::shared_ptr<gfx::Texture> texture_;  // shared so that this header needs no GPU types
 };
 using PictureRef = std::shared_ptr<const PictureData>;
 
