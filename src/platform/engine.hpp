@@ -41,7 +41,7 @@ public:
     KeyInput keys;
     Tweens tweens;
     Timers timers;
-    FrameCallbacks frames;
+    FrameCallbacks& frames = stage.frames;
     SceneManager scenes{stage, touch, keys};
     Physics physics;
     Random random;

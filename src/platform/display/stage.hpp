@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/anim/timers.hpp"
 #include "platform/display/node.hpp"
 
 #include <cstdint>
@@ -30,6 +31,9 @@ public:
     std::size_t node_count() const;
 
     Rect local_bounds() const override { return {0, 0, width_, height_}; }
+
+    // Per-step callbacks; nodes that animate themselves (sprites) register here.
+    FrameCallbacks frames;
 
 private:
     friend class Node;
