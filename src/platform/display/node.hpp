@@ -158,6 +158,8 @@ public:
     virtual NodeInfo info() const { return {}; }
     // Whether this node itself can be hit (groups are hit through their children).
     virtual bool hit_by_bounds() const { return false; }
+    // A node that clips its children also keeps touches outside its window from them.
+    virtual bool clips() const { return false; }
     // Pictures and shapes take the stage's default anchor when they are first added.
     virtual bool wants_default_anchor() const { return false; }
 

@@ -16,6 +16,7 @@ bool collect(const Node& node, Vec2 p, const glm::mat3& parent, bool shown, std:
     const glm::mat3 m = parent * node.local_transform();
     const bool own_shown = shown && node.visible() && node.alpha() > 0;
     bool any = false;
+    if (node.clips() && !node.local_bounds().contains(apply(glm::inverse(m), p))) return false;
     const auto& children = node.children();
     for (auto it = children.rbegin(); it != children.rend(); ++it)
         any = collect(**it, p, m, own_shown, out) || any;
