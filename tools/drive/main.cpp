@@ -1,9 +1,35 @@
-#include "platform/version.hpp"
+#include "session.hpp"
+
+#include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <iostream>
 
-int main()
+int main(int argc, char** argv)
 {
-    std::printf("{\"scene\":\"\",\"ms\":0}\n");
-    return 0;
+    CLI::App cli{"Plays the app headless on a virtual clock: one command a line, one JSON answer a line."};
+    std::string screen = "1280x720";
+    std::uint64_t seed = 1;
+    std::string data, locale;
+    cli.add_option("--screen", screen, "screen size in pixels, WxH");
+    cli.add_option("--seed", seed, "random seed");
+    cli.add_option("--data", data, "the user's data folder (a fresh one when absent)");
+    cli.add_option("--locale", locale, "the device's language code");
+    CLI11_PARSE(cli, argc, argv);
+
+    zr::AppOptions options{.seed = seed, .resources = zr::program_folder()};
+    if (std::sscanf(screen.c_str(), "%dx%d", &options.screen_width, &options.screen_height) != 2 ||
+        options.screen_width <= 0 || options.screen_height <= 0) {
+        std::cerr << "--screen takes WxH, such as 1280x720\n";
+        return 2;
+    }
+    if (!data.empty()) options.data_dir = data;
+    if (!locale.empty()) options.locale = locale;
+
+    zr::drive::Session session(options);
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        std::cout << session.run(line) << std::endl;  // flushed: the caller waits for each line
+    }
+    return session.failed() ? 1 : 0;
 }

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "app/screen_metrics.hpp"
+#include "platform/engine.hpp"
+
+#include <any>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace zr {
+
+struct AppOptions {
+    int screen_width = 1280;
+    int screen_height = 720;
+    std::uint64_t seed = 1;
+    std::optional<std::filesystem::path> data_dir;  // the user's data folder, else the usual one
+    std::optional<std::string> locale;              // the device's language code, else the system's
+    std::filesystem::path resources;                // the folder that holds Assets/ and common/
+};
+
+// Everything that lasts for a run: the engine, the platform's services and the app's own. A test starts a
+// fresh app in a line; the window and the driver both drive one.
+class App {
+public:
+    explicit App(const AppOptions& options);
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    const AppOptions& options() const { return options_; }
+    const ScreenMetrics& metrics() const { return metrics_; }
+
+    // One fixed step; nothing moves while the app is suspended.
+    void step();
+    void suspend();
+    void resume();
+    bool suspended() const { return suspended_; }
+
+    // The back key pressed and released; when nothing handles it the app quits.
+    void back();
+    bool quit_requested() const { return quit_; }
+    void request_quit() { quit_ = true; }
+
+    // Opens a scene at once, as the driver and tests do; false for an unknown name.
+    bool open(const std::string& scene, std::any params = {});
+
+    AppOptions options_;
+    ScreenMetrics metrics_;
+    Engine engine;
+
+private:
+    bool suspended_ = false;
+    bool quit_ = false;
+};
+
+// The folder beside the running program, where the baked content lies.
+std::filesystem::path program_folder();
+
+}  // namespace zr

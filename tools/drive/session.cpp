@@ -1,0 +1,135 @@
+#include "session.hpp"
+
+#include "tree.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+
+namespace zr::drive {
+
+struct Session::Answer {
+    nlohmann::json json = nlohmann::json::object();
+    std::string error;
+};
+
+Session::Session(AppOptions options) : options_(std::move(options))
+{
+    restart();
+    register_commands();
+}
+
+Session::~Session() = default;
+
+void Session::restart()
+{
+    app_ = std::make_unique<App>(options_);
+}
+
+Vec2 Session::point(std::istringstream& args) const
+{
+    float x = 0, y = 0;
+    if (!(args >> x >> y)) throw std::invalid_argument("expected X Y");
+    return {x, y};
+}
+
+void Session::wait(double ms)
+{
+    // The clock moves in whole steps; a wait of any length takes at least the steps it covers.
+    const auto steps = static_cast<long>(std::ceil(ms / kStep.count() - 1e-9));
+    for (long i = 0; i < steps; ++i) app_->step();
+}
+
+void Session::register_commands()
+{
+    commands_["scenes"] = [this](std::istringstream&, Answer& a) {
+        a.json["scenes"] = app_->engine.scenes.names();
+    };
+    commands_["open"] = [this](std::istringstream& args, Answer& a) {
+        std::string name, rest;
+        args >> name;
+        std::getline(args, rest);
+        if (rest.find_first_not_of(" \t") != std::string::npos) {
+            const auto params = nlohmann::json::parse(rest, nullptr, false);
+            if (params.is_discarded() || !params.is_object()) {
+                a.error = "parameters are not a JSON object";
+                return;
+            }
+        }
+        if (!app_->engine.scenes.knows(name)) {
+            a.error = "unknown scene: " + name;
+            return;
+        }
+        if (!app_->open(name)) a.error = "scene change refused: " + name;
+    };
+    commands_["wait"] = [this](std::istringstream& args, Answer& a) {
+        double ms = 0;
+        if (!(args >> ms) || ms < 0) {
+            a.error = "expected a time in ms";
+            return;
+        }
+        wait(ms);
+    };
+    commands_["down"] = [this](std::istringstream& args, Answer&) { app_->engine.touch.press(point(args)); };
+    commands_["move"] = [this](std::istringstream& args, Answer&) { app_->engine.touch.move(point(args)); };
+    commands_["up"] = [this](std::istringstream& args, Answer&) { app_->engine.touch.release(point(args)); };
+    commands_["cancel"] = [this](std::istringstream&, Answer&) { app_->engine.touch.cancel(); };
+    commands_["tap"] = [this](std::istringstream& args, Answer&) {
+        const Vec2 p = point(args);
+        app_->engine.touch.press(p);
+        wait(kStep.count() * 3);  // a finger rests a moment
+        app_->engine.touch.release(p);
+    };
+    commands_["back"] = [this](std::istringstream&, Answer&) { app_->back(); };
+    commands_["suspend"] = [this](std::istringstream&, Answer&) {
+        app_->engine.keys.system(SystemEvent::suspend);
+    };
+    commands_["resume"] = [this](std::istringstream&, Answer&) {
+        app_->engine.keys.system(SystemEvent::resume);
+    };
+    commands_["tree"] = [this](std::istringstream&, Answer& a) {
+        a.json["size"] = {app_->engine.stage.content_width(), app_->engine.stage.content_height()};
+        a.json["nodes"] = nlohmann::json::parse(tree_json(app_->engine.stage));
+    };
+    commands_["stats"] = [this](std::istringstream&, Answer& a) {
+        const Engine& e = app_->engine;
+        a.json["nodes"] = e.stage.node_count();
+        a.json["tweens"] = e.tweens.live();
+        a.json["timers"] = e.timers.live();
+        a.json["bodies"] = e.physics.bodies();
+        a.json["frames"] = e.frames.live();
+    };
+}
+
+std::string Session::run(const std::string& line)
+{
+    std::istringstream args(line);
+    std::string name;
+    args >> name;
+    Answer answer;
+    if (!name.empty()) {
+        auto it = commands_.find(name);
+        if (it == commands_.end()) {
+            answer.error = "unknown command: " + name;
+        } else {
+            try {
+                it->second(args, answer);
+            } catch (const std::exception& e) {
+                answer.error = name + ": " + e.what();
+            }
+        }
+    }
+    if (app_->quit_requested()) {
+        answer.json["quit"] = true;
+        restart();
+    }
+    answer.json["scene"] = app_->engine.scenes.current();
+    answer.json["ms"] = std::round(app_->engine.now().count() * 1000) / 1000;
+    if (!answer.error.empty()) {
+        answer.json["error"] = answer.error;
+        failed_ = true;
+    }
+    return answer.json.dump();
+}
+
+}  // namespace zr::drive
