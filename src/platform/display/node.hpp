@@ -158,6 +158,12 @@ public:
     virtual NodeInfo info() const { return {}; }
     // Whether this node itself can be hit (groups are hit through their children).
     virtual bool hit_by_bounds() const { return false; }
+    // Asked while a finger moves over or within this node: true takes the touch over from whoever has it.
+    virtual bool wants_touch_over(const TouchEvent& e) const
+    {
+        (void)e;
+        return false;
+    }
     // A node that clips its children also keeps touches outside its window from them.
     virtual bool clips() const { return false; }
     // Pictures and shapes take the stage's default anchor when they are first added.

@@ -90,9 +90,38 @@ void TouchInput::cancel()
     release_focus();
 }
 
+bool TouchInput::take_over(const TouchEvent& e)
+{
+    Node* f = focus();
+    std::vector<Node*> chain;
+    if (f) {
+        for (Node* a = f->parent(); a && a != &stage_; a = a->parent()) chain.push_back(a);
+    } else {
+        chain = hit_list(e.position);
+    }
+    Node* holder = f ? f : (claimed_watch_.alive() ? claimed_ : nullptr);
+    for (Node* n : chain) {
+        if (n == holder || n->removed() || !n->wants_touch_over(e)) continue;
+        if (holder) {
+            TouchEvent cancelled = e;
+            cancelled.phase = Phase::cancelled;
+            cancelled.target = holder;
+            holder->deliver(cancelled);
+        }
+        set_focus(*n);
+        TouchEvent moved = e;
+        moved.target = n;
+        n->deliver(moved);
+        return true;
+    }
+    return false;
+}
+
 void TouchInput::dispatch(Phase phase, Vec2 p)
 {
     TouchEvent event{.phase = phase, .position = p, .start = start_};
+    if (phase == Phase::began) claimed_ = nullptr, claimed_watch_ = {};
+    if (phase == Phase::moved && take_over(event)) return;
     if (Node* f = focus()) {
         event.target = f;
         f->deliver(event);
@@ -103,7 +132,11 @@ void TouchInput::dispatch(Phase phase, Vec2 p)
         // A node removed by an earlier listener in this dispatch hears nothing more.
         if (n->removed() || !n->has_touch_listeners()) continue;
         event.target = n;
-        if (n->deliver(event)) return;
+        if (n->deliver(event)) {
+            claimed_ = n;
+            claimed_watch_ = n->watch();
+            return;
+        }
         if (focus()) return;  // a listener took the focus
     }
     event.target = nullptr;

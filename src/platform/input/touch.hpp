@@ -60,8 +60,12 @@ private:
     Stage& stage_;
     bool down_ = false;
     Vec2 start_{};
+    bool take_over(const TouchEvent& e);
+
     Node* focus_ = nullptr;
     Watch focus_watch_;
+    Node* claimed_ = nullptr;  // the node that claimed the touch's last phase
+    Watch claimed_watch_;
 };
 
 // How far a finger may travel, and how long it may stay down, for a release to count as a tap.
