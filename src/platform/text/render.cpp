@@ -13,8 +13,9 @@ namespace zr::text {
 
 namespace {
 
-constexpr int kMaxPixels = 8192;  // per side: beyond what any texture of the app may be
-constexpr int kBlurPasses = 3;    // three box blurs come close to a gaussian
+constexpr int kMaxPixels = 8192;         // per side: beyond what any texture of the app may be
+constexpr int kBlurPasses = 3;           // three box blurs come close to a gaussian
+constexpr float kInkMargin = 1.0f / 16;  // of the em, around the ink
 
 // The picture's rectangle in pixels, relative to the layout box's top-left corner at that scale.
 struct PixelBox {
@@ -23,22 +24,25 @@ struct PixelBox {
     int height() const { return y1 - y0; }
 };
 
-PixelBox pixel_box(const TextMetrics& metrics, float scale)
+PixelBox pixel_box(const TextMetrics& metrics, float size, float scale)
 {
-    // Antialiasing may touch one pixel beyond the outlines.
-    constexpr float kInkPad = 1;
+    // The shaper's ink extents know nothing of synthetic bold, which thickens outlines by about a 24th
+    // of the em, and can fall short on stacked marks: the margin covers both.
+    const float margin = size * kInkMargin * scale;
     float left = 0, top = 0, right = metrics.width * scale, bottom = metrics.height * scale;
     const Box& ink = metrics.ink;
     if (ink.width > 0 && ink.height > 0) {
-        left = std::min(left, ink.x * scale - kInkPad);
-        top = std::min(top, ink.y * scale - kInkPad);
-        right = std::max(right, (ink.x + ink.width) * scale + kInkPad);
-        bottom = std::max(bottom, (ink.y + ink.height) * scale + kInkPad);
+        left = std::min(left, ink.x * scale - margin);
+        top = std::min(top, ink.y * scale - margin);
+        right = std::max(right, (ink.x + ink.width) * scale + margin);
+        bottom = std::max(bottom, (ink.y + ink.height) * scale + margin);
     }
-    return PixelBox{.x0 = static_cast<int>(std::floor(left)),
-                    .y0 = static_cast<int>(std::floor(top)),
-                    .x1 = static_cast<int>(std::ceil(right)),
-                    .y1 = static_cast<int>(std::ceil(bottom))};
+    // Antialiasing may touch one pixel beyond the outlines; a clear border keeps edges from being cut.
+    constexpr int kBorder = 1;
+    return PixelBox{.x0 = static_cast<int>(std::floor(left)) - kBorder,
+                    .y0 = static_cast<int>(std::floor(top)) - kBorder,
+                    .x1 = static_cast<int>(std::ceil(right)) + kBorder,
+                    .y1 = static_cast<int>(std::ceil(bottom)) + kBorder};
 }
 
 // One box blur of a line of alpha values spaced `step` apart; what lies outside the line counts as clear.
@@ -154,7 +158,7 @@ Rendered render(const Fonts& fonts, std::string_view utf8, const TextStyle& styl
     result.metrics = detail::metrics_of(layout.get(), style);
     if (result.metrics.ink.width <= 0 || result.metrics.ink.height <= 0) return result;
 
-    const PixelBox box = pixel_box(result.metrics, pixel_scale);
+    const PixelBox box = pixel_box(result.metrics, style.size, pixel_scale);
     result.image_x = static_cast<float>(box.x0) / pixel_scale;
     result.image_y = static_cast<float>(box.y0) / pixel_scale;
     if (box.width() > kMaxPixels || box.height() > kMaxPixels) {
