@@ -4,6 +4,7 @@
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <system_error>
 
@@ -104,10 +105,25 @@ std::optional<Fonts> Fonts::open(const std::filesystem::path& fonts_dir)
         fmt::print(stderr, "text: no FreeType font map\n");
         return std::nullopt;
     }
-    // The font map takes its own reference; ours ends with this scope.
     pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(impl->font_map.get()), config.get());
     impl->context = make_context(impl->font_map.get());
+    impl->config = std::move(config);
     return Fonts(std::move(impl));
+}
+
+std::vector<std::string> Fonts::families() const
+{
+    std::vector<std::string> names;
+    const FcFontSet* set = FcConfigGetFonts(impl_->config.get(), FcSetApplication);
+    for (int i = 0; set && i < set->nfont; ++i) {
+        FcChar8* family = nullptr;
+        if (FcPatternGetString(set->fonts[i], FC_FAMILY, 0, &family) == FcResultMatch) {
+            names.emplace_back(reinterpret_cast<const char*>(family));
+        }
+    }
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
 }
 
 Fonts::Fonts(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}

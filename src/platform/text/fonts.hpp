@@ -35,6 +35,9 @@ public:
     // body face and is logged the first time it is asked for; an empty name is the body face, silently.
     FontFace resolve(std::string_view requested) const;
 
+    // Every family in the set, sorted: the app's own files and nothing of the machine's.
+    std::vector<std::string> families() const;
+
     // The families, in order, that stand in for a character the requested face does not have.
     static const std::vector<std::string_view>& fallback_families();
 

@@ -36,6 +36,7 @@ inline constexpr std::string_view kBodyFamily = "Roboto";
 }  // namespace detail
 
 struct Fonts::Impl {
+    detail::FcConfigPtr config;  // the font map holds a reference of its own
     detail::GObjectPtr<PangoFontMap> font_map;
     detail::GObjectPtr<PangoContext> context;
     mutable std::set<std::string, std::less<>> reported_unknown;  // names already logged once

@@ -1,7 +1,10 @@
 #include "platform/text/layout.hpp"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace zr::text {
 
@@ -9,7 +12,8 @@ namespace detail {
 
 namespace {
 
-constexpr float kMaxSize = 2048;  // units; larger text is a mistake that would only exhaust memory
+constexpr float kMaxSize = 2048;            // units; larger text is a mistake that would only exhaust memory
+constexpr std::size_t kMaxBytes = 1 << 16;  // of text in one label; the rest is dropped, with a log line
 
 bool usable(const TextStyle& style)
 {
@@ -23,6 +27,12 @@ bool usable(const TextStyle& style)
 // Bytes that are not UTF-8, and NULs, become U+FFFD, so that Pango never sees malformed text.
 std::string valid_utf8(std::string_view text)
 {
+    if (text.size() > kMaxBytes) {
+        fmt::print(stderr, "text: a label of {} bytes is cut to {}\n", text.size(), kMaxBytes);
+        std::size_t end = kMaxBytes;
+        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80) --end;
+        text = text.substr(0, end);
+    }
     if (g_utf8_validate_len(text.data(), text.size(), nullptr)) return std::string(text);
     gchar* valid = g_utf8_make_valid(text.data(), static_cast<gssize>(text.size()));
     std::string result(valid);

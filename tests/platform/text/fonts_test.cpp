@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
 namespace zr::text {
 namespace {
 
@@ -9,7 +11,8 @@ using tests::TextTest;
 
 TEST(FontsOpen, FailsCleanlyWithoutItsFiles)
 {
-    const auto scratch = std::filesystem::temp_directory_path() / "zr-text-fonts-test";
+    const auto scratch =
+        std::filesystem::temp_directory_path() / ("zr-text-fonts-" + std::to_string(::getpid()));
     std::filesystem::remove_all(scratch);
     EXPECT_FALSE(Fonts::open(scratch)) << "no folder at all";
 
@@ -37,6 +40,17 @@ TEST_F(TextTest, FontsAreMovedNotCopied)
     ASSERT_TRUE(opened);
     Fonts moved = std::move(*opened);
     EXPECT_GT(measure(moved, "Pony", {}).width, 0);
+}
+
+TEST_F(TextTest, SetHoldsOnlyTheAppsOwnFaces)
+{
+    EXPECT_THAT(fonts().families(),
+                ::testing::ElementsAre("Cherry Bomb", "Noto Sans Arabic", "Noto Sans Bengali",
+                                       "Noto Sans Devanagari", "Noto Sans Thai", "Roboto",
+                                       "WenQuanYi Micro Hei", "WenQuanYi Micro Hei Mono"));
+    // Hebrew is in the machine's fonts but none of the app's, so it must show as missing rather than
+    // borrow a face that another machine may not have.
+    EXPECT_EQ(measure(fonts(), "שלום", {}).missing_glyphs, 4);
 }
 
 TEST_F(TextTest, NamesTheAppAsksForResolveToItsFaces)

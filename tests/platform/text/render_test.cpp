@@ -223,6 +223,14 @@ TEST_F(TextTest, BadInputIsDrawnSafelyOrNotAtAll)
     EXPECT_TRUE(render(fonts(), "Pony", {.size = 20}, 0).image.empty());
     EXPECT_TRUE(render(fonts(), "Pony", {.size = 20}, nan).image.empty());
 
+    // Very long text is cut, at a character boundary.
+    ::testing::internal::CaptureStderr();
+    std::string flood;
+    while (flood.size() < 70000) flood += "ñ";
+    const TextMetrics cut = measure(fonts(), flood, {.size = 1});
+    EXPECT_THAT(::testing::internal::GetCapturedStderr(), ::testing::HasSubstr("cut"));
+    EXPECT_EQ(cut.missing_glyphs, 0);
+
     // Too large a picture is refused, not attempted; its size is still known.
     ::testing::internal::CaptureStderr();
     const Rendered huge = render(fonts(), std::string(400, 'W'), {.size = 200}, 2);
