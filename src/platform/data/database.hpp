@@ -35,7 +35,9 @@ public:
     T& value() { return std::get<0>(outcome_); }
     const T& value() const { return std::get<0>(outcome_); }
     T* operator->() { return &value(); }
+    const T* operator->() const { return &value(); }
     T& operator*() { return value(); }
+    const T& operator*() const { return value(); }
     // The error; a default one (code 0) when the call succeeded.
     DbError error() const { return ok() ? DbError{} : std::get<1>(outcome_); }
 
