@@ -193,6 +193,13 @@ float Audio::volume(int channel) const
     return found ? found->volume.value() : 0.0f;
 }
 
+float Audio::level(int channel) const
+{
+    const Channel* found = channel_at(channel);
+    if (!found || !found->sound) return 0.0f;
+    return found->volume.value() * found->envelope.value();
+}
+
 void Audio::fade_to(int number, float volume, Ms duration)
 {
     Channel* channel = channel_at(number);

@@ -75,6 +75,8 @@ public:
     void fade_to(int channel, float volume, Ms duration);
     // Fades the sound out and stops it at the end; the channel's volume is left as it was.
     void fade_out(int channel, Ms duration);
+    // What the channel sounds at now: its volume times any fade-out.
+    float level(int channel) const;
 
     // Holds every channel and the music, with their time and fades, as they are now (for suspend).
     void pause_all();
@@ -88,6 +90,8 @@ public:
     void set_music_volume(float volume);
     void fade_music_to(float volume, Ms duration);
     float music_volume() const;
+    // What the music sounds at now: its volume times its fade in or out.
+    float music_level() const;
     // Started and not yet ended or stopped; paused music still counts.
     bool music_playing() const;
     bool music_paused() const;

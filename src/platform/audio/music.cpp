@@ -115,6 +115,10 @@ float Audio::music_volume() const
 {
     return music_->volume.value();
 }
+float Audio::music_level() const
+{
+    return music_->active ? music_->volume.value() * music_->envelope.value() : 0.0f;
+}
 bool Audio::music_playing() const
 {
     return music_->active;
