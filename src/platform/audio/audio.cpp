@@ -26,8 +26,9 @@ Ms play_length(const Sound& sound, int times)
 
 }  // namespace
 
-Audio::Audio() : music_(std::make_unique<Music>())
+Audio::Audio(Output output) : music_(std::make_unique<Music>())
 {
+    if (output == Output::silent) return;
     std::string report;
     device_ = MixerDevice::open(report);
     if (!report.empty()) log(report);

@@ -22,6 +22,11 @@ inline constexpr int kChannels = 32;  // numbered 1..kChannels
 inline constexpr int kAnyChannel = 0;
 inline constexpr int kForever = -1;
 
+enum class Output {
+    device,  // the sound card, else the dummy driver, else silence
+    silent,  // no device at all: the same timing, nothing heard
+};
+
 // How a play ended. Every play that started reports exactly once, unless Audio is destroyed first.
 enum class End {
     finished,  // it played through
@@ -47,7 +52,7 @@ struct Heard {
 // Created once by the app and destroyed before SDL quits.
 class Audio {
 public:
-    Audio();
+    explicit Audio(Output output = Output::device);
     ~Audio();
     Audio(const Audio&) = delete;
     Audio& operator=(const Audio&) = delete;

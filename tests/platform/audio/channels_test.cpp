@@ -18,8 +18,9 @@ struct Ending {
     double ms;
 };
 
-struct ChannelTest : ::testing::Test {
-    Audio audio;
+// Every case runs on the dummy driver and with no device at all: what the app sees must not differ.
+struct ChannelTest : ::testing::TestWithParam<Output> {
+    Audio audio{GetParam()};
     std::filesystem::path dir = fixture_dir();
     std::shared_ptr<const Sound> half = audio.load(write_wav(dir / "half.wav", {.seconds = 0.5}));
     std::shared_ptr<const Sound> quarter = audio.load(write_wav(dir / "quarter.wav", {.seconds = 0.25}));
@@ -35,7 +36,7 @@ struct ChannelTest : ::testing::Test {
     }
 };
 
-TEST_F(ChannelTest, CompletionFiresAtItsDueTimeAndNotBefore)
+TEST_P(ChannelTest, CompletionFiresAtItsDueTimeAndNotBefore)
 {
     ASSERT_TRUE(half);
     EXPECT_EQ(audio.play(half, {.channel = 8, .on_end = record("half")}), 8);
@@ -49,7 +50,7 @@ TEST_F(ChannelTest, CompletionFiresAtItsDueTimeAndNotBefore)
     EXPECT_FALSE(audio.is_playing(8));
 }
 
-TEST_F(ChannelTest, RepeatsAndForeverSetTheEnd)
+TEST_P(ChannelTest, RepeatsAndForeverSetTheEnd)
 {
     audio.play(half, {.channel = 2, .times = 3, .on_end = record("three")});
     audio.play(quarter, {.channel = 3, .times = kForever, .on_end = record("loop")});
@@ -61,7 +62,7 @@ TEST_F(ChannelTest, RepeatsAndForeverSetTheEnd)
     EXPECT_TRUE(audio.is_playing(3));
 }
 
-TEST_F(ChannelTest, CompletionsRunInDueOrderAndChainsDoNotDrift)
+TEST_P(ChannelTest, CompletionsRunInDueOrderAndChainsDoNotDrift)
 {
     // Started later but due sooner; those due at once keep their starting order, and the chained play
     // (started at 250 ms, not at the end of the step) is the newest of them.
@@ -81,7 +82,7 @@ TEST_F(ChannelTest, CompletionsRunInDueOrderAndChainsDoNotDrift)
     }
 }
 
-TEST_F(ChannelTest, FadeIsLinearAndEndsExactly)
+TEST_P(ChannelTest, FadeIsLinearAndEndsExactly)
 {
     audio.set_volume(5, 0.9f);
     audio.fade_to(5, 0.15f, 500ms);
@@ -96,7 +97,7 @@ TEST_F(ChannelTest, FadeIsLinearAndEndsExactly)
     EXPECT_EQ(audio.volume(5), 1.0f);
 }
 
-TEST_F(ChannelTest, FadeOutStopsAtItsEndAndKeepsTheChannelVolume)
+TEST_P(ChannelTest, FadeOutStopsAtItsEndAndKeepsTheChannelVolume)
 {
     audio.set_volume(4, 0.8f);
     audio.play(half, {.channel = 4, .times = kForever, .on_end = record("loop")});
@@ -112,7 +113,7 @@ TEST_F(ChannelTest, FadeOutStopsAtItsEndAndKeepsTheChannelVolume)
     EXPECT_EQ(audio.volume(4), 0.8f);  // the next sound on it is not silent
 }
 
-TEST_F(ChannelTest, PlayingOnABusyChannelReplacesItAndTellsTheFirst)
+TEST_P(ChannelTest, PlayingOnABusyChannelReplacesItAndTellsTheFirst)
 {
     audio.play(half, {.channel = 6, .on_end = record("first")});
     audio.advance(100ms);
@@ -128,7 +129,7 @@ TEST_F(ChannelTest, PlayingOnABusyChannelReplacesItAndTellsTheFirst)
     EXPECT_NEAR(endings[1].ms, 350.0, 1e-6);  // the second sound's own length
 }
 
-TEST_F(ChannelTest, StopReportsOnTheNextAdvance)
+TEST_P(ChannelTest, StopReportsOnTheNextAdvance)
 {
     audio.play(half, {.channel = 7, .on_end = record("a")});
     audio.play(half, {.channel = 9, .on_end = record("b")});
@@ -142,7 +143,7 @@ TEST_F(ChannelTest, StopReportsOnTheNextAdvance)
     EXPECT_EQ(endings[1].how, End::stopped);
 }
 
-TEST_F(ChannelTest, PauseHoldsTimeAndFades)
+TEST_P(ChannelTest, PauseHoldsTimeAndFades)
 {
     audio.play(half, {.channel = 3, .on_end = record("held")});
     audio.set_volume(3, 1.0f);
@@ -164,7 +165,7 @@ TEST_F(ChannelTest, PauseHoldsTimeAndFades)
     EXPECT_EQ(audio.volume(3), 0.0f);
 }
 
-TEST_F(ChannelTest, AnyChannelTakesTheLowestFreeOne)
+TEST_P(ChannelTest, AnyChannelTakesTheLowestFreeOne)
 {
     audio.play(half, {.channel = 1});
     EXPECT_EQ(audio.play(half), 2);
@@ -177,7 +178,7 @@ TEST_F(ChannelTest, AnyChannelTakesTheLowestFreeOne)
     EXPECT_EQ(audio.play(half, {.channel = 5, .times = 0}), 0);
 }
 
-TEST_F(ChannelTest, ASoundDroppedByItsOwnerPlaysToItsEnd)
+TEST_P(ChannelTest, ASoundDroppedByItsOwnerPlaysToItsEnd)
 {
     auto sound = audio.load(write_wav(dir / "owned.wav", {.seconds = 0.3}));
     std::weak_ptr<const Sound> watch = sound;
@@ -194,7 +195,7 @@ TEST_F(ChannelTest, ASoundDroppedByItsOwnerPlaysToItsEnd)
     EXPECT_TRUE(watch.expired());
 }
 
-TEST_F(ChannelTest, HeardListsEverythingStartedAndClears)
+TEST_P(ChannelTest, HeardListsEverythingStartedAndClears)
 {
     audio.play(half, {.channel = 8});
     audio.advance(100ms);
@@ -209,5 +210,8 @@ TEST_F(ChannelTest, HeardListsEverythingStartedAndClears)
     EXPECT_EQ(first[2].ms, 100.0);
     EXPECT_TRUE(audio.heard().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Outputs, ChannelTest, ::testing::Values(Output::device, Output::silent),
+                         [](const auto& info) { return info.param == Output::device ? "Device" : "Silent"; });
 
 }  // namespace
