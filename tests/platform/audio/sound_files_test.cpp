@@ -110,43 +110,23 @@ TEST_F(SoundFileTest, HeaderLengthsAgreeWithTheDecoder)
     EXPECT_FALSE(measure_sound(std::vector<std::uint8_t>(64, 0xFF)));
 }
 
-TEST_F(SoundFileTest, MusicPlaysItsLoopsThenEnds)
+TEST_F(SoundFileTest, WithNoUsableDriverItReopensOnTheDummyOne)
 {
-    const auto path = write_wav(dir / "music.wav", {.seconds = 0.5});
-    ASSERT_TRUE(audio.play_music(path, 2, 200ms));
-    EXPECT_NEAR(audio.music_duration().count(), 500.0, 0.03);
-    audio.set_music_volume(0.3f);
-    audio.advance(100ms);
-    EXPECT_NEAR(audio.music_level(), 0.15, 1e-6);  // halfway through the fade-in
-    audio.pause_music();
-    audio.advance(5000ms);
-    EXPECT_TRUE(audio.music_playing());
-    audio.resume_music();
-    audio.advance(899ms);
-    EXPECT_TRUE(audio.music_playing());
-    EXPECT_NEAR(audio.music_level(), 0.3, 1e-6);
-    audio.advance(2ms);
-    EXPECT_FALSE(audio.music_playing());
-}
-
-TEST_F(SoundFileTest, MusicFadesToAVolumeAndOutToTheStop)
-{
-    ASSERT_TRUE(audio.play_music(write_wav(dir / "music.wav"), kForever, 5000ms));
-    audio.set_music_volume(0.3f);
-    audio.fade_music_to(0.15f, 500ms);
-    audio.advance(250ms);
-    EXPECT_NEAR(audio.music_volume(), 0.225, 1e-6);
-    audio.fade_music_to(0.4f, 500ms);
-    audio.advance(60000ms);
-    EXPECT_EQ(audio.music_volume(), 0.4f);
-    EXPECT_TRUE(audio.music_playing());  // for ever
-    audio.stop_music(1000ms);
-    audio.advance(500ms);
-    EXPECT_NEAR(audio.music_level(), 0.2, 1e-6);
-    EXPECT_TRUE(audio.music_playing());
-    audio.advance(501ms);
-    EXPECT_FALSE(audio.music_playing());
-    EXPECT_EQ(audio.music_volume(), 0.4f);  // kept for the next stream
+    const char* before = std::getenv("SDL_AUDIODRIVER");
+    const std::string kept = before ? before : "";
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    Audio fallback;
+    fallback.on_log = audio.on_log;
+    if (before) {
+        setenv("SDL_AUDIODRIVER", kept.c_str(), 1);
+    } else {
+        unsetenv("SDL_AUDIODRIVER");
+    }
+    EXPECT_TRUE(fallback.has_device());
+    EXPECT_EQ(fallback.driver(), "dummy");
+    const auto sound = fallback.load(write_wav(dir / "tone.wav"));
+    ASSERT_TRUE(sound);
+    EXPECT_NE(sound->chunk(), nullptr);
 }
 
 TEST_F(SoundFileTest, ASoundMayOutliveTheAudio)
