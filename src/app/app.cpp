@@ -1,17 +1,48 @@
 #include "app/app.hpp"
 
-#include <unistd.h>
-
-#include <array>
+#include <algorithm>
 
 namespace zr {
 
+namespace {
+
+UserFolders folders_for(const AppOptions& options)
+{
+    UserFolders folders = options.data_dir ? user_folders_in(*options.data_dir) : user_folders();
+    create_user_folders(folders);
+    return folders;
+}
+
+}  // namespace
+
 App::App(const AppOptions& options)
     : options_(options), metrics_(ScreenMetrics::for_pixels(options.screen_width, options.screen_height)),
+      folders(folders_for(options)),
+      resources(options.resources.empty() ? Resources::program_folder() : options.resources, folders.cache),
+      prefs(folders.data), fonts(text::Fonts::open(resources.root() / "fonts")),
+      pictures(
+          [this](const std::string& path) -> std::optional<PictureFile> {
+              const bool picture =
+                  path.ends_with(".png") || path.ends_with(".jpg") || path.ends_with(".jpeg");
+              if (!picture) {
+                  auto file = resources.find(path);
+                  return file ? std::optional<PictureFile>(PictureFile{*file, 1}) : std::nullopt;
+              }
+              auto choice = resources.find_picture(path, pixel_scale());
+              if (!choice) return std::nullopt;
+              return PictureFile{choice->file, static_cast<float>(choice->twin_scale)};
+          },
+          nullptr, [this](const std::string& path) { failures.report_missing(path); }),
+      audio(options.sound_device ? audio::Output::device : audio::Output::silent),
+      wall_clock(options.wall_seconds ? WallClock(*options.wall_seconds) : WallClock()),
       engine(EngineOptions{.content_width = metrics_.content_width,
                            .content_height = metrics_.content_height,
                            .seed = options.seed})
 {
+    device.pixel_width = std::min(options.screen_width, options.screen_height);
+    device.pixel_height = std::max(options.screen_width, options.screen_height);
+    device.language = options.locale ? *options.locale : system_language();
+    audio.on_missing = [this](const std::string& path) { failures.report_missing(path); };
     engine.keys.on_system = [this](SystemEvent e) { e == SystemEvent::suspend ? suspend() : resume(); };
 }
 
@@ -19,17 +50,25 @@ App::~App() = default;
 
 void App::step()
 {
-    if (!suspended_) engine.step();
+    if (suspended_) return;
+    engine.step();
+    audio.advance(kStep);
 }
 
 void App::suspend()
 {
+    if (suspended_) return;
     suspended_ = true;
+    audio.pause_all();
+    audio.pause_music();
 }
 
 void App::resume()
 {
+    if (!suspended_) return;
     suspended_ = false;
+    audio.resume_all();
+    audio.resume_music();
 }
 
 void App::back()
@@ -43,14 +82,6 @@ void App::back()
 bool App::open(const std::string& scene, std::any params)
 {
     return engine.scenes.go_to(scene, Change{.params = std::move(params)});
-}
-
-std::filesystem::path program_folder()
-{
-    std::array<char, 4096> buffer{};
-    const ssize_t n = ::readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
-    if (n <= 0) return std::filesystem::current_path();
-    return std::filesystem::path(std::string(buffer.data(), static_cast<std::size_t>(n))).parent_path();
 }
 
 }  // namespace zr

@@ -1,7 +1,16 @@
 #pragma once
 
 #include "app/screen_metrics.hpp"
+#include "platform/audio/audio.hpp"
+#include "platform/data/log.hpp"
+#include "platform/data/preferences.hpp"
+#include "platform/data/resources.hpp"
+#include "platform/data/user_folders.hpp"
+#include "platform/display/picture_data.hpp"
+#include "platform/display/text.hpp"
 #include "platform/engine.hpp"
+#include "platform/system/device.hpp"
+#include "platform/text/fonts.hpp"
 
 #include <any>
 #include <cstdint>
@@ -19,6 +28,8 @@ struct AppOptions {
     std::optional<std::filesystem::path> data_dir;  // the user's data folder, else the usual one
     std::optional<std::string> locale;              // the device's language code, else the system's
     std::filesystem::path resources;                // the folder that holds Assets/ and common/
+    std::optional<std::int64_t> wall_seconds;       // a fixed wall clock, for tests and the driver
+    bool sound_device = true;                       // false plays silently, with the same timing
 };
 
 // Everything that lasts for a run: the engine, the platform's services and the app's own. A test starts a
@@ -47,16 +58,28 @@ public:
     // Opens a scene at once, as the driver and tests do; false for an unknown name.
     bool open(const std::string& scene, std::any params = {});
 
+    // Pixels a content unit covers on this screen; it chooses pictures' high-resolution twins.
+    float pixel_scale() const { return metrics_.scale; }
+    TextContext text() const { return {.fonts = fonts ? &*fonts : nullptr, .pixel_scale = pixel_scale()}; }
+
     AppOptions options_;
     ScreenMetrics metrics_;
+    UserFolders folders;
+    ResourceFailures failures;
+    Resources resources;
+    Preferences prefs;
+    std::optional<text::Fonts> fonts;
+    PictureCache pictures;
+    audio::Audio audio;
+    DeviceInfo device;
+    WallClock wall_clock;
+    Links links;
+    SystemBars bars;
     Engine engine;
 
 private:
     bool suspended_ = false;
     bool quit_ = false;
 };
-
-// The folder beside the running program, where the baked content lies.
-std::filesystem::path program_folder();
 
 }  // namespace zr

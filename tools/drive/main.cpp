@@ -3,6 +3,8 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <iostream>
 
 int main(int argc, char** argv)
@@ -17,13 +19,23 @@ int main(int argc, char** argv)
     cli.add_option("--locale", locale, "the device's language code");
     CLI11_PARSE(cli, argc, argv);
 
-    zr::AppOptions options{.seed = seed, .resources = zr::program_folder()};
+    zr::AppOptions options{.seed = seed, .resources = zr::Resources::program_folder()};
     if (std::sscanf(screen.c_str(), "%dx%d", &options.screen_width, &options.screen_height) != 2 ||
         options.screen_width <= 0 || options.screen_height <= 0) {
         std::cerr << "--screen takes WxH, such as 1280x720\n";
         return 2;
     }
-    if (!data.empty()) options.data_dir = data;
+    if (data.empty()) {
+        // A fresh folder for this run's preferences and cache.
+        std::string pattern = (std::filesystem::temp_directory_path() / "ziroza-drive-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) {
+            std::cerr << "cannot make a data folder\n";
+            return 2;
+        }
+        data = pattern;
+    }
+    options.data_dir = data;
+    options.sound_device = false;  // headless: silent, with the same timing
     if (!locale.empty()) options.locale = locale;
 
     zr::drive::Session session(options);

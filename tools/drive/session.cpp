@@ -2,6 +2,8 @@
 
 #include "tree.hpp"
 
+#include "platform/data/value.hpp"
+
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -91,6 +93,14 @@ void Session::register_commands()
         a.json["size"] = {app_->engine.stage.content_width(), app_->engine.stage.content_height()};
         a.json["nodes"] = nlohmann::json::parse(tree_json(app_->engine.stage));
     };
+    commands_["heard"] = [this](std::istringstream&, Answer& a) {
+        nlohmann::json sounds = nlohmann::json::array();
+        for (const auto& h : app_->audio.heard()) sounds.push_back({{"file", h.file}, {"ms", h.ms}});
+        a.json["sounds"] = sounds;
+    };
+    commands_["prefs"] = [this](std::istringstream&, Answer& a) {
+        a.json["prefs"] = nlohmann::json::parse(to_json(Value(app_->prefs.all())));
+    };
     commands_["stats"] = [this](std::istringstream&, Answer& a) {
         const Engine& e = app_->engine;
         a.json["nodes"] = e.stage.node_count();
@@ -107,6 +117,7 @@ std::string Session::run(const std::string& line)
     std::string name;
     args >> name;
     Answer answer;
+    const std::size_t failures_before = app_->failures.count();
     if (!name.empty()) {
         auto it = commands_.find(name);
         if (it == commands_.end()) {
@@ -118,6 +129,11 @@ std::string Session::run(const std::string& line)
                 answer.error = name + ": " + e.what();
             }
         }
+    }
+    if (app_->failures.count() > failures_before) {
+        std::string missing;
+        for (const auto& r : app_->failures.resources()) missing += (missing.empty() ? "" : ", ") + r;
+        if (answer.error.empty()) answer.error = "missing or damaged: " + missing;
     }
     if (app_->quit_requested()) {
         answer.json["quit"] = true;
