@@ -60,7 +60,6 @@ void App::suspend()
     if (suspended_) return;
     suspended_ = true;
     audio.pause_all();
-    audio.pause_music();
 }
 
 void App::resume()
@@ -68,7 +67,6 @@ void App::resume()
     if (!suspended_) return;
     suspended_ = false;
     audio.resume_all();
-    audio.resume_music();
 }
 
 void App::back()

@@ -1,4 +1,0 @@
-// The common layer; its modules are added beside this file.
-namespace zr::layer_common {
-int marker = 0;
-}
