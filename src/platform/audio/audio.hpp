@@ -162,6 +162,7 @@ private:
     std::vector<Heard> heard_;
     std::uint64_t next_order_ = 1;
     Ms now_{};
+    bool advancing_ = false;
 };
 
 }  // namespace zr::audio

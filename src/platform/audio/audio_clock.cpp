@@ -23,7 +23,14 @@ Ms time_to_end(Ms length, Ms elapsed, bool forever, bool stopping, const Ramp& e
 
 void Audio::advance(Ms dt)
 {
-    Ms left = std::max(dt, Ms{});
+    // A completion that advances the clock itself would run time twice over.
+    if (advancing_) return;
+    advancing_ = true;
+    const struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{advancing_};
+    Ms left = dt > Ms{} ? dt : Ms{};  // and no NaN
     fire_notices();
     while (const auto due = next_due()) {
         if (due->in > left) break;
