@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Classes/Util/director.hpp"
+#include "common/comp_analytics.hpp"
+#include "common/comp_backbutton.hpp"
+#include "common/comp_device.hpp"
+#include "common/comp_localization.hpp"
+#include "common/comp_sound_control.hpp"
+#include "common/settings.hpp"
+#include "platform/audio/audio.hpp"
+#include "platform/data/log.hpp"
+#include "platform/data/preferences.hpp"
+#include "platform/data/resources.hpp"
+#include "platform/display/picture_data.hpp"
+#include "platform/display/text.hpp"
+#include "platform/engine.hpp"
+#include "platform/system/device.hpp"
+
+namespace zr {
+
+// Screen metrics that layouts read: the actual content size (margins included), the nominal content
+// width of the formulas, the shape, and the widgets' scale.
+struct Layout {
+    float W = 0, H = 0;         // actual content width and height
+    float nominal_width = 0;    // the formulas' long side
+    float nominal_height = 0;   // the formulas' short side
+    std::string aspect = "sq";  // "wi" above 1.5
+    float globalScale = 1.25f;
+    double aspectRatio = 1.7;
+};
+
+// What every screen and class reaches: the engine, the platform's services and the app's own. One per run,
+// owned by the app.
+struct Services {
+    Engine& engine;
+    audio::Audio& audio;
+    Resources& resources;
+    Preferences& preference;
+    PictureCache& pictures;
+    TextContext text;
+    ResourceFailures& failures;
+    Links& links;
+    WallClock& clock;
+    SystemBars& bars;
+    SoundControls& sound_controls;
+    Localization& localization;
+    BackButton& backbutton;
+    Director& director;
+    Analytics& analytics;
+    Ads& ads;
+    DeviceFlags device;
+    Settings& settings;
+    Layout layout;
+};
+
+}  // namespace zr
