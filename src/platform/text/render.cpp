@@ -4,6 +4,7 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -45,33 +46,68 @@ PixelBox pixel_box(const TextMetrics& metrics, float size, float scale)
                     .y1 = static_cast<int>(std::ceil(bottom)) + kBorder};
 }
 
-// One box blur of a line of alpha values spaced `step` apart; what lies outside the line counts as clear.
-void blur_line(std::uint8_t* data, int count, int step, int radius, std::vector<std::uint8_t>& line)
+// Division by the window, as a multiply: the blur's inner loops run over every pixel six times.
+struct Averager {
+    explicit Averager(int window) : scale((65536 + window / 2) / window) {}
+    std::uint8_t operator()(int sum) const
+    {
+        return static_cast<std::uint8_t>(std::min(255, (sum * scale + 32768) >> 16));
+    }
+    int scale;
+};
+
+// One box blur down every column, a whole row at a time so that memory is read in order and the sums of
+// neighbouring columns are independent; what lies outside the picture counts as clear.
+void blur_columns(std::uint8_t* data, int width, int height, int stride, int radius,
+                  std::vector<std::uint8_t>& copy, std::vector<int>& sums)
 {
-    line.resize(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) line[static_cast<std::size_t>(i)] = data[i * step];
-    const int window = 2 * radius + 1;
-    int sum = 0;
-    for (int i = 0; i <= std::min(radius, count - 1); ++i) sum += line[static_cast<std::size_t>(i)];
-    for (int i = 0; i < count; ++i) {
-        data[i * step] = static_cast<std::uint8_t>((sum + window / 2) / window);
-        const int entering = i + radius + 1, leaving = i - radius;
-        if (entering < count) sum += line[static_cast<std::size_t>(entering)];
-        if (leaving >= 0) sum -= line[static_cast<std::size_t>(leaving)];
+    const Averager average(2 * radius + 1);
+    copy.assign(data, data + static_cast<std::ptrdiff_t>(height) * stride);
+    sums.assign(static_cast<std::size_t>(width), 0);
+    int* sum = sums.data();
+    const auto source_row = [&](int y) { return copy.data() + static_cast<std::ptrdiff_t>(y) * stride; };
+    for (int y = 0; y <= std::min(radius, height - 1); ++y) {
+        const std::uint8_t* entering = source_row(y);
+        for (int x = 0; x < width; ++x) sum[x] += entering[x];
+    }
+    for (int y = 0; y < height; ++y) {
+        std::uint8_t* row = data + static_cast<std::ptrdiff_t>(y) * stride;
+        for (int x = 0; x < width; ++x) row[x] = average(sum[x]);
+        if (y + radius + 1 < height) {
+            const std::uint8_t* entering = source_row(y + radius + 1);
+            for (int x = 0; x < width; ++x) sum[x] += entering[x];
+        }
+        if (y - radius >= 0) {
+            const std::uint8_t* leaving = source_row(y - radius);
+            for (int x = 0; x < width; ++x) sum[x] -= leaving[x];
+        }
     }
 }
 
+void transpose(const std::uint8_t* from, int width, int height, int from_stride, std::uint8_t* to,
+               int to_stride)
+{
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            to[static_cast<std::ptrdiff_t>(x) * to_stride + y] = from[y * from_stride + x];
+    }
+}
+
+// Box blurs commute, so the rows are blurred as the columns of the transposed picture.
 void blur_alpha(cairo_surface_t* mask, int radius)
 {
     cairo_surface_flush(mask);
     std::uint8_t* data = cairo_image_surface_get_data(mask);
     const int width = cairo_image_surface_get_width(mask), height = cairo_image_surface_get_height(mask);
     const int stride = cairo_image_surface_get_stride(mask);
-    std::vector<std::uint8_t> line;
-    for (int pass = 0; pass < kBlurPasses; ++pass) {
-        for (int y = 0; y < height; ++y) blur_line(data + y * stride, width, 1, radius, line);
-        for (int x = 0; x < width; ++x) blur_line(data + x, height, stride, radius, line);
-    }
+    std::vector<std::uint8_t> copy, turned(static_cast<std::size_t>(width) * height);
+    std::vector<int> sums;
+    for (int pass = 0; pass < kBlurPasses; ++pass)
+        blur_columns(data, width, height, stride, radius, copy, sums);
+    transpose(data, width, height, stride, turned.data(), height);
+    for (int pass = 0; pass < kBlurPasses; ++pass)
+        blur_columns(turned.data(), height, width, height, radius, copy, sums);
+    transpose(turned.data(), height, width, height, data, stride);
     cairo_surface_mark_dirty(mask);
 }
 
@@ -125,27 +161,20 @@ void draw_fill(cairo_t* cr, PangoLayout* layout, const TextStyle& style, const T
 }
 
 // Cairo keeps premultiplied ARGB in native-endian words; the app's pictures are RGBA bytes.
-Image to_image(cairo_surface_t* surface)
+void argb_words_to_rgba(Image& image)
 {
-    cairo_surface_flush(surface);
-    Image image{.width = cairo_image_surface_get_width(surface),
-                .height = cairo_image_surface_get_height(surface),
-                .rgba = {}};
-    image.rgba.resize(static_cast<std::size_t>(image.width) * image.height * 4);
-    const std::uint8_t* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    for (int y = 0; y < image.height; ++y) {
-        for (int x = 0; x < image.width; ++x) {
-            std::uint32_t word = 0;
-            std::memcpy(&word, data + y * stride + x * 4, 4);
-            std::uint8_t* out = image.pixel(x, y);
-            out[0] = static_cast<std::uint8_t>(word >> 16);
-            out[1] = static_cast<std::uint8_t>(word >> 8);
-            out[2] = static_cast<std::uint8_t>(word);
-            out[3] = static_cast<std::uint8_t>(word >> 24);
+    std::uint8_t* bytes = image.rgba.data();
+    const std::size_t size = image.rgba.size();
+    for (std::size_t i = 0; i < size; i += 4) {
+        std::uint32_t word = 0;
+        std::memcpy(&word, bytes + i, 4);
+        if constexpr (std::endian::native == std::endian::little) {
+            word = (word & 0xff00ff00u) | ((word >> 16) & 0xffu) | ((word & 0xffu) << 16);
+        } else {
+            word = (word << 8) | (word >> 24);
         }
+        std::memcpy(bytes + i, &word, 4);
     }
-    return image;
 }
 
 }  // namespace
@@ -166,18 +195,24 @@ Rendered render(const Fonts& fonts, std::string_view utf8, const TextStyle& styl
                    box.height());
         return result;
     }
-    detail::SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, box.width(), box.height()));
-    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
-        fmt::print(stderr, "text: no memory for a label of {} x {} pixels\n", box.width(), box.height());
-        return result;
-    }
+    // Cairo draws straight into the picture's bytes, which four-byte pixels keep at the stride it wants.
+    Image image{.width = box.width(), .height = box.height(), .rgba = {}};
+    image.rgba.resize(static_cast<std::size_t>(image.width) * image.height * 4);
     {
+        detail::SurfacePtr surface(cairo_image_surface_create_for_data(
+            image.rgba.data(), CAIRO_FORMAT_ARGB32, image.width, image.height, image.width * 4));
+        if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
+            fmt::print(stderr, "text: cannot draw a label of {} x {} pixels\n", image.width, image.height);
+            return result;
+        }
         detail::CairoPtr cr(cairo_create(surface.get()));
         place(cr.get(), box, pixel_scale);
         if (style.shadow) draw_shadow(cr.get(), layout.get(), *style.shadow, box, pixel_scale);
         draw_fill(cr.get(), layout.get(), style, result.metrics);
+        cairo_surface_flush(surface.get());
     }
-    result.image = to_image(surface.get());
+    argb_words_to_rgba(image);
+    result.image = std::move(image);
     return result;
 }
 
