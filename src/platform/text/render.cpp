@@ -8,15 +8,17 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace zr::text {
 
 namespace {
 
-constexpr int kMaxPixels = 8192;         // per side: beyond what any texture of the app may be
-constexpr int kBlurPasses = 3;           // three box blurs come close to a gaussian
-constexpr float kInkMargin = 1.0f / 16;  // of the em, around the ink
+constexpr double kMaxSide = 8192;         // pixels: beyond what any texture of the app may be
+constexpr double kMaxArea = 4096 * 4096;  // pixels, 64 MB
+constexpr int kBlurPasses = 3;            // three box blurs come close to a gaussian
+constexpr float kInkMargin = 1.0f / 16;   // of the em, around the ink
 
 // The picture's rectangle in pixels, relative to the layout box's top-left corner at that scale.
 struct PixelBox {
@@ -25,18 +27,22 @@ struct PixelBox {
     int height() const { return y1 - y0; }
 };
 
-PixelBox pixel_box(const TextMetrics& metrics, float size, float scale)
+// Nothing when the picture would be too large to be of use.
+std::optional<PixelBox> pixel_box(const TextMetrics& metrics, float size, float scale)
 {
     // The shaper's ink extents know nothing of synthetic bold, which thickens outlines by about a 24th
     // of the em, and can fall short on stacked marks: the margin covers both.
-    const float margin = size * kInkMargin * scale;
-    float left = 0, top = 0, right = metrics.width * scale, bottom = metrics.height * scale;
+    const double margin = double{size} * kInkMargin * scale;
+    double left = 0, top = 0, right = double{metrics.width} * scale, bottom = double{metrics.height} * scale;
     const Box& ink = metrics.ink;
     if (ink.width > 0 && ink.height > 0) {
-        left = std::min(left, ink.x * scale - margin);
-        top = std::min(top, ink.y * scale - margin);
-        right = std::max(right, (ink.x + ink.width) * scale + margin);
-        bottom = std::max(bottom, (ink.y + ink.height) * scale + margin);
+        left = std::min(left, double{ink.x} * scale - margin);
+        top = std::min(top, double{ink.y} * scale - margin);
+        right = std::max(right, (double{ink.x} + ink.width) * scale + margin);
+        bottom = std::max(bottom, (double{ink.y} + ink.height) * scale + margin);
+    }
+    if (right - left > kMaxSide || bottom - top > kMaxSide || (right - left) * (bottom - top) > kMaxArea) {
+        return std::nullopt;
     }
     // Antialiasing may touch one pixel beyond the outlines; a clear border keeps edges from being cut.
     constexpr int kBorder = 1;
@@ -187,14 +193,15 @@ Rendered render(const Fonts& fonts, std::string_view utf8, const TextStyle& styl
     result.metrics = detail::metrics_of(layout.get(), style);
     if (result.metrics.ink.width <= 0 || result.metrics.ink.height <= 0) return result;
 
-    const PixelBox box = pixel_box(result.metrics, style.size, pixel_scale);
-    result.image_x = static_cast<float>(box.x0) / pixel_scale;
-    result.image_y = static_cast<float>(box.y0) / pixel_scale;
-    if (box.width() > kMaxPixels || box.height() > kMaxPixels) {
-        fmt::print(stderr, "text: a label of {} x {} pixels is too large to draw\n", box.width(),
-                   box.height());
+    const std::optional<PixelBox> fits = pixel_box(result.metrics, style.size, pixel_scale);
+    if (!fits) {
+        fmt::print(stderr, "text: a label of {:.0f} x {:.0f} units is too large to draw at scale {}\n",
+                   result.metrics.ink.width, result.metrics.ink.height, pixel_scale);
         return result;
     }
+    const PixelBox& box = *fits;
+    result.image_x = static_cast<float>(box.x0) / pixel_scale;
+    result.image_y = static_cast<float>(box.y0) / pixel_scale;
     // Cairo draws straight into the picture's bytes, which four-byte pixels keep at the stride it wants.
     Image image{.width = box.width(), .height = box.height(), .rgba = {}};
     image.rgba.resize(static_cast<std::size_t>(image.width) * image.height * 4);

@@ -237,6 +237,7 @@ TEST_F(TextTest, BadInputIsDrawnSafelyOrNotAtAll)
     EXPECT_THAT(::testing::internal::GetCapturedStderr(), ::testing::HasSubstr("too large"));
     EXPECT_TRUE(huge.image.empty());
     EXPECT_GT(huge.metrics.width, 10000);
+    EXPECT_TRUE(render(fonts(), "Pony", {.size = 20}, 1e30f).image.empty());
 }
 
 TEST_F(TextTest, ShortLabelRendersQuickly)
