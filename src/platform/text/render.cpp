@@ -117,6 +117,23 @@ void blur_alpha(cairo_surface_t* mask, int radius)
     cairo_surface_mark_dirty(mask);
 }
 
+// Components outside 0..1, and ones that are not numbers, are held to the nearest end.
+double component(float value)
+{
+    return std::isnan(value) ? 0.0 : std::clamp(double{value}, 0.0, 1.0);
+}
+
+void set_source(cairo_t* cr, const Rgba& c)
+{
+    cairo_set_source_rgba(cr, component(c.r), component(c.g), component(c.b), component(c.a));
+}
+
+void add_stop(cairo_pattern_t* gradient, double offset, const Rgba& c)
+{
+    cairo_pattern_add_color_stop_rgba(gradient, offset, component(c.r), component(c.g), component(c.b),
+                                      component(c.a));
+}
+
 // Places the layout box's top-left corner and the unit size on the picture's pixels.
 void place(cairo_t* cr, const PixelBox& box, float scale)
 {
@@ -130,7 +147,7 @@ void draw_shadow(cairo_t* cr, PangoLayout* layout, const Shadow& shadow, const P
     if (radius <= 0) {
         cairo_save(cr);
         cairo_translate(cr, shadow.dx, shadow.dy);
-        cairo_set_source_rgba(cr, shadow.color.r, shadow.color.g, shadow.color.b, shadow.color.a);
+        set_source(cr, shadow.color);
         pango_cairo_show_layout(cr, layout);
         cairo_restore(cr);
         return;
@@ -145,7 +162,7 @@ void draw_shadow(cairo_t* cr, PangoLayout* layout, const Shadow& shadow, const P
     blur_alpha(mask.get(), radius);
     cairo_save(cr);
     cairo_identity_matrix(cr);
-    cairo_set_source_rgba(cr, shadow.color.r, shadow.color.g, shadow.color.b, shadow.color.a);
+    set_source(cr, shadow.color);
     cairo_mask_surface(cr, mask.get(), 0, 0);
     cairo_restore(cr);
 }
@@ -157,11 +174,11 @@ void draw_fill(cairo_t* cr, PangoLayout* layout, const TextStyle& style, const T
         gradient.reset(cairo_pattern_create_linear(0, 0, 0, std::max(metrics.height, 1.0f)));
         const Rgba& top = style.gradient->top;
         const Rgba& bottom = style.gradient->bottom;
-        cairo_pattern_add_color_stop_rgba(gradient.get(), 0, top.r, top.g, top.b, top.a);
-        cairo_pattern_add_color_stop_rgba(gradient.get(), 1, bottom.r, bottom.g, bottom.b, bottom.a);
+        add_stop(gradient.get(), 0, top);
+        add_stop(gradient.get(), 1, bottom);
         cairo_set_source(cr, gradient.get());
     } else {
-        cairo_set_source_rgba(cr, style.color.r, style.color.g, style.color.b, style.color.a);
+        set_source(cr, style.color);
     }
     pango_cairo_show_layout(cr, layout);
 }

@@ -220,6 +220,11 @@ TEST_F(TextTest, BadInputIsDrawnSafelyOrNotAtAll)
         EXPECT_TRUE(bad.image.empty());
         EXPECT_EQ(bad.metrics.width, 0);
     }
+    const Rendered odd_colour = render(fonts(), "Pony", {.size = 20, .color = {nan, 2, -1, 7}}, 1);
+    for (std::size_t i = 0; i < odd_colour.image.rgba.size(); i += 4) {
+        const std::uint8_t* p = &odd_colour.image.rgba[i];
+        ASSERT_TRUE(p[0] == 0 && p[2] == 0 && p[1] == p[3]) << "held to opaque green";
+    }
     EXPECT_TRUE(render(fonts(), "Pony", {.size = 20}, 0).image.empty());
     EXPECT_TRUE(render(fonts(), "Pony", {.size = 20}, nan).image.empty());
 
