@@ -104,6 +104,17 @@ TEST_F(TextTest, AlignmentPlacesLinesInTheWrapWidth)
     EXPECT_NEAR(centre.metrics.ink.x + centre.metrics.ink.width / 2, middle, 2);
     EXPECT_GT(right.metrics.ink.x, middle);
     EXPECT_NEAR(right.metrics.ink.x + right.metrics.ink.width, 300, 3);
+
+    // Without a wrap width, lines are centred on the widest one.
+    const Rendered lines =
+        render(fonts(), "Pony\nUnicorns and more", {.size = 30, .align = TextStyle::Align::center}, 1);
+    int first = lines.image.width, last = -1;
+    for (int y = 0; y < lines.image.height / 2; ++y) {
+        for (int x = 0; x < lines.image.width; ++x) {
+            if (lines.image.pixel(x, y)[3] > 0) first = std::min(first, x), last = std::max(last, x);
+        }
+    }
+    EXPECT_NEAR((first + last) / 2.0, lines.image.width / 2.0, 3);
 }
 
 // Where the tall alef stands across the picture: the centre of the ink in the top part of the ink, above
