@@ -19,7 +19,8 @@ struct FontFace {
 };
 
 // The app's fonts: a private set made of the files in the fonts folder only, so that text looks the same on
-// every machine, and the table that turns whatever name the app asks for into one of them. One per app.
+// every machine, and the table that turns whatever name the app asks for into one of them. One per app,
+// used from one thread.
 class Fonts {
 public:
     // Fails, with a log line, when the folder or one of the app's font files is missing or unreadable.

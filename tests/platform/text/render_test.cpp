@@ -104,6 +104,17 @@ TEST_F(TextTest, AlignmentPlacesLinesInTheWrapWidth)
     EXPECT_NEAR(centre.metrics.ink.x + centre.metrics.ink.width / 2, middle, 2);
     EXPECT_GT(right.metrics.ink.x, middle);
     EXPECT_NEAR(right.metrics.ink.x + right.metrics.ink.width, 300, 3);
+
+    // Without a wrap width, lines are centred on the widest one.
+    const Rendered lines =
+        render(fonts(), "Pony\nUnicorns and more", {.size = 30, .align = TextStyle::Align::center}, 1);
+    int first = lines.image.width, last = -1;
+    for (int y = 0; y < lines.image.height / 2; ++y) {
+        for (int x = 0; x < lines.image.width; ++x) {
+            if (lines.image.pixel(x, y)[3] > 0) first = std::min(first, x), last = std::max(last, x);
+        }
+    }
+    EXPECT_NEAR((first + last) / 2.0, lines.image.width / 2.0, 3);
 }
 
 // Where the tall alef stands across the picture: the centre of the ink in the top part of the ink, above
@@ -220,6 +231,11 @@ TEST_F(TextTest, BadInputIsDrawnSafelyOrNotAtAll)
         EXPECT_TRUE(bad.image.empty());
         EXPECT_EQ(bad.metrics.width, 0);
     }
+    const Rendered odd_colour = render(fonts(), "Pony", {.size = 20, .color = {nan, 2, -1, 7}}, 1);
+    for (std::size_t i = 0; i < odd_colour.image.rgba.size(); i += 4) {
+        const std::uint8_t* p = &odd_colour.image.rgba[i];
+        ASSERT_TRUE(p[0] == 0 && p[2] == 0 && p[1] == p[3]) << "held to opaque green";
+    }
     EXPECT_TRUE(render(fonts(), "Pony", {.size = 20}, 0).image.empty());
     EXPECT_TRUE(render(fonts(), "Pony", {.size = 20}, nan).image.empty());
 
@@ -237,6 +253,7 @@ TEST_F(TextTest, BadInputIsDrawnSafelyOrNotAtAll)
     EXPECT_THAT(::testing::internal::GetCapturedStderr(), ::testing::HasSubstr("too large"));
     EXPECT_TRUE(huge.image.empty());
     EXPECT_GT(huge.metrics.width, 10000);
+    EXPECT_TRUE(render(fonts(), "Pony", {.size = 20}, 1e30f).image.empty());
 }
 
 TEST_F(TextTest, ShortLabelRendersQuickly)
