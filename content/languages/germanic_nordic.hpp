@@ -43,7 +43,7 @@ inline constexpr Language kDanish{
         {.name = "godt_klaret", .text = "Godt klaret!"},
         {.name = "super", .text = "Super!"},
         {.name = "du_klarede_det", .text = "Du klarede det!"},
-        {.name = "flot", .text = "Flot!"},
+        {.name = "flot_gjort", .text = "Flot gjort!"},
         {.name = "hurra", .text = "Hurra!"},
     }},
 };
@@ -87,7 +87,7 @@ inline constexpr Language kGerman{
         {.name = "gut_gemacht", .text = "Gut gemacht!"},
         {.name = "super", .text = "Super!"},
         {.name = "du_hast_es_geschafft", .text = "Du hast es geschafft!"},
-        {.name = "toll", .text = "Toll!"},
+        {.name = "wunderbar", .text = "Wunderbar!"},
         {.name = "klasse", .text = "Klasse!"},
     }},
 };

@@ -68,7 +68,7 @@ inline constexpr Language kPortuguese{
         {.name = "parabens", .text = "Parabéns!"},
         {.name = "voce_conseguiu", .text = "Você conseguiu!"},
         {.name = "mandou_bem", .text = "Mandou bem!"},
-        {.name = "eba", .text = "Eba!"},
+        {.name = "que_legal", .text = "Que legal!"},
     }},
 };
 

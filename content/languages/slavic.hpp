@@ -22,7 +22,7 @@ inline constexpr Language kMacedonian{
         {.name = "odlicno", .text = "Одлично!"},
         {.name = "ti_uspea", .text = "Ти успеа!"},
         {.name = "super", .text = "Супер!"},
-        {.name = "ura", .text = "Ура!"},
+        {.name = "prekrasno", .text = "Прекрасно!"},
     }},
 };
 
@@ -66,7 +66,7 @@ inline constexpr Language kRussian{
         {.name = "umnitsa", .text = "Умница!"},
         {.name = "u_tebya_poluchilos", .text = "У тебя получилось!"},
         {.name = "zdorovo", .text = "Здорово!"},
-        {.name = "ura", .text = "Ура!"},
+        {.name = "otlichno", .text = "Отлично!"},
     }},
 };
 
@@ -89,7 +89,7 @@ inline constexpr Language kSerbian{
         {.name = "odlicno", .text = "Одлично!"},
         {.name = "svaka_cast", .text = "Свака част!"},
         {.name = "super", .text = "Супер!"},
-        {.name = "ura", .text = "Ура!"},
+        {.name = "sjajno", .text = "Сјајно!"},
     }},
 };
 
@@ -111,7 +111,7 @@ inline constexpr Language kUkrainian{
         {.name = "chudovo", .text = "Чудово!"},
         {.name = "u_tebe_vyishlo", .text = "У тебе вийшло!"},
         {.name = "rozumnytsia", .text = "Розумниця!"},
-        {.name = "ura", .text = "Ура!"},
+        {.name = "tak_trymaty", .text = "Так тримати!"},
     }},
 };
 

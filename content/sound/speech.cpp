@@ -6,14 +6,21 @@ extern "C" {
 cst_voice* register_cmu_us_slt(const char* voxdir);
 }
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <numbers>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace zr::sound {
 namespace {
@@ -37,7 +44,7 @@ constexpr std::array kVoices{
     Voice{.language = "English", .engine = Engine::flite},
     Voice{.language = "English(UK)", .engine = Engine::flite},
     Voice{.language = "Afrikaans", .engine = Engine::espeak, .name = "af+f2"},
-    Voice{.language = "Arabic", .engine = Engine::espeak, .name = "ar+f2", .rate = 140},
+    Voice{.language = "Arabic", .engine = Engine::espeak, .name = "ar+f2", .pitch = 74, .rate = 140},
     Voice{.language = "Bengali", .engine = Engine::espeak, .name = "bn+f2"},
     Voice{.language = "Chinese", .engine = Engine::espeak, .name = "cmn-latn-pinyin+f2", .rate = 140},
     Voice{.language = "Danish", .engine = Engine::espeak, .name = "da+f2"},
@@ -78,46 +85,109 @@ struct Recording {
     int rate = 0;
 };
 
-// Both engines keep global state, so every call into them is serialised; the baker speaks from several
-// threads at once.
-std::mutex& engine_lock()
+// Flite keeps global state, so its calls are serialised: the baker speaks from several threads at once.
+std::mutex& flite_lock()
 {
     static std::mutex lock;
     return lock;
 }
 
+// An owned file descriptor.
+class Fd {
+public:
+    explicit Fd(int fd = -1) : fd_(fd) {}
+    Fd(Fd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    Fd& operator=(Fd&& other) noexcept
+    {
+        std::swap(fd_, other.fd_);
+        return *this;
+    }
+    ~Fd()
+    {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+bool write_all(int fd, const void* data, size_t size)
+{
+    const auto* bytes = static_cast<const char*>(data);
+    while (size > 0) {
+        const ssize_t n = ::write(fd, bytes, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
 int collect(short* wav, int count, espeak_EVENT* events)
 {
-    auto* out = static_cast<std::vector<float>*>(events->user_data);
-    for (int i = 0; i < count && wav; ++i) out->push_back(static_cast<float>(wav[i]) / 32768.0f);
+    auto* out = static_cast<std::vector<short>*>(events->user_data);
+    if (wav) out->insert(out->end(), wav, wav + count);
     return 0;
 }
 
-int espeak_rate()
+// Runs in a child of the speaking process, on an engine that nothing has used before, and writes the
+// sample rate and then the samples to `out`.
+[[noreturn]] void espeak_child(const Voice& voice, const std::string& line, int out)
 {
-    static const int rate = [] {
-        int r = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, 0);
-        if (r <= 0) throw std::runtime_error("speech: eSpeak NG did not start");
-        espeak_SetSynthCallback(collect);
-        return r;
-    }();
-    return rate;
-}
-
-Recording speak_espeak(const Voice& voice, std::string_view text)
-{
-    Recording out{.rate = espeak_rate()};
-    if (espeak_SetVoiceByName(std::string(voice.name).c_str()) != EE_OK)
-        throw std::runtime_error("speech: eSpeak NG has no voice " + std::string(voice.name));
+    const int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, 0);
+    if (rate <= 0 || espeak_SetVoiceByName(std::string(voice.name).c_str()) != EE_OK) ::_exit(2);
+    espeak_SetSynthCallback(collect);
     espeak_SetParameter(espeakRATE, voice.rate, 0);
     espeak_SetParameter(espeakPITCH, voice.pitch, 0);
     espeak_SetParameter(espeakRANGE, voice.range, 0);
-    // The engine's breath and flutter noise draws on the C random source; a fixed seed keeps bakes
-    // byte-identical whatever order the lines are spoken in.
     std::srand(1);
-    std::string line(text);
+    std::vector<short> samples;
     espeak_Synth(line.c_str(), line.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8 | espeakPHONEMES,
-                 nullptr, &out.samples);
+                 nullptr, &samples);
+    const bool sent =
+        write_all(out, &rate, sizeof rate) && write_all(out, samples.data(), samples.size() * sizeof(short));
+    ::_exit(sent ? 0 : 3);
+}
+
+// eSpeak NG carries state from one line to the next (the phase of its pitch flutter, among others) and
+// cannot be restarted in-process, so each line is spoken by a fresh engine in a forked child. That keeps
+// every line's samples the same whatever was spoken before it, and lets lines be spoken in parallel.
+Recording speak_espeak(const Voice& voice, std::string_view text)
+{
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("speech: no pipe for eSpeak NG");
+    Fd from_child(ends[0]), to_parent(ends[1]);
+    const std::string line(text);
+    const pid_t child = ::fork();
+    if (child < 0) throw std::runtime_error("speech: could not start eSpeak NG");
+    if (child == 0) espeak_child(voice, line, to_parent.get());
+    to_parent = Fd();
+
+    std::vector<char> bytes;
+    char chunk[1 << 14];
+    for (;;) {
+        const ssize_t n = ::read(from_child.get(), chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        bytes.insert(bytes.end(), chunk, chunk + n);
+    }
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || bytes.size() < sizeof(int))
+        throw std::runtime_error("speech: eSpeak NG failed with the voice " + std::string(voice.name));
+
+    Recording out;
+    std::memcpy(&out.rate, bytes.data(), sizeof(int));
+    const size_t count = (bytes.size() - sizeof(int)) / sizeof(short);
+    out.samples.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+        short v;
+        std::memcpy(&v, bytes.data() + sizeof(int) + i * sizeof(short), sizeof v);
+        out.samples[i] = static_cast<float>(v) / 32768.0f;
+    }
     return out;
 }
 
@@ -138,7 +208,10 @@ cst_voice* flite_voice()
 
 Recording speak_flite(std::string_view text)
 {
-    std::string line(text);
+    std::lock_guard hold(flite_lock());
+    const std::string line(text);
+    // Flite's excitation noise draws on the C random source: a fixed seed gives the same line each time.
+    std::srand(1);
     cst_wave* wave = flite_text_to_wave(line.c_str(), flite_voice());
     Recording out;
     if (!wave) return out;
@@ -245,11 +318,7 @@ std::vector<float> speak(std::string_view language, std::string_view text)
 {
     const Voice* voice = find_voice(language);
     if (!voice) throw std::invalid_argument("speech: no voice for the language " + std::string(language));
-    Recording raw;
-    {
-        std::lock_guard hold(engine_lock());
-        raw = voice->engine == Engine::flite ? speak_flite(text) : speak_espeak(*voice, text);
-    }
+    const Recording raw = voice->engine == Engine::flite ? speak_flite(text) : speak_espeak(*voice, text);
     std::vector<float> s = resample(raw);
     block_dc(s);
     trim(s);
