@@ -93,6 +93,7 @@ inline constexpr Language kSerbian{
     }},
 };
 
+// The Ukrainian voice stresses "Молодець" on the wrong syllable, so that cheer is given as phonemes.
 inline constexpr Language kUkrainian{
     .english = "Ukrainian",
     .native = "Українська",
@@ -107,7 +108,7 @@ inline constexpr Language kUkrainian{
                            "Сонечко",  "Хмаринка", "Дерево",    "Будиночок", "Човен",   "Повітряний змій",
                            "М’ячик",   "Пташка",   "Кошеня",    "Зайчик",    "Рибка",   "Подарунок"}},
     .cheers = {{
-        {.name = "molodets", .text = "Молодець!"},
+        {.name = "molodets", .text = "Молодець!", .spoken = "[[molod'Ets]]"},
         {.name = "chudovo", .text = "Чудово!"},
         {.name = "u_tebe_vyishlo", .text = "У тебе вийшло!"},
         {.name = "rozumnytsia", .text = "Розумниця!"},

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -27,6 +27,31 @@ bool valid_utf8(std::string_view text)
         i += length;
     }
     return true;
+}
+
+// Lower-case ASCII letters, digits and underscores: a name that is the same file on every file system.
+bool file_safe(std::string_view name)
+{
+    auto allowed = [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'; };
+    return !name.empty() && name.size() <= 40 && std::ranges::all_of(name, allowed);
+}
+
+// Syllables of lower-case letters, each closed by its tone number, separated by single spaces.
+bool pinyin(std::string_view line)
+{
+    bool letters = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c >= 'a' && c <= 'z') {
+            letters = true;
+        } else if (c >= '1' && c <= '5' && letters) {
+            letters = false;
+            if (i + 1 < line.size() && line[++i] != ' ') return false;
+        } else {
+            return false;
+        }
+    }
+    return !line.empty() && !letters && line.back() != ' ';
 }
 
 TEST(Languages, ScreenOrderMatchesTheTitlesAndNamesAreDistinct)
@@ -69,12 +94,10 @@ TEST(Languages, EveryWordListHoldsEveryKeyOnce)
 
 TEST(Cheers, EachLanguageHasDistinctCheersWithFileSafeNames)
 {
-    const std::regex file_safe("[a-z0-9_]{1,40}");
     for (const Language& language : kLanguages) {
         std::set<std::string_view> names, texts;
         for (const Cheer& cheer : language.cheers) {
-            EXPECT_TRUE(std::regex_match(std::string(cheer.name), file_safe))
-                << language.english << " " << cheer.name;
+            EXPECT_TRUE(file_safe(cheer.name)) << language.english << " " << cheer.name;
             EXPECT_TRUE(valid_utf8(cheer.text) && valid_utf8(cheer.voice_line())) << cheer.name;
             names.insert(cheer.name);
             texts.insert(cheer.text);
@@ -92,8 +115,7 @@ TEST(Cheers, VoiceLinesAreInTheFormTheirVoiceReads)
             EXPECT_TRUE(check(cheer.voice_line())) << cheer.voice_line();
         EXPECT_TRUE(check(language.voice_native())) << language.voice_native();
     };
-    const std::regex pinyin("([a-z]+[1-5] ?)+");
-    every_cheer(kChinese, [&](std::string_view s) { return std::regex_match(std::string(s), pinyin); });
+    every_cheer(kChinese, pinyin);
     // Hiragana and katakana are U+3040 to U+30FF, three bytes each starting 0xE3 0x81..0x83.
     every_cheer(kJapanese, [](std::string_view s) {
         if (s.size() % 3 != 0) return false;
