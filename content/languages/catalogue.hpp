@@ -1,14 +1,11 @@
 #pragma once
 
-#include "languages/east_asian.hpp"
-#include "languages/eastern_mediterranean.hpp"
-#include "languages/english.hpp"
-#include "languages/germanic_nordic.hpp"
-#include "languages/indic.hpp"
+#include "languages/asia.hpp"
+#include "languages/eastern_europe.hpp"
 #include "languages/language.hpp"
-#include "languages/romance.hpp"
-#include "languages/slavic.hpp"
-#include "languages/southeast_asian.hpp"
+#include "languages/northern_europe.hpp"
+#include "languages/southeast_asia.hpp"
+#include "languages/western_europe.hpp"
 
 #include <algorithm>
 

@@ -1,5 +1,6 @@
 #pragma once
 
+// The Germanic and Nordic languages.
 #include "languages/language.hpp"
 
 namespace zr::languages {

@@ -1,5 +1,6 @@
 #pragma once
 
+// The languages of Southeast Asia.
 #include "languages/language.hpp"
 
 namespace zr::languages {

@@ -1,8 +1,31 @@
 #pragma once
 
+// The Slavic languages, Greek and Turkish.
 #include "languages/language.hpp"
 
 namespace zr::languages {
+
+inline constexpr Language kGreek{
+    .english = "Greek",
+    .native = "Ελληνικά",
+    .words = {.privacy_policy = "Πολιτική απορρήτου",
+              .mail_subject = "Γεια σας!",
+              .completed = "Ολοκληρώθηκε!",
+              .paused = "Παύση",
+              .level = "Επίπεδο",
+              .pictures = {"Μονόκερος",    "Πόνι",    "Πουλαράκι", "Πήγασος",   "Δράκος",    "Κάστρο",
+                           "Ουράνιο τόξο", "Μπαλόνι", "Τούρτα",    "Λουλούδι",  "Πεταλούδα", "Άμαξα",
+                           "Στέμμα",       "Μήλο",    "Καρότο",    "Κήπος",     "Αστέρι",    "Φεγγάρι",
+                           "Ήλιος",        "Σύννεφο", "Δέντρο",    "Σπίτι",     "Βαρκούλα",  "Χαρταετός",
+                           "Μπάλα",        "Πουλάκι", "Γατάκι",    "Κουνελάκι", "Ψαράκι",    "Δώρο"}},
+    .cheers = {{
+        {.name = "bravo", .text = "Μπράβο!"},
+        {.name = "ta_kataferes", .text = "Τα κατάφερες!"},
+        {.name = "teleia", .text = "Τέλεια!"},
+        {.name = "yperocha", .text = "Υπέροχα!"},
+        {.name = "zito", .text = "Ζήτω!"},
+    }},
+};
 
 inline constexpr Language kMacedonian{
     .english = "Macedonian",
@@ -90,6 +113,53 @@ inline constexpr Language kSerbian{
         {.name = "svaka_cast", .text = "Свака част!"},
         {.name = "super", .text = "Супер!"},
         {.name = "sjajno", .text = "Сјајно!"},
+    }},
+};
+
+inline constexpr Language kTurkish{
+    .english = "Turkish",
+    .native = "Türkçe",
+    .words = {.privacy_policy = "Gizlilik politikası",
+              .mail_subject = "Merhaba!",
+              .completed = "Tamamlandı!",
+              .paused = "Duraklatıldı",
+              .level = "Seviye",
+              .pictures = {"Tek boynuzlu at",
+                           "Midilli",
+                           "Tay",
+                           "Pegasus",
+                           "Ejderha",
+                           "Şato",
+                           "Gökkuşağı",
+                           "Balon",
+                           "Pasta",
+                           "Çiçek",
+                           "Kelebek",
+                           "At arabası",
+                           "Taç",
+                           "Elma",
+                           "Havuç",
+                           "Bahçe",
+                           "Yıldız",
+                           "Ay",
+                           "Güneş",
+                           "Bulut",
+                           "Ağaç",
+                           "Ev",
+                           "Tekne",
+                           "Uçurtma",
+                           "Top",
+                           "Kuş",
+                           "Yavru kedi",
+                           "Tavşan",
+                           "Balık",
+                           "Hediye"}},
+    .cheers = {{
+        {.name = "aferin", .text = "Aferin!"},
+        {.name = "harika", .text = "Harika!"},
+        {.name = "basardin", .text = "Başardın!"},
+        {.name = "cok_guzel", .text = "Çok güzel!"},
+        {.name = "yasasin", .text = "Yaşasın!"},
     }},
 };
 
