@@ -228,7 +228,8 @@ std::vector<float> resample(const Recording& in)
     if (in.rate == kRate) return in.samples;
     constexpr int kHalfWidth = 16;
     const double step = static_cast<double>(in.rate) / kRate;
-    const double cutoff = std::min(1.0, 1.0 / step);
+    // A little under the source's Nyquist frequency, so that the window's transition band leaves no images.
+    const double cutoff = 0.92 * std::min(1.0, 1.0 / step);
     const auto n_in = static_cast<long>(in.samples.size());
     const auto n_out = static_cast<long>(std::floor(static_cast<double>(n_in) / step));
     std::vector<float> out(static_cast<size_t>(std::max(0L, n_out)));
@@ -318,11 +319,14 @@ std::vector<float> speak(std::string_view language, std::string_view text)
 {
     const Voice* voice = find_voice(language);
     if (!voice) throw std::invalid_argument("speech: no voice for the language " + std::string(language));
+    if (text.find_first_not_of(" \t\n") == std::string_view::npos)
+        throw std::runtime_error("speech: nothing to say in " + std::string(language));
     const Recording raw = voice->engine == Engine::flite ? speak_flite(text) : speak_espeak(*voice, text);
     std::vector<float> s = resample(raw);
     block_dc(s);
     trim(s);
-    const bool silent = std::ranges::none_of(s, [](float x) { return std::abs(x) > 1e-4f; });
+    // Anything below -40 dBFS is engine noise, not a word.
+    const bool silent = std::ranges::none_of(s, [](float x) { return std::abs(x) > 0.01f; });
     if (silent)
         throw std::runtime_error("speech: nothing was spoken for \"" + std::string(text) + "\" in " +
                                  std::string(language));

@@ -66,10 +66,14 @@ TEST(Speech, SameLineGivesSameSamples)
     EXPECT_EQ(speak("English", "Well done!"), english);
 }
 
-TEST(Speech, UnknownLanguageIsRefused)
+// Neither a language without a voice nor a line that comes out silent passes as a sound.
+TEST(Speech, NoVoiceOrNothingSpokenIsAnError)
 {
     EXPECT_FALSE(can_speak("Klingon"));
     EXPECT_THROW(speak("Klingon", "Qapla'"), std::invalid_argument);
+    EXPECT_THROW(speak("German", ""), std::runtime_error);
+    EXPECT_THROW(speak("English", " "), std::runtime_error);
+    EXPECT_THROW(speak("Thai", "[[]]"), std::runtime_error);  // phonemes of nothing
     for (const auto& language : languages::kLanguages) EXPECT_TRUE(can_speak(language.english));
 }
 
