@@ -13,7 +13,7 @@ inline constexpr Language kArabic{
     .spoken_native = "عَرَبِي",
     .words = {.privacy_policy = "سياسة الخصوصية",
               .mail_subject = "مرحبًا!",
-              .completed = "انتهيت!",
+              .completed = "انتهينا!",
               .paused = "إيقاف مؤقت",
               .level = "المستوى",
               .pictures = {"يونيكورن", "حصان صغير", "مهر",       "حصان مجنح", "تنين",  "قلعة",

@@ -61,7 +61,7 @@ inline constexpr Language kDutch{
                            "Regenboog", "Ballon", "Taart",  "Bloem",     "Vlinder", "Koets",
                            "Kroon",     "Appel",  "Wortel", "Tuin",      "Ster",    "Maan",
                            "Zon",       "Wolk",   "Boom",   "Huis",      "Boot",    "Vlieger",
-                           "Bal",       "Vogel",  "Poesje", "Konijntje", "Vis",     "Cadeau"}},
+                           "Bal",       "Vogel",  "Katje",  "Konijntje", "Vis",     "Cadeau"}},
     .cheers = {{
         {.name = "goed_zo", .text = "Goed zo!"},
         {.name = "super", .text = "Super!"},
