@@ -18,7 +18,7 @@ TEST(Value, ReadingTheWrongTypeGivesNothing)
 {
     struct Case {
         Value value;
-        Value::Kind kind;
+        Value::Kind kind = Value::Kind::nothing;
     };
     const Case cases[] = {
         {Value{}, Value::Kind::nothing},
