@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <cstdint>
+
 namespace zr {
 
 std::optional<bool> Value::as_bool() const
@@ -88,6 +91,17 @@ using Json = nlohmann::json;
 // Deeper than any store writes; a cap keeps hostile input from exhausting the stack.
 constexpr int kMaxDepth = 64;
 
+// Whole numbers are written without a fraction ("4", not "4.0"); they read back as the same number.
+Json number_tree(double number)
+{
+    constexpr double kExactIntegers = 9007199254740992.0;  // 2^53: every whole double below it is exact
+    const bool whole = std::trunc(number) == number;       // false for not-a-number
+    const bool negative_zero = number == 0 && std::signbit(number);
+    if (whole && !negative_zero && std::fabs(number) < kExactIntegers)
+        return static_cast<std::int64_t>(number);
+    return number;
+}
+
 Json to_tree(const Value& value)
 {
     switch (value.kind()) {
@@ -96,7 +110,7 @@ Json to_tree(const Value& value)
     case Value::Kind::boolean:
         return *value.as_bool();
     case Value::Kind::number:
-        return *value.as_number();
+        return number_tree(*value.as_number());
     case Value::Kind::text:
         return *value.text_view();
     case Value::Kind::list: {
