@@ -17,6 +17,11 @@ public:
 
     // Opens the store in `folder`, which is created at the first save if it does not exist.
     explicit Preferences(std::filesystem::path folder);
+    // One store per file: a copy would save over the other's changes.
+    Preferences(const Preferences&) = delete;
+    Preferences& operator=(const Preferences&) = delete;
+    Preferences(Preferences&&) = default;
+    Preferences& operator=(Preferences&&) = default;
 
     // The stored value, or nothing when the key was never stored.
     Value get(std::string_view key) const;

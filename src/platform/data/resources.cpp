@@ -19,6 +19,9 @@ struct Twin {
 };
 constexpr std::array kTwins{Twin{"-ipadhd", 1.7, 4}, Twin{"-hd", 1.3, 2}, Twin{"", 0, 1}};
 
+// The folders beside the program that hold what ships with it, lower-cased.
+constexpr std::array<std::string_view, 3> kShippedFolders{"assets", "common", "fonts"};
+
 // Nesting deeper than this is a loop of links or a damaged tree, not content.
 constexpr int kMaxFolderDepth = 32;
 
@@ -39,6 +42,14 @@ bool is_within(const fs::path& base, const fs::path& target)
 {
     const auto [base_end, target_at] = std::mismatch(base.begin(), base.end(), target.begin(), target.end());
     return base_end == base.end();
+}
+
+// Calls `visit` for each entry of a folder; a folder that cannot be listed, or fails midway, just ends the
+// walk, where the range-for form would throw.
+template <class Visit> void for_each_entry(const fs::path& folder, Visit visit)
+{
+    std::error_code error;
+    for (fs::directory_iterator at(folder, error), end; !error && at != end; at.increment(error)) visit(*at);
 }
 
 fs::path canonical_or_empty(const fs::path& path)
@@ -98,17 +109,23 @@ void Resources::index()
         log("resources", "no resource folder at " + root_.string());
         return;
     }
-    allowed_.push_back(root);
-    // The top-level folders may be links: a second build shares the first one's content that way. Each one
-    // becomes a tree of its own, and links below them may not lead out of these trees.
-    std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(root, error)) {
-        if (!entry.is_symlink(error)) continue;
+    // Only the shipped folders hold resources; a build folder keeps much else beside them. Each may be a
+    // link (a second build shares the first one's content that way), and links below them may not lead out
+    // of these trees.
+    std::vector<fs::directory_entry> shipped;
+    for_each_entry(root, [&](const fs::directory_entry& entry) {
+        const std::string name = entry.path().filename().string();
+        if (std::find(kShippedFolders.begin(), kShippedFolders.end(), lower(name)) == kShippedFolders.end())
+            return;
+        std::error_code error;
         const fs::path target = canonical_or_empty(entry.path());
-        if (!target.empty() && fs::is_directory(target, error)) allowed_.push_back(target);
-    }
+        if (target.empty() || !fs::is_directory(target, error)) return;
+        allowed_.push_back(target);
+        shipped.push_back(entry);
+    });
     std::vector<fs::path> visited;
-    index_folder(root, "", 0, visited);
+    for (const fs::directory_entry& folder : shipped)
+        index_folder(folder.path(), folder.path().filename().string(), 0, visited);
     for (auto& [key, matches] : index_) std::sort(matches.begin(), matches.end());
 }
 
@@ -120,26 +137,22 @@ void Resources::index_folder(const fs::path& folder, const std::string& prefix, 
     if (real.empty() || std::find(visited.begin(), visited.end(), real) != visited.end()) return;
     visited.push_back(real);
 
-    std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
-        const std::string name = entry.path().filename().string();
-        const std::string relative = prefix.empty() ? name : prefix + "/" + name;
-        if (entry.is_symlink(error)) {
-            const fs::path target = canonical_or_empty(entry.path());
-            const bool top_level = depth == 0;
-            if (target.empty() || (!top_level && !inside_allowed(target))) continue;
-        }
+    for_each_entry(folder, [&](const fs::directory_entry& entry) {
+        std::error_code error;
+        const std::string relative = prefix + "/" + entry.path().filename().string();
+        if (entry.is_symlink(error) && !inside_allowed(canonical_or_empty(entry.path()))) return;
         if (entry.is_directory(error)) {
             index_folder(entry.path(), relative, depth + 1, visited);
         } else if (entry.is_regular_file(error)) {
             index_[lower(relative)].push_back(relative);
             ++indexed_;
         }
-    }
+    });
 }
 
 bool Resources::inside_allowed(const fs::path& target) const
 {
+    if (target.empty()) return false;
     return std::any_of(allowed_.begin(), allowed_.end(),
                        [&](const fs::path& base) { return is_within(base, target); });
 }
@@ -168,11 +181,11 @@ std::optional<fs::path> Resources::find_in_cache(const std::string& clean) const
         if (!fs::exists(fs::symlink_status(next, error))) {
             // No exact spelling: take the first entry, in sorted order, that matches without regard to case.
             std::optional<fs::path> match;
-            for (const fs::directory_entry& entry : fs::directory_iterator(at, error)) {
+            for_each_entry(at, [&](const fs::directory_entry& entry) {
                 const fs::path name = entry.path().filename();
                 if (same_ignoring_case(name.string(), part.string()) && (!match || name < match->filename()))
                     match = entry.path();
-            }
+            });
             if (!match) return std::nullopt;
             next = *match;
         }

@@ -26,10 +26,10 @@ struct PictureChoice {
 // absolute, holds "..", or holds a NUL or backslash.
 std::optional<std::string> clean_resource_path(std::string_view path);
 
-// Resolves the app's resource paths ("Assets/Ziroza/Puzzles/01/thumb.png") to files. Paths match without
-// regard to case and never lead out of their root: ".." and absolute paths are refused, and a link that
-// points outside is not followed. The shipped tree is indexed once; the cache is looked up live, since the
-// app writes to it while it runs.
+// Resolves the app's resource paths ("Assets/Ziroza/Puzzles/01/thumb.png") to files under the root's
+// Assets, common and fonts folders. Paths match without regard to case and never lead out of their root:
+// ".." and absolute paths are refused, and a link that points outside is not followed. The shipped tree is
+// indexed once; the cache is looked up live, since the app writes to it while it runs.
 class Resources {
 public:
     Resources(std::filesystem::path root, std::filesystem::path cache);

@@ -56,6 +56,7 @@ public:
     friend bool operator==(const Value& a, const Value& b);
 
 private:
+    // The alternatives follow the order of Kind, so kind() is the index.
     std::variant<std::monostate, bool, double, std::string, std::shared_ptr<const List>,
                  std::shared_ptr<const Map>>
         data_;

@@ -76,7 +76,7 @@ TEST(Database, ErrorsAreResultsNotCrashes)
     ASSERT_TRUE(db.run("INSERT INTO puzzles VALUES (?, ?)", "01", "{}"));
 
     struct Case {
-        const char* what;
+        const char* what = "";
         DbError error;
     };
     DbResult<Statement> two_bound = db.prepare("SELECT ?");

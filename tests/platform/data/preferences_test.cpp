@@ -56,7 +56,7 @@ TEST(Preferences, SeveralKeysSaveTogetherAndNothingRemovesAKey)
 TEST(Preferences, AnUnreadableFileIsKeptAsideAndPlayStartsFromDefaults)
 {
     struct Case {
-        const char* what;
+        const char* what = "";
         std::string bytes;
     };
     const std::string good = R"({"music":"off","SolvedPuzzles":{"01":1}})";

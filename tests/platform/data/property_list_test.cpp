@@ -60,7 +60,7 @@ TEST(PropertyList, ADamagedOrMissingFileGivesNothingAndALogLine)
         return nest;
     }() + "</plist>";
     struct Case {
-        const char* what;
+        const char* what = "";
         std::optional<std::string> bytes;  // nothing: the file is missing
     };
     const Case cases[] = {

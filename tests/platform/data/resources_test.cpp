@@ -12,7 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A small installed tree: root/Assets, root/common, and a secret file beside the root.
+// A small installed tree: root/Assets and root/common, build files beside them, a secret file outside.
 struct Installation {
     ScratchFolder scratch;
     fs::path root = scratch / "app";
@@ -28,6 +28,8 @@ struct Installation {
         scratch.write("app/Assets/Images/UI/ui-ipadhd.png", "ui-ipadhd");
         scratch.write("app/Assets/Images/UI/ui.json", "{}");
         scratch.write("app/common/sounds/button.mp3", "mp3");
+        scratch.write("app/CMakeCache.txt", "beside the shipped folders");
+        scratch.write("app/tests/data.plist", "beside the shipped folders");
         scratch.write("secret.txt", "outside");
         fs::create_directories(cache);
     }
@@ -61,7 +63,9 @@ TEST(Resources, PathsNeverLeaveTheRoot)
     const Resources resources(app.root, app.cache);
 
     const std::string absolute = (app.scratch / "secret.txt").string();
-    const char* refused[] = {"../secret.txt",
+    const char* refused[] = {"CMakeCache.txt",
+                             "tests/data.plist",
+                             "../secret.txt",
                              "Assets/../../secret.txt",
                              absolute.c_str(),
                              "Assets/secret-link.txt",

@@ -12,10 +12,10 @@ namespace {
 TEST(UserFolders, TheEnvironmentChoosesTheFolders)
 {
     struct Case {
-        const char* what;
+        const char* what = "";
         FolderEnvironment environment;
-        const char* data;
-        const char* cache;
+        const char* data = "";
+        const char* cache = "";
     };
     const Case cases[] = {
         {"both set",

@@ -18,7 +18,7 @@ TEST(Value, ReadingTheWrongTypeGivesNothing)
 {
     struct Case {
         Value value;
-        Value::Kind kind;
+        Value::Kind kind = Value::Kind::nothing;
     };
     const Case cases[] = {
         {Value{}, Value::Kind::nothing},
@@ -79,6 +79,15 @@ TEST(Value, JsonRoundTripKeepsEveryType)
         EXPECT_EQ(back->kind(), value.kind());
         EXPECT_EQ(*back, value);
     }
+}
+
+TEST(Value, WholeNumbersAreWrittenWithoutAFraction)
+{
+    EXPECT_EQ(to_json(Value(Value::Map{{"a", 4}, {"b", -3.0}, {"c", 0.5}, {"d", 1e20}})),
+              R"({"a":4,"b":-3,"c":0.5,"d":1e+20})");
+    const std::optional<Value> negative_zero = parse_json(to_json(Value(-0.0)));
+    ASSERT_TRUE(negative_zero && negative_zero->as_number());
+    EXPECT_TRUE(std::signbit(*negative_zero->as_number()));
 }
 
 TEST(Value, BadJsonIsRefusedWithoutThrowing)
