@@ -108,13 +108,6 @@ Drawing dizzy_eye(bool lashes)
 
 }  // namespace
 
-Drawing brush_lines(std::span<const Brush> lines, Colour colour)
-{
-    Drawing art;
-    for (const Brush& line : lines) art += ink(line.spine, line.width, colour);
-    return art;
-}
-
 Drawing eyeball(Colour iris)
 {
     const Gradient colours{colour::ink, mix(iris, colour::ink, .55), iris, mix(iris, colour::white, .35)};

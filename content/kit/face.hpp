@@ -10,17 +10,9 @@ namespace zr::kit {
 enum class Eye { open, smiling, wink, asleep, sad, dizzy };
 enum class SideMouth { smile, happy, laugh, open, sad, rest, wobbly };
 
-// A brush line: a spine and its width.
-struct Brush {
-    std::string_view spine;
-    double width;
-};
-
 inline constexpr std::string_view kEyeOutline =
     "M-33,4C-33,-22 -19,-38 0,-38C20,-38 32,-20 32,4C32,25 19,36 0,36C-19,36 -33,25 -33,4Z";
 
-// Paints a table of brush lines.
-Drawing brush_lines(std::span<const Brush> lines, Colour colour);
 // Iris, pupil and highlights.
 Drawing eyeball(Colour iris);
 

@@ -173,6 +173,13 @@ Drawing ink(std::string_view spine, double width, Colour colour, double opacity)
     return ink(points(spine), width, colour, opacity);
 }
 
+Drawing brush_lines(std::span<const Brush> lines, Colour colour)
+{
+    Drawing art;
+    for (const Brush& line : lines) art += ink(line.spine, line.width, colour);
+    return art;
+}
+
 Drawing shine(std::string_view spine, double width, double opacity)
 {
     return ink(spine, width, colour::white, opacity);

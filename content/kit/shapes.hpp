@@ -4,6 +4,7 @@
 #include "kit/palette.hpp"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -85,6 +86,13 @@ Drawing form(std::string_view outline, const Tone& tone, Point light = kLight, c
 // A brush line along a spline, fat in the middle and thin at both ends.
 Drawing ink(const Line& spine, double width, Colour colour, double opacity = 1);
 Drawing ink(std::string_view spine, double width, Colour colour, double opacity = 1);
+// A brush line: a spine and its width.
+struct Brush {
+    std::string_view spine;
+    double width;
+};
+// Paints a table of brush lines.
+Drawing brush_lines(std::span<const Brush> lines, Colour colour);
 // A white highlight sliver.
 Drawing shine(std::string_view spine, double width, double opacity = .8);
 
