@@ -2,8 +2,13 @@
 
 #include "kit/cast.hpp"
 #include "kit/controls.hpp"
+#include "kit/dragon.hpp"
+#include "kit/monsters.hpp"
 #include "kit/pony.hpp"
+#include "kit/props.hpp"
 #include "kit/scenery.hpp"
+#include "kit/views.hpp"
+#include "kit/wardrobe.hpp"
 
 #include <array>
 #include <fmt/format.h>
@@ -75,6 +80,122 @@ template <std::size_t N> Drawing sparkles(const std::array<std::array<double, 3>
 {
     Drawing art;
     for (const auto& [x, y, radius] : rows) art += sparkle(x, y, radius);
+    return art;
+}
+
+// The sitting pony and its faces.
+Drawing front_panel()
+{
+    constexpr std::array<std::pair<FrontFace, std::string_view>, 8> faces{{{FrontFace::smile, "smile"},
+                                                                           {FrontFace::wink, "wink"},
+                                                                           {FrontFace::open, "open"},
+                                                                           {FrontFace::no, "no"},
+                                                                           {FrontFace::chew_1, "chew 1"},
+                                                                           {FrontFace::chew_2, "chew 2"},
+                                                                           {FrontFace::chew_3, "chew 3"},
+                                                                           {FrontFace::dizzy, "dizzy"}}};
+    Drawing art = panel(16, 16, 1010, 410, "FRONT", kDawn) +
+                  place(sitting_pony(cast::hero, FrontFace::happy), 186, 404, .68);
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+        const double x = 458 + double(i % 4) * 160, y = 128 + double(i / 4) * 196;
+        const Layers head = front_head(cast::hero, faces[i].first);
+        art += place(head.back + head.front, x, y, .365) + caption(x, y + 84, faces[i].second);
+    }
+    return art;
+}
+
+// The upright pony in three outfits.
+Drawing dress_up_panel()
+{
+    struct Dressed {
+        const Pony& pony;
+        Outfit outfit;
+        Arms arms;
+        FrontFace face;
+        std::string_view words;
+    };
+    const std::array<Dressed, 3> dress_up{{
+        {cast::hero, day_outfit(), {ArmPose::down, ArmPose::wave}, FrontFace::happy, "dress"},
+        {cast::ice,
+         party_outfit(),
+         {ArmPose::carry, ArmPose::out},
+         FrontFace::smile,
+         "tiara, sunglasses, bag"},
+        {cast::toffee, chef_outfit(), {ArmPose::down, ArmPose::carry}, FrontFace::wink, "chef"},
+    }};
+    Drawing art = panel(1040, 16, 744, 410, "UPRIGHT");
+    for (std::size_t i = 0; i < dress_up.size(); ++i) {
+        const double x = 1166 + double(i) * 238;
+        const Dressed& one = dress_up[i];
+        art += place(upright_pony(one.pony, one.outfit, one.arms, one.face), x, 392, .51);
+        art += caption(x, 416, one.words);
+    }
+    return art;
+}
+
+// Standing and running away.
+Drawing behind_panel()
+{
+    constexpr std::array<std::pair<Stride, std::string_view>, 3> strides{
+        {{stride::stand, "stand"}, {stride::run_1, "run 1"}, {stride::run_2, "run 2"}}};
+    Drawing art = panel(16, 440, 640, 290, "BEHIND", kDawn);
+    for (std::size_t i = 0; i < strides.size(); ++i) {
+        const double x = 176 + double(i) * 186;
+        art +=
+            place(rear_pony(cast::hero, strides[i].first), x, 698, .43) + caption(x, 722, strides[i].second);
+    }
+    return art;
+}
+
+// The sitting dragon and its faces.
+Drawing dragon_panel()
+{
+    constexpr std::array<std::pair<DragonFace, std::string_view>, 4> faces{
+        {{DragonFace::calm, "calm"},
+         {DragonFace::puffing, "puffing"},
+         {DragonFace::laughing, "laughing"},
+         {DragonFace::dizzy, "dizzy"}}};
+    Drawing art = panel(670, 440, 1114, 290, "DRAGON") + place(sitting_dragon(), 866, 708, .74);
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+        const double x = 1128 + double(i) * 182;
+        art += place(dragon_head(faces[i].first), x, 590, .68) + caption(x, 722, faces[i].second);
+    }
+    return art;
+}
+
+// The six frames of a stride, in order.
+Drawing gallop_panel()
+{
+    Drawing art = panel(16, 744, 1768, 240, "GALLOP");
+    for (std::size_t i = 0; i < kGallop.size(); ++i) {
+        const double x = 246 + double(i) * 282;
+        art += place(side_pony(cast::hero, kGallop[i]), x, 955, .34) + caption(x, 977, std::to_string(i + 1));
+    }
+    return art;
+}
+
+// The dizzy face, the colt and the monsters.
+Drawing friends_panels()
+{
+    const Layers dizzy = head(cast::hero, Expression::dizzy);
+    Drawing art = panel(16, 998, 280, 220, "DIZZY") + place(dizzy.back + dizzy.front, 176, 1134, .46);
+    art += panel(310, 998, 450, 220, "COLT") + place(side_pony(cast::colt, pose::prance), 466, 1202, .36);
+    art += place(sitting_pony(cast::colt), 648, 1202, .375);
+    art += panel(774, 998, 1010, 220, "MONSTERS");
+    for (std::size_t i = 0; i < kMonsters.size(); ++i)
+        art += place(monster(kMonsters[i]), 894 + double(i) * 192, 1198, .66);
+    return art;
+}
+
+// Every prop in one row.
+Drawing props_panel()
+{
+    Drawing art = panel(16, 1232, 1768, 154, "PROPS");
+    for (int i = 0; i < kPropCount; ++i) {
+        const double x = 82 + i * 109.0;
+        const auto kind = static_cast<PropKind>(i);
+        art += place(prop(kind), x, 1315, .66) + caption(x, 1378, prop_name(kind));
+    }
     return art;
 }
 
@@ -151,7 +272,7 @@ std::string scene_sheet()
                  812, .82);
     art += place(side_pony(cast::blossom, pose::reach, Expression::laughing, {.shadow = Colour{0x2E7A50}}),
                  {.x = 1160, .y = 770, .scale = .72, .flip = true});
-    // DRAGON art += place(flying_dragon(), {.x = 1280, .y = 150, .scale = .72, .angle = 6, .flip = true});
+    art += place(flying_dragon(), {.x = 1280, .y = 150, .scale = .72, .angle = 6, .flip = true});
     art += place(star(), 1112, 124, .76, -12) + sparkles(kSkySparkles);
     art += foreground();
     art += place(button(ButtonKind::home), 78, 76) + place(button(ButtonKind::replay), 1522, 76);
@@ -165,6 +286,14 @@ std::string scene_sheet()
         side_pony(cast::toffee, pose::stand, Expression::happy, {.shadow = std::nullopt}), -21, 104, .31);
     art += place(card(tone::pink, Colour{0xFFF3CF}, portrait), 1520, 808, .86, 7);
     return document(1600, 900, art);
+}
+
+std::string cast_sheet()
+{
+    reset_ids();
+    Drawing art =
+        box(0, 0, 1800, 1400, kPaper) + front_panel() + dress_up_panel() + behind_panel() + dragon_panel();
+    return document(1800, 1400, art + gallop_panel() + friends_panels() + props_panel());
 }
 
 }  // namespace zr::kit::review

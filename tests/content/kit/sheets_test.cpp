@@ -18,6 +18,7 @@ struct Sheet {
 const Sheet kSheets[] = {
     {"pony-model", pony_sheet, 1800, 1200},
     {"scene-model", scene_sheet, 1600, 900},
+    {"cast-model", cast_sheet, 1800, 1400},
 };
 
 // Renders every model sheet into the build folder, to be opened beside the model art.
