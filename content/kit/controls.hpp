@@ -7,6 +7,12 @@ namespace zr::kit {
 
 enum class ButtonKind { home, play, back, replay };
 
+// Room for each control about its centre, drop shadows included.
+inline constexpr Rect kButtonBounds{-60, -60, 120, 126};
+inline constexpr Rect kCardBounds{-70, -85, 140, 176};
+inline constexpr Rect kStarBounds{-60, -60, 120, 112};
+inline constexpr Rect kBalloonBounds{-55, -65, 110, 220};
+
 // A glossy round button, 112 across, about its centre.
 Drawing button(ButtonKind kind);
 // A button's fat rounded symbol alone.

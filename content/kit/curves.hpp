@@ -21,6 +21,16 @@ struct Point {
 
 using Line = std::vector<Point>;
 
+// A rectangle in drawing units.
+struct Rect {
+    double x = 0;
+    double y = 0;
+    double width = 0;
+    double height = 0;
+
+    friend constexpr bool operator==(const Rect&, const Rect&) = default;
+};
+
 // Reads "x,y x,y ..." as points.
 Line points(std::string_view text);
 // The point that lies `amount` of the way from a to b.

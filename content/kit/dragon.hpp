@@ -8,6 +8,11 @@ namespace zr::kit {
 
 enum class DragonFace { calm, puffing, laughing, dizzy };
 
+// Room for each view about its origin.
+inline constexpr Rect kFlyingDragonBounds{-200, -130, 330, 340};
+inline constexpr Rect kSittingDragonBounds{-205, -340, 410, 360};
+inline constexpr Rect kDragonHeadBounds{-130, -160, 260, 270};
+
 // A little cream horn that leans left.
 Drawing dragon_horn();
 // The dragon in the air, facing right, with the origin at the centre of its head.

@@ -11,6 +11,9 @@ enum class MonsterKind { jelly, fluff, sprout, bean, bun };
 inline constexpr std::array kMonsters{MonsterKind::jelly, MonsterKind::fluff, MonsterKind::sprout,
                                       MonsterKind::bean, MonsterKind::bun};
 
+// Room for any monster on its shadow.
+inline constexpr Rect kMonsterBounds{-140, -245, 280, 265};
+
 // The monster alone, without its shadow.
 Drawing monster_figure(MonsterKind kind);
 // A monster on its shadow.

@@ -278,7 +278,7 @@ Leg leg(const Pony& pony, const Bones& bones, Point hip, Joint angles, bool far,
     return {underline(outline, tone.line), art, knee, ankle, soles};
 }
 
-Drawing side_pony(const Pony& pony, const Pose& pose, Expression expression, SideStage stage)
+SideFigure side_figure(const Pony& pony, const Pose& pose, Expression expression, SideStage stage)
 {
     constexpr std::array<const Bones*, 4> builds{&kForeleg, &kForeleg, &kHindLeg, &kHindLeg};
     constexpr std::array<bool, 4> far{false, true, false, true};
@@ -295,23 +295,44 @@ Drawing side_pony(const Pony& pony, const Pose& pose, Expression expression, Sid
 
     const Drawing tail = stretch(draw_hair(side_mane(pony.mane).tail, pony), 1 + (1 - pose.tail_height) * .6,
                                  pose.tail_height);
-    Drawing art = place(tail, kTailRoot.x, kTailRoot.y, 1, pose.tail);
-    art += far_fore.line + far_fore.art + far_hind.line + far_hind.art + on_neck(face.back, {});
-    art += near_fore.line + near_hind.line;
-    art += form(kBody, pony.coat, {3, -16}, on_neck(fill(kHead, pony.coat.shade), {-4, 18}));
-    art += near_fore.art + near_hind.art;
+    SideFigure figure;
+    auto& pieces = figure.pieces;
+    pieces.push_back({"tail", "tail", place(tail, kTailRoot.x, kTailRoot.y, 1, pose.tail)});
+    pieces.push_back({"far fore", "far fore", far_fore.line + far_fore.art});
+    pieces.push_back({"far hind", "far hind", far_hind.line + far_hind.art});
+    pieces.push_back({"back mane", "head", on_neck(face.back, {})});
+    pieces.push_back({"near fore line", "near fore", near_fore.line});
+    pieces.push_back({"near hind line", "near hind", near_hind.line});
+    pieces.push_back(
+        {"body", "body", form(kBody, pony.coat, {3, -16}, on_neck(fill(kHead, pony.coat.shade), {-4, 18}))});
+    pieces.push_back({"near fore", "near fore", near_fore.art});
+    pieces.push_back({"near hind", "near hind", near_hind.art});
+    Drawing dapples;
     for (const Dapple& dapple : kDapples)
-        art += oval(dapple.x, dapple.y, dapple.size, dapple.size * .85, pony.sock.fill, 0, .85);
-    if (pony.wing) art += place(wing(*pony.wing), kWingRoot.x, kWingRoot.y, 1.08, pose.wing - 8);
-    art += on_neck(face.front, {});
-    if (stage.guides) art += rig_guides(pose, legs);
+        dapples += oval(dapple.x, dapple.y, dapple.size, dapple.size * .85, pony.sock.fill, 0, .85);
+    pieces.push_back({"dapples", "body", dapples});
+    if (pony.wing)
+        pieces.push_back(
+            {"wing", "wing", place(wing(*pony.wing), kWingRoot.x, kWingRoot.y, 1.08, pose.wing - 8)});
+    pieces.push_back({"head", "head", on_neck(face.front, {})});
+    if (stage.guides) pieces.push_back({"guides", "body", rig_guides(pose, legs)});
     // Drop the lowest hoof to the ground.
     double lowest = -1e9;
     for (std::size_t i = 0; i < legs.size(); ++i)
         for (const Point sole : legs[i].soles)
             lowest = std::max(lowest, rotate(sole, pose.body).y + (far[i] ? kFarHoofLift : 0));
-    art = place(art, 0, -(pose.body_height.value_or(lowest) + pose.air), 1, pose.body);
-    return (stage.shadow ? ground_shadow(-12, 156 - pose.air, *stage.shadow) : Drawing{}) + art;
+    figure.lift = pose.body_height.value_or(lowest) + pose.air;
+    figure.turn = pose.body;
+    if (stage.shadow) figure.shadow = ground_shadow(-12, 156 - pose.air, *stage.shadow);
+    return figure;
+}
+
+Drawing side_pony(const Pony& pony, const Pose& pose, Expression expression, SideStage stage)
+{
+    const SideFigure figure = side_figure(pony, pose, expression, stage);
+    Drawing art;
+    for (const SidePiece& piece : figure.pieces) art += piece.drawing;
+    return figure.shadow + place(art, 0, -figure.lift, 1, figure.turn);
 }
 
 }  // namespace zr::kit

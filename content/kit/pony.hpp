@@ -7,6 +7,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <vector>
 
 // The pony from the side, facing right, with its head in three-quarter view.
 namespace zr::kit {
@@ -144,10 +145,31 @@ Layers head(const Pony& pony, Expression expression, double sway = 0);
 // One smooth skin over two bones, ending in a foot. `fold` shortens the upper bone.
 Leg leg(const Pony& pony, const Bones& bones, Point hip, Joint angles, bool far = false, double fold = 1);
 
+// A piece of the side view and the bone it moves with.
+struct SidePiece {
+    std::string_view name;
+    std::string_view bone;
+    Drawing drawing;
+};
+// The side view before it is stood on the ground: its pieces in paint order, drawn about the body's centre,
+// which is then turned by `turn` and lifted by `lift` so that the lowest hoof touches the ground.
+struct SideFigure {
+    Drawing shadow;
+    std::vector<SidePiece> pieces;
+    double lift = 0;
+    double turn = 0;
+};
+
 struct SideStage {
     std::optional<Colour> shadow = colour::ground_shadow;
     bool guides = false;  // dots on the joints, for a model sheet
 };
+SideFigure side_figure(const Pony& pony, const Pose& pose, Expression expression = Expression::happy,
+                       SideStage stage = {});
+// Room for the whole side view, facing right, in any pose and for any of the cast (mirror it to face left).
+inline constexpr Rect kSidePonyBounds{-360, -660, 620, 680};
+// Room for the three-quarter head about its centre, hair, stars and all.
+inline constexpr Rect kSideHeadBounds{-250, -240, 450, 480};
 // The whole pony, with the origin on the ground below its body.
 Drawing side_pony(const Pony& pony, const Pose& pose, Expression expression = Expression::happy,
                   SideStage stage = {});

@@ -28,6 +28,9 @@ enum class PropKind {
 };
 inline constexpr int kPropCount = 16;
 
+// Room for any prop about its centre.
+inline constexpr Rect kPropBounds{-75, -75, 150, 150};
+
 Drawing prop(PropKind kind);
 // The prop's name in words, for captions and file names.
 std::string_view prop_name(PropKind kind);

@@ -17,6 +17,11 @@ inline constexpr Tone far_leaf{{0xA6E3A2}, {0x88D29A}, {0x78C294}};
 inline constexpr Tone near_leaf{{0x62C274}, {0x4BAE6C}, {0x38925E}};
 }  // namespace tone
 
+// Room for each piece about its origin.
+inline constexpr Rect kCloudBounds{-145, -90, 290, 145};
+inline constexpr Rect kCastleBounds{-175, -360, 350, 375};
+inline constexpr Rect kTreeBounds{-145, -340, 290, 355};
+
 // A fair-weather cloud about its centre; being far away, it has no line.
 Drawing cloud();
 // Five towers and a keep with a heart on its door.

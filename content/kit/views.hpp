@@ -17,6 +17,12 @@ enum class ArmPose { down, out, wave, carry };
 Drawing front_mouth(FrontMouth kind, Colour line);
 
 // The head from the front in two layers; `worn` goes on top, and a hat may hide the horn.
+// Room for each view, about its origin, for any of the cast and any face.
+inline constexpr Rect kFrontHeadBounds{-250, -240, 460, 470};
+inline constexpr Rect kSittingPonyBounds{-250, -550, 490, 570};
+inline constexpr Rect kUprightPonyBounds{-250, -690, 500, 710};
+inline constexpr Rect kRearPonyBounds{-225, -570, 450, 590};
+
 Layers front_head(const Pony& pony, FrontFace face, const Drawing& worn = {}, bool show_horn = true);
 
 // Sitting and facing the child: forelegs together, hind soles showing.
