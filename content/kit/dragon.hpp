@@ -11,7 +11,7 @@ enum class DragonFace { calm, puffing, laughing, dizzy };
 // Room for each view about its origin.
 inline constexpr Rect kFlyingDragonBounds{-200, -130, 330, 340};
 inline constexpr Rect kSittingDragonBounds{-205, -340, 410, 360};
-inline constexpr Rect kDragonHeadBounds{-130, -160, 260, 270};
+inline constexpr Rect kDragonHeadBounds{-135, -165, 275, 320};
 
 // A little cream horn that leans left.
 Drawing dragon_horn();

@@ -1,0 +1,47 @@
+#include "pictures.hpp"
+
+#include "kit/raster.hpp"
+#include "kit/shapes.hpp"
+
+#include <algorithm>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+namespace zr::kit::review {
+
+Image render(const std::string& drawing, int width, int height)
+{
+    std::string error;
+    Image image = rasterize(document(width, height, drawing), width, height, &error);
+    EXPECT_FALSE(image.empty()) << error;
+    return image;
+}
+
+int max_difference(const Image& a, const Image& b)
+{
+    if (a.width != b.width || a.height != b.height) return 256;
+    int worst = 0;
+    for (std::size_t i = 0; i < a.rgba.size(); ++i)
+        worst = std::max(worst, std::abs(int(a.rgba[i]) - int(b.rgba[i])));
+    return worst;
+}
+
+void paint_over(Image& canvas, const Image& part, int x, int y)
+{
+    for (int row = 0; row < part.height; ++row) {
+        for (int column = 0; column < part.width; ++column) {
+            const std::uint8_t* source = part.pixel(column, row);
+            std::uint8_t* target = canvas.pixel(x + column, y + row);
+            const int keep = 255 - source[3];
+            for (int c = 0; c < 4; ++c) target[c] = std::uint8_t(source[c] + (target[c] * keep + 127) / 255);
+        }
+    }
+}
+
+Image blank(int width, int height)
+{
+    return {
+        .width = width, .height = height, .rgba = std::vector<std::uint8_t>(std::size_t(width) * height * 4)};
+}
+
+}  // namespace zr::kit::review
