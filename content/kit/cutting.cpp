@@ -25,6 +25,19 @@ std::vector<CutPart> cut(const Drawing& canvas, std::span<const Cut> cuts)
     return parts;
 }
 
+Image crop(const Image& picture, Area area)
+{
+    if (area.x < 0 || area.y < 0 || area.x + area.width > picture.width ||
+        area.y + area.height > picture.height || area.empty())
+        throw std::out_of_range("crop outside the picture");
+    Image part{.width = area.width,
+               .height = area.height,
+               .rgba = std::vector<std::uint8_t>(std::size_t(area.width) * area.height * 4)};
+    for (int y = 0; y < area.height; ++y)
+        std::copy_n(picture.pixel(area.x, area.y + y), std::size_t(area.width) * 4, part.pixel(0, y));
+    return part;
+}
+
 std::optional<Area> opaque_bounds(const Image& image)
 {
     int left = image.width, top = image.height, right = -1, bottom = -1;

@@ -36,8 +36,13 @@ struct CutPart {
     std::string svg;
 };
 
+// Parts as documents can be drawn at any size. Cairo clips every path to the picture it draws into, so where
+// an edge crosses a part's border its anti-aliasing may move by a few levels in that pixel.
 CutPart cut(const Drawing& canvas, const Cut& where);
 std::vector<CutPart> cut(const Drawing& canvas, std::span<const Cut> cuts);
+// A part cut from the canvas once rendered: rejoins to the very pixel. Scale the area with the picture (an
+// "-hd" twin doubles it). The area must lie within the picture.
+Image crop(const Image& picture, Area area);
 
 // The smallest area holding every pixel that is not wholly transparent; nullopt for a blank picture.
 std::optional<Area> opaque_bounds(const Image& image);

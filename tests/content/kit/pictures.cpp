@@ -26,6 +26,25 @@ int max_difference(const Image& a, const Image& b)
     return worst;
 }
 
+Difference difference(const Image& a, const Image& b)
+{
+    if (a.width != b.width || a.height != b.height) return {256, 1};
+    Difference result;
+    std::size_t off = 0;
+    for (std::size_t i = 0; i < a.rgba.size(); ++i) {
+        const int d = std::abs(int(a.rgba[i]) - int(b.rgba[i]));
+        result.worst = std::max(result.worst, d);
+        if (d > 1) ++off;
+    }
+    result.share_over_one = a.rgba.empty() ? 0 : double(off) / double(a.rgba.size());
+    return result;
+}
+
+bool seamless(const Difference& difference)
+{
+    return difference.worst <= 16 && difference.share_over_one < .001;
+}
+
 void paint_over(Image& canvas, const Image& part, int x, int y)
 {
     for (int row = 0; row < part.height; ++row) {
