@@ -3,6 +3,7 @@
 #include <cmath>
 #include <fmt/format.h>
 #include <numbers>
+#include <unordered_map>
 
 namespace zr::kit {
 namespace {
@@ -126,12 +127,43 @@ Drawing clip(std::string_view outline, const Drawing& drawing)
                        name, outline, drawing);
 }
 
+std::string numbered_in_order(std::string_view drawing)
+{
+    // Every id is defined before it is referred to, so one pass renames both.
+    constexpr std::string_view kDefinition = "id=\"", kReference = "url(#";
+    std::unordered_map<std::string_view, std::string> names;
+    std::string result;
+    result.reserve(drawing.size());
+    std::size_t at = 0;
+    while (at < drawing.size()) {
+        const std::size_t definition = drawing.find(kDefinition, at),
+                          reference = drawing.find(kReference, at);
+        const std::size_t next = std::min(definition, reference);
+        if (next == std::string_view::npos) break;
+        const bool defines = next == definition;
+        const std::size_t start = next + (defines ? kDefinition.size() : kReference.size());
+        const std::size_t end = drawing.find(defines ? '"' : ')', start);
+        if (end == std::string_view::npos) break;
+        const std::string_view name = drawing.substr(start, end - start);
+        result.append(drawing, at, start - at);
+        if (defines && !names.contains(name)) {
+            const std::string_view prefix = name.substr(0, name.find_first_of("0123456789"));
+            names.emplace(name, fmt::format("{}{}", prefix, names.size()));
+        }
+        const auto renamed = names.find(name);
+        result += renamed != names.end() ? std::string_view{renamed->second} : name;
+        at = end;
+    }
+    result.append(drawing, std::min(at, drawing.size()));
+    return result;
+}
+
 std::string document(int width, int height, const Drawing& drawing)
 {
     return fmt::format(
         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"{0}\" height=\"{1}\" viewBox=\"0 0 {0} "
         "{1}\" stroke-linejoin=\"round\" stroke-linecap=\"round\">{2}</svg>",
-        width, height, drawing);
+        width, height, numbered_in_order(drawing));
 }
 
 Drawing pair(const Drawing& drawing)

@@ -29,9 +29,13 @@ private:
     std::variant<Colour, Gradient, std::string> value_;
 };
 
-// Gradient and clip ids are numbered per thread; start each document from zero so its bytes repeat.
+// Gradient, clip and filter ids are numbered per thread, and a document renumbers them in order of
+// appearance, so its bytes repeat whatever was drawn before. reset_ids() starts the count again; it must not
+// be called while a drawing is half built, or two of its parts may share an id.
 void reset_ids();
 std::string next_id(std::string_view prefix);
+// The drawing with its ids renamed in order of definition: prefix, then a count from zero.
+std::string numbered_in_order(std::string_view drawing);
 
 // An outline drawn around a filled shape.
 struct Edge {
@@ -67,7 +71,7 @@ Drawing mirrored(const Drawing& drawing);
 Drawing stretch(const Drawing& drawing, double across, double down);
 // Shows only the part of a drawing inside an outline.
 Drawing clip(std::string_view outline, const Drawing& drawing);
-// A whole SVG file.
+// A whole SVG file, its ids numbered in order.
 std::string document(int width, int height, const Drawing& drawing);
 
 // The house style, built from the primitives.

@@ -110,6 +110,10 @@ TEST(KitDrawing, SameBytesEveryTimeOnAnyThread)
     std::thread worker([&] { elsewhere = cast_sheet(); });
     worker.join();
     EXPECT_EQ(first, elsewhere);
+    // Whatever was drawn before on this thread, the same document comes out.
+    const std::string hero = document(600, 700, place(side_pony(cast::hero, pose::reach), 330, 680));
+    for (int i = 0; i < 5; ++i) next_id("paint");
+    EXPECT_EQ(hero, document(600, 700, place(side_pony(cast::hero, pose::reach), 330, 680)));
 }
 
 }  // namespace
