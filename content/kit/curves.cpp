@@ -5,6 +5,7 @@
 #include <cmath>
 #include <fmt/format.h>
 #include <numbers>
+#include <stdexcept>
 
 namespace zr::kit {
 namespace {
@@ -16,10 +17,12 @@ double distance(Point a, Point b)
     return std::hypot(b.x - a.x, b.y - a.y);
 }
 
-double parse_number(std::string_view text)
+double parse_number(std::string_view text, std::string_view pair)
 {
     double value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (failure != std::errc{} || end != text.data() + text.size())
+        throw std::invalid_argument("not a point: \"" + std::string(pair) + "\"");
     return value;
 }
 
@@ -35,7 +38,10 @@ Line points(std::string_view text)
         const std::size_t end = std::min(text.find(' ', at), text.size());
         const std::string_view pair = text.substr(at, end - at);
         const std::size_t comma = pair.find(',');
-        result.push_back({parse_number(pair.substr(0, comma)), parse_number(pair.substr(comma + 1))});
+        if (comma == std::string_view::npos)
+            throw std::invalid_argument("not a point: \"" + std::string(pair) + "\"");
+        result.push_back(
+            {parse_number(pair.substr(0, comma), pair), parse_number(pair.substr(comma + 1), pair)});
         at = end;
     }
     return result;
@@ -80,6 +86,7 @@ Point spline_point(std::span<const Point> controls, double along)
 
 Line spline(std::span<const Point> controls, int steps)
 {
+    if (controls.empty() || steps < 1) throw std::invalid_argument("a spline needs a point and a step");
     Line fine;
     for (int i = 0; i <= kSplineSamples; ++i)
         fine.push_back(spline_point(controls, double(i) / kSplineSamples));

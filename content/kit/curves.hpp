@@ -31,7 +31,7 @@ struct Rect {
     friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };
 
-// Reads "x,y x,y ..." as points.
+// Reads "x,y x,y ..." as points; anything else is refused with std::invalid_argument.
 Line points(std::string_view text);
 // The point that lies `amount` of the way from a to b.
 Point between(Point a, Point b, double amount);
@@ -42,7 +42,8 @@ std::string xy(Point point);
 
 // De Boor's point, `along` from 0 to 1, on a clamped uniform B-spline of degree three at most.
 Point spline_point(std::span<const Point> controls, double along);
-// Walks a B-spline in `steps` strides of equal length, giving steps + 1 points.
+// Walks a B-spline in `steps` strides of equal length, giving steps + 1 points. It needs a control point
+// and a step at least (std::invalid_argument).
 Line spline(std::span<const Point> controls, int steps = 28);
 Line spline(std::string_view controls, int steps = 28);
 // The unit normal at each point; on a line heading down it points left.

@@ -193,6 +193,11 @@ TEST(KitCurves, SplineWalksInEvenStrides)
         return std::hypot(walk[i + 1].x - walk[i].x, walk[i + 1].y - walk[i].y);
     };
     for (std::size_t i = 0; i + 1 < walk.size(); ++i) EXPECT_NEAR(stride(i), stride(0), stride(0) * .02) << i;
+    // A spine typed wrong in a table is refused rather than drawn from half-read numbers.
+    for (const std::string_view spine : {"", "10,20 30", "10,20 3o,4", "10;20"}) {
+        SCOPED_TRACE(spine);
+        EXPECT_THROW(lock(spine, 40, tone::rose), std::invalid_argument);
+    }
 }
 
 }  // namespace
