@@ -2,7 +2,7 @@
 
 #include "kit/shapes.hpp"
 
-// Tools that frame a finished drawing for a picture: fitting it to a box, tiling a band, painting it in one
+// Framing a finished drawing for a picture: fitting it to a box, tiling a band, painting it in one
 // colour.
 namespace zr::kit {
 
