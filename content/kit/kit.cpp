@@ -1,4 +1,0 @@
-// The drawing kit; its brushes and figures are added beside this file.
-namespace zr::kit {
-int marker = 0;
-}
