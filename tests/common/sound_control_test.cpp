@@ -25,7 +25,10 @@ void write_wav(const std::filesystem::path& file, int milliseconds)
 }
 
 struct SoundTest : ::testing::Test {
-    std::filesystem::path root = std::filesystem::path(::testing::TempDir()) / "sound_control";
+    // A folder of each test's own: tests may run side by side.
+    std::filesystem::path root =
+        std::filesystem::path(::testing::TempDir()) /
+        ("sound_control_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     Engine engine;
     audio::Audio audio{audio::Output::silent};
     std::unique_ptr<Resources> resources;
