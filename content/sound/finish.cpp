@@ -19,9 +19,6 @@ constexpr double kActiveFloor = -40.0;   // dB under the peak: where a sound's a
 constexpr double kOnsetLevel = -30.0;    // dB under the peak
 constexpr double kLookAhead = 0.003;     // seconds the limiter sees ahead
 constexpr double kRelease = 0.06;        // seconds for the limiter to let go
-constexpr double kClickFloor = 0.05;     // steps smaller than this are never heard as clicks
-constexpr double kClickRatio = 8.0;   // ... and larger ones only when they stand far above their surroundings
-constexpr double kSilentEnd = 0.002;  // a faded end is this close to zero
 
 // The ear's weighting for loudness: a gentle lift above 1.5 kHz and a cut of the deep lows.
 class Weighting {

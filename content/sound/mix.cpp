@@ -88,6 +88,13 @@ void shape(Samples& samples, const Envelope& envelope)
         samples[i] = static_cast<float>(samples[i] * envelope.at(seconds(i)));
 }
 
+void settle(Samples& samples, double seconds_long, double fade)
+{
+    samples.resize(frames(seconds_long), 0.0f);
+    shape(samples,
+          Envelope({{0.0, 1.0}, {seconds_long - fade, 1.0}, {seconds_long, 0.0, Curve::exponential}}));
+}
+
 Samples resample(const Samples& samples, int from_rate, int to_rate)
 {
     if (from_rate == to_rate || samples.empty() || from_rate <= 0 || to_rate <= 0) return samples;

@@ -10,6 +10,8 @@ void mix_at(Samples& into, const Samples& sound, double at, double gain = 1.0);
 void scale(Samples& samples, double gain);
 // Multiplies the samples by an envelope (for shaping a sound that came from elsewhere).
 void shape(Samples& samples, const Envelope& envelope);
+// Cuts or pads a sound to `seconds`, letting its last `fade` seconds die away instead of stopping.
+void settle(Samples& samples, double seconds, double fade);
 
 // Changes the sample rate of mono samples; going down, it filters first so that nothing folds back.
 Samples resample(const Samples& samples, int from_rate, int to_rate);
