@@ -15,6 +15,7 @@ struct Program {
     Bank bank = Bank::general;
     int number = 0;  // the bank number inside the file (128 for drum kits)
     int program = 0;
+    friend bool operator==(const Program&, const Program&) = default;
 };
 
 namespace programs {
