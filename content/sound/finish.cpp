@@ -208,7 +208,7 @@ void remove_dc(Samples& samples, int channels)
 void normalise(Samples& samples, int channels, double target, double ceiling)
 {
     const double top = from_db(ceiling - 0.05);
-    for (int round = 0; round < 6; ++round) {
+    for (int round = 0; round < 12; ++round) {
         const double level = loudness(samples, channels);
         if (level <= -150.0) return;
         if (round > 0 && std::abs(level - target) < 0.1) break;
