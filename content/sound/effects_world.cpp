@@ -18,9 +18,10 @@ constexpr double kTrotBeat = 0.19;  // seconds between hoof falls of a pony's tr
 // One hoof on hard ground: a hollow clop with a little grit.
 Samples clop(double hz, std::uint32_t seed)
 {
-    Samples out = knock(hz, 0.05);
-    mix_at(out, knock(hz * 1.5, 0.03), 0.0, 0.4);
-    mix_at(out, grain(2500.0, 0.008, seed), 0.0, 0.3);
+    Samples out = knock(hz, 0.1);
+    mix_at(out, knock(hz * 1.5, 0.05), 0.0, 0.4);
+    mix_at(out, thump(hz * 0.2, 0.08), 0.0, 0.5);
+    mix_at(out, grain(2500.0, 0.012, seed), 0.001, 0.2);
     return out;
 }
 }  // namespace
@@ -79,15 +80,21 @@ Samples whinny()
 
 Samples munch()
 {
+    // Each bite is a short burst of noise broken up by a fast random flutter: crunchy, with no lone spikes.
     Samples out;
-    Noise scatter(141);
+    Noise flutter(141);
     for (int bite = 0; bite < 3; ++bite) {
+        Samples crunch = band_noise(0.11, {2600.0, 1700.0}, 0.9, 150 + bite);
+        OnePole smooth(Pass::low, 350.0);
+        float level = 1.0f;
+        for (std::size_t i = 0; i < crunch.size(); ++i) {
+            if (i % 90 == 0) level = static_cast<float>(flutter.uniform(0.15, 1.0));
+            crunch[i] *= smooth.process(level);
+        }
+        shape(crunch, Envelope::strike(0.002, 0.11));
         const double at = bite * 0.24;
-        mix_at(out, thump(150.0, 0.06), at, 0.5);
-        for (int g = 0; g < 14; ++g)
-            mix_at(out,
-                   grain(scatter.uniform(1500.0, 4500.0), scatter.uniform(0.003, 0.01), 150 + bite * 20 + g),
-                   at + scatter.uniform(0.0, 0.09), scatter.uniform(0.3, 0.8));
+        mix_at(out, crunch, at);
+        mix_at(out, thump(150.0, 0.06), at, 0.4);
     }
     return finish(out);
 }

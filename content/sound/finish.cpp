@@ -18,7 +18,10 @@ constexpr double kRelativeGate = -10.0;  // dB under the ungated mean
 constexpr double kActiveFloor = -40.0;   // dB under the peak: where a sound's active part begins and ends
 constexpr double kOnsetLevel = -30.0;    // dB under the peak
 constexpr double kLookAhead = 0.003;     // seconds the limiter sees ahead
-constexpr double kRelease = 0.06;        // seconds for the limiter to let go
+constexpr double kRelease = 0.025;       // seconds for the limiter to let go
+constexpr int kNormaliseRounds = 10;
+constexpr double kNormaliseTolerance = 0.1;  // dB
+constexpr double kMostLimiting = 12.0;       // dB of gain beyond plain normalising, at the very most
 
 // The ear's weighting for loudness: a gentle lift above 1.5 kHz and a cut of the deep lows.
 class Weighting {
@@ -208,13 +211,30 @@ void remove_dc(Samples& samples, int channels)
 void normalise(Samples& samples, int channels, double target, double ceiling)
 {
     const double top = from_db(ceiling - 0.05);
-    for (int round = 0; round < 12; ++round) {
-        const double level = loudness(samples, channels);
-        if (level <= -150.0) return;
-        if (round > 0 && std::abs(level - target) < 0.1) break;
-        scale(samples, from_db(target - level));
-        if (peak(samples) > top) limit(samples, channels, top);
+    const double start = loudness(samples, channels);
+    if (start <= -150.0) return;
+    // Every try starts again from the original, so the limiter is applied once, at the gain that lands the
+    // limited result on the target. Limiting makes the result grow slower than the gain: a secant finds it.
+    auto attempt = [&](double gain_db) {
+        Samples out = samples;
+        scale(out, from_db(gain_db));
+        if (peak(out) > top) limit(out, channels, top);
+        return out;
+    };
+    double gain = target - start;
+    Samples best = attempt(gain);
+    double level = loudness(best, channels);
+    double slope = 1.0;
+    for (int round = 0; round < kNormaliseRounds && std::abs(level - target) > kNormaliseTolerance; ++round) {
+        const double next = std::min(gain + (target - level) / slope, target - start + kMostLimiting);
+        Samples tried = attempt(next);
+        const double reached = loudness(tried, channels);
+        if (next != gain) slope = std::clamp((reached - level) / (next - gain), 0.1, 1.0);
+        gain = next;
+        level = reached;
+        best = std::move(tried);
     }
+    samples = std::move(best);
 }
 
 Samples finish(Samples samples, const Finish& how, int channels)

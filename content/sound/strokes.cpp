@@ -27,7 +27,7 @@ std::vector<Partial> scaled(std::span<const Partial> modes, double decay)
 
 Samples knock(double hz, double decay)
 {
-    Samples body = strike(hz, scaled(kWoodModes, decay), decay * 1.6, 0.0005);
+    Samples body = strike(hz, scaled(kWoodModes, decay), decay * 1.6, 0.0012);
     // The first millisecond of contact: a dry tick that makes it wood rather than a marimba.
     Samples contact = grain(hz * 3.0, 0.004, 7);
     mix_at(body, contact, 0.0, 0.35);
