@@ -13,7 +13,8 @@
 namespace zr::sound::effects {
 
 namespace {
-constexpr double kTrotBeat = 0.19;  // seconds between hoof falls of a pony's trot
+constexpr double kTrotStride = 0.36;  // seconds from one "clip-clop" of a pony's trot to the next
+constexpr double kTrotPair = 0.12;    // seconds from the "clip" to its "clop"
 
 // One hoof on hard ground: a hollow clop with a little grit.
 Samples clop(double hz, std::uint32_t seed)
@@ -30,10 +31,12 @@ Samples hooves(double seconds_long)
 {
     Samples out;
     Noise scatter(111);
-    for (int i = 0; i * kTrotBeat < seconds_long - 0.1; ++i) {
-        const double hz = i % 2 == 0 ? 820.0 : 640.0;  // clip, clop
-        mix_at(out, clop(hz * scatter.uniform(0.97, 1.03), 120 + i),
-               i * kTrotBeat + scatter.uniform(0.0, 0.01), i % 2 == 0 ? 1.0 : 0.85);
+    for (int i = 0;; ++i) {
+        const bool clip = i % 2 == 0;
+        const double at = (i / 2) * kTrotStride + (clip ? 0.0 : kTrotPair) + scatter.uniform(0.0, 0.008);
+        if (at > seconds_long - 0.1) break;
+        mix_at(out, clop((clip ? 820.0 : 640.0) * scatter.uniform(0.97, 1.03), 120 + i), at,
+               clip ? 0.85 : 1.0);
     }
     settle(out, seconds_long, 0.08);
     return finish(out);
@@ -50,31 +53,37 @@ Samples gallop(double seconds_long)
 
 Samples whinny()
 {
-    // A voice-like buzz that rises, then trills down in little steps, through a horse's nasal formants.
-    // Kept high, short and soft so it sounds like a small, happy pony.
-    constexpr double kLength = 1.0;
+    // A voice-like buzz that leaps up, then shakes its way down in quickening pulses ("hee-hee-hee"),
+    // through a horse's nasal formants. Kept high, short and soft: a small, happy pony.
+    constexpr double kLength = 1.1;
+    constexpr double kLeap = 0.12;  // seconds of the opening rise
     const Envelope loud(
-        {{0.0, 0.0}, {0.03, 0.8}, {0.2, 1.0}, {0.7, 0.7}, {kLength, 0.0, Curve::exponential}});
+        {{0.0, 0.0}, {0.03, 0.7}, {kLeap, 1.0}, {0.75, 0.8}, {kLength, 0.0, Curve::exponential}});
     Samples voice(frames(kLength));
-    double phase = 0.0;
+    double phase = 0.0, shake = 0.0;
     for (std::size_t i = 0; i < voice.size(); ++i) {
         const double t = seconds(i);
-        const double contour =
-            t < 0.18 ? 620.0 + 400.0 * t / 0.18 : 1020.0 - 480.0 * (t - 0.18) / (kLength - 0.18);
-        const double trill = t < 0.18 ? 0.0 : 1.6 * std::sin(2.0 * std::numbers::pi * 11.0 * t);
-        const double hz = contour * std::exp2(trill / 12.0);
-        phase += hz / kRate;
+        const double fall = std::max(0.0, (t - kLeap) / (kLength - kLeap));  // 0..1 through the shaking
+        const double contour = t < kLeap ? 650.0 + 450.0 * t / kLeap : 1100.0 - 560.0 * fall;
+        shake += (12.0 - 4.0 * fall) / kRate;
+        const double wave = std::sin(2.0 * std::numbers::pi * shake);
+        const double depth = t < kLeap ? 0.0 : 1.0 + 2.0 * fall;  // semitones
+        phase += contour * std::exp2(depth * wave / 12.0) / kRate;
         phase -= std::floor(phase);
-        voice[i] = static_cast<float>((2.0 * phase - 1.0) * loud.at(t));
+        const double pulse = t < kLeap ? 1.0 : 0.6 + 0.4 * wave;
+        voice[i] = static_cast<float>((2.0 * phase - 1.0) * loud.at(t) * pulse);
     }
     Samples nasal = voice;
-    filter(voice, Pass::band, 1100.0, 2.5);
+    filter(voice, Pass::band, 1100.0, 2.0);
     filter(nasal, Pass::band, 2600.0, 3.0);
-    mix_at(voice, nasal, 0.0, 0.6);
-    Samples breath = band_noise(kLength, {1800.0, 1200.0}, 0.8, 131);
+    mix_at(voice, nasal, 0.0, 0.5);
+    Samples breath = band_noise(kLength, {1800.0, 900.0}, 0.8, 131);
     shape(breath, loud);
-    mix_at(voice, breath, 0.0, 0.08);
-    one_pole(voice, Pass::low, 5000.0);
+    mix_at(voice, breath, 0.0, 0.06);
+    // A soft snort of breath to finish.
+    Samples snort = burst(0.18, {1500.0, 400.0}, 132);
+    mix_at(voice, snort, kLength - 0.2, 0.15);
+    one_pole(voice, Pass::low, 4500.0);
     return finish(voice);
 }
 
