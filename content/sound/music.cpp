@@ -141,16 +141,17 @@ std::vector<int> chord_keys(std::string_view symbol)
 std::vector<Part> score(const Arrangement& a)
 {
     const double beat = 60.0 / a.tempo;
-    Voices v{.lead_a = {.volume = 0.95, .pan = 0.1},
-             .lead_b = {.volume = 0.9, .pan = 0.1},
+    Voices v{.lead_a = {.pan = 0.1},
+             .lead_b = {.pan = 0.1},
              .harmony = {.program = a.harmony, .volume = 0.75, .pan = -0.25},
              .bass = {.program = a.bass, .volume = 0.9, .pan = 0.0},
-             .kit = {.program = programs::kDrums, .volume = 0.55, .pan = 0.2}};
+             .kit = {.program = programs::kDrums, .volume = 0.7, .pan = 0.2}};
     std::size_t bar = 0;
     for (const Section& section : a.sections) {
         // Two melody parts, so that a change of lead instrument never cuts a ringing note.
         Part& lead = section.lead == a.sections.front().lead ? v.lead_a : v.lead_b;
         lead.program = section.lead;
+        lead.volume = section.volume;
         for (int i = 0; i < section.bars; ++i, ++bar) {
             if (bar >= a.bars.size()) bad_bar(bar, "the sections run past the last bar");
             const double start = static_cast<double>(bar * kBeatsPerBar) * beat;

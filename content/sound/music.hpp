@@ -27,7 +27,8 @@ struct Section {
     int bars = 8;
     Program lead;  // who plays the melody
     Feel feel = Feel::bounce;
-    int transpose = 0;  // semitones, to put the melody in the lead's sweetest range
+    int transpose = 0;    // semitones, to put the melody in the lead's sweetest range
+    double volume = 0.9;  // so that every lead sits at the same level over the accompaniment
 };
 
 struct Arrangement {

@@ -48,9 +48,9 @@ constexpr std::array kBars{
 };
 
 constexpr std::array kSections{
-    Section{.bars = 16, .lead = programs::kGlockenspiel, .feel = Feel::bounce},
-    Section{.bars = 8, .lead = programs::kFlute, .feel = Feel::flow, .transpose = -12},
-    Section{.bars = 8, .lead = programs::kGlockenspiel, .feel = Feel::bounce},
+    Section{.bars = 16, .lead = programs::kGlockenspiel, .feel = Feel::bounce, .volume = 0.95},
+    Section{.bars = 8, .lead = programs::kFlute, .feel = Feel::flow, .transpose = -12, .volume = 0.7},
+    Section{.bars = 8, .lead = programs::kGlockenspiel, .feel = Feel::bounce, .volume = 0.95},
 };
 
 const Arrangement kTheme{

@@ -8,6 +8,7 @@
 
 #include <fstream>
 #include <stdexcept>
+#include <thread>
 
 namespace zr::sound {
 namespace {
@@ -104,6 +105,19 @@ TEST(Instruments, EveryNamedProgramAndTheDrumKitSound)
     }
     const Samples kit = play({.program = programs::kDrums, .notes = {{0.0, 0.1, drums::kShaker, 100}}}, 0.3);
     EXPECT_GT(peak(kit), 0.01);
+}
+
+// The baker renders recipes on several threads at once; each render must stay its own.
+TEST(Instruments, RendersOnSeveralThreadsMatchOneAtATime)
+{
+    Samples (*const makers[])() = {effects::star, effects::ending, gallop, applause};
+    std::vector<Samples> alone, together(std::size(makers));
+    for (auto make : makers) alone.push_back(make());
+    std::vector<std::thread> threads;
+    for (std::size_t i = 0; i < std::size(makers); ++i)
+        threads.emplace_back([&, i] { together[i] = makers[i](); });
+    for (std::thread& t : threads) t.join();
+    EXPECT_EQ(together, alone);
 }
 
 TEST(Instruments, AMissingProgramIsAnError)
