@@ -1,4 +1,4 @@
-// The theme tune, bar by bar. C major at a skipping 120 beats a minute: a glockenspiel tune that bounces
+// The theme tune, bar by bar. C major at a skipping 120 beats a minute: a celesta tune that bounces
 // over marimba and plucked bass, a gentler middle where a flute sings over rippling chords, and a last
 // bar on the dominant that steps back up into the first.
 #include "sound/music.hpp"
@@ -48,9 +48,9 @@ constexpr std::array kBars{
 };
 
 constexpr std::array kSections{
-    Section{.bars = 16, .lead = programs::kGlockenspiel, .feel = Feel::bounce, .volume = 0.95},
+    Section{.bars = 16, .lead = programs::kCelesta, .feel = Feel::bounce, .volume = 0.95},
     Section{.bars = 8, .lead = programs::kFlute, .feel = Feel::flow, .transpose = -12, .volume = 0.7},
-    Section{.bars = 8, .lead = programs::kGlockenspiel, .feel = Feel::bounce, .volume = 0.95},
+    Section{.bars = 8, .lead = programs::kCelesta, .feel = Feel::bounce, .volume = 0.95},
 };
 
 const Arrangement kTheme{

@@ -1,13 +1,45 @@
-// Touch and interface sounds: short, soft, and quick to start, since they answer a finger.
+// Touch, interface and puzzle sounds: short, soft and quick to start, since they answer a finger. A miss
+// is never a punishment.
 #include "sound/effects.hpp"
 #include "sound/filter.hpp"
 #include "sound/finish.hpp"
 #include "sound/mix.hpp"
 #include "sound/strokes.hpp"
 
+#include <array>
+
 namespace zr::sound::effects {
 
 namespace {
+constexpr double kA4 = 440.0;
+constexpr double kF4 = 349.23;
+constexpr double kC6 = 1046.5;
+constexpr double kG6 = 1568.0;
+constexpr double kE6 = 1318.5;
+
+// A rounded "boop": a soft sine with a hint of its octave, sagging a little at the end like a sigh.
+Samples boop(double hz, double seconds_long, double sag)
+{
+    const Envelope envelope(
+        {{0.0, 0.0}, {0.012, 1.0}, {seconds_long * 0.5, 0.75}, {seconds_long, 0.0, Curve::exponential}});
+    Samples out =
+        render({.wave = Wave::sine, .pitch = {hz, hz * sag}, .seconds = seconds_long, .envelope = envelope});
+    mix_at(out,
+           render({.wave = Wave::sine,
+                   .pitch = {hz * 2.0, hz * 2.0 * sag},
+                   .seconds = seconds_long,
+                   .envelope = envelope}),
+           0.0, 0.12);
+    return out;
+}
+
+// A clear two-tone bell for good news.
+Samples bright(double hz, double seconds_long)
+{
+    Samples out = fm(hz, 3.5, 1.2, seconds_long, Envelope::strike(0.001, seconds_long));
+    mix_at(out, ping(hz * 2.0, seconds_long * 0.5), 0.0, 0.2);
+    return out;
+}
 // A breath of band-passed noise whose centre follows `hz`, rising in and dying away.
 Samples air(double seconds_long, Sweep hz, double q, double peak_at, std::uint32_t seed)
 {
@@ -130,6 +162,64 @@ Samples boing()
                .envelope = Envelope::strike(0.003, 0.35),
                .vibrato = {.rate = 14.0, .depth = 2.5}};
     mix_at(out, render(twang), 0.0, 0.25);
+    return finish(out);
+}
+
+Samples wrong()
+{
+    Samples out = boop(kA4, 0.17, 0.98);
+    mix_at(out, boop(kF4, 0.3, 0.92), 0.19);
+    one_pole(out, Pass::low, 2500.0);
+    return finish(out);
+}
+
+Samples piece_place()
+{
+    Samples out = knock(900.0, 0.06);
+    mix_at(out, thump(160.0, 0.08), 0.0, 0.4);
+    mix_at(out, bright(kC6, 0.45), 0.05, 0.35);
+    mix_at(out, bright(kG6, 0.55), 0.13, 0.3);
+    reverb(out, {.size = 0.3, .damping = 0.6, .mix = 0.12}, 1, 0.3);
+    return finish(out);
+}
+
+Samples piece_back()
+{
+    Samples out = band_noise(0.36, {2200.0, 600.0}, 1.0, 41);
+    shape(out, Envelope({{0.0, 0.0}, {0.004, 0.4}, {0.1, 1.0}, {0.36, 0.0, Curve::exponential}}));
+    mix_at(out, glide({700.0, 420.0}, 0.32, 0.006, 0.15), 0.0, 0.35);
+    mix_at(out, knock(700.0, 0.04), 0.3, 0.35);
+    return finish(out);
+}
+
+Samples crumble()
+{
+    // A dry crack, then small pieces clinking as they scatter and settle: sparser and quieter over time.
+    Samples out = burst(0.05, {6000.0, 1500.0}, 51);
+    mix_at(out, thump(120.0, 0.1), 0.0, 0.5);
+    Noise scatter(52);
+    double at = 0.02;
+    for (int i = 0; i < 9; ++i) {
+        const double hz = scatter.uniform(1400.0, 3800.0);
+        const double level = 0.55 * (1.0 - i / 11.0);
+        mix_at(out, ping(hz, scatter.uniform(0.04, 0.09)), at, level);
+        mix_at(out, grain(hz * 1.7, 0.004, 60 + i), at, level * 0.6);
+        at += scatter.uniform(0.02, 0.05) * (1.0 + i * 0.15);
+    }
+    reverb(out, {.size = 0.25, .damping = 0.7, .mix = 0.1}, 1, 0.2);
+    return finish(out);
+}
+
+Samples cover_open()
+{
+    // A lid lifts with a short rising breath and a little suction pop; then a glint from inside.
+    Samples out = band_noise(0.2, {400.0, 2200.0}, 1.2, 71);
+    shape(out, Envelope({{0.0, 0.0}, {0.004, 0.3}, {0.15, 1.0}, {0.2, 0.0, Curve::exponential}}));
+    mix_at(out, bloop(380.0, 0.07), 0.16, 0.9);
+    constexpr std::array kGlint{kC6, kE6, kG6};
+    for (std::size_t i = 0; i < kGlint.size(); ++i)
+        mix_at(out, ping(kGlint[i] * 2.0, 0.4), 0.22 + 0.06 * static_cast<double>(i), 0.22);
+    reverb(out, {.size = 0.35, .damping = 0.5, .mix = 0.15}, 1, 0.3);
     return finish(out);
 }
 
