@@ -13,10 +13,11 @@
 namespace zr::sound::review {
 
 namespace {
-constexpr std::size_t kWindow = 1024;
+constexpr std::size_t kWindow = 2048;
 constexpr int kWaveHeight = 64;
 constexpr int kSpectrumHeight = 320;
 constexpr double kTopHz = 16000.0;
+constexpr double kBottomHz = 60.0;
 constexpr double kRange = 90.0;  // dB shown, from full scale down
 constexpr std::size_t kMaxWidth = 1400;
 
@@ -161,7 +162,8 @@ void write_spectrogram(const std::filesystem::path& file, const Samples& samples
         }
         fft(frame);
         for (int y = 0; y < kSpectrumHeight; ++y) {
-            const double hz = kTopHz * (kSpectrumHeight - 1 - y) / kSpectrumHeight;
+            const double up = static_cast<double>(kSpectrumHeight - 1 - y) / (kSpectrumHeight - 1);
+            const double hz = kBottomHz * std::pow(kTopHz / kBottomHz, up);
             const auto bin = std::min<std::size_t>(static_cast<std::size_t>(hz / bin_hz), kWindow / 2 - 1);
             const double db = to_db(std::abs(frame[bin]) * 4.0 / kWindow);
             put(x, kWaveHeight + y, heat((db + kRange) / kRange));

@@ -13,7 +13,7 @@ namespace zr::sound::review {
 std::filesystem::path folder();
 
 // A picture of the sound: its waveform on top, and below it time left to right, pitch bottom to top
-// (0-16 kHz), brightness for level over a 90 dB range.
+// (60 Hz to 16 kHz, on a scale of octaves), brightness for level over a 90 dB range.
 void write_spectrogram(const std::filesystem::path& file, const Samples& samples, int channels = 1);
 void write_wav(const std::filesystem::path& file, const Samples& samples, int channels = 1);
 
