@@ -190,13 +190,28 @@ void fold_tail(Samples& samples, std::size_t length, int channels)
     samples.resize(end, 0.0f);
 }
 
-Samples loop(const Arrangement& a, double target)
+Samples perform(const Arrangement& a, int times)
 {
     const double length = length_of(a);
-    const std::vector<Part> parts = score(a);
-    Samples out = play(parts, length + kTail, 2);
+    std::vector<Part> parts = score(a);
+    for (Part& part : parts) {
+        const std::size_t once = part.notes.size();
+        for (int round = 1; round < times; ++round)
+            for (std::size_t i = 0; i < once; ++i) {
+                Note again = part.notes[i];
+                again.start += round * length;
+                part.notes.push_back(again);
+            }
+    }
+    Samples out = play(parts, times * length + kTail, 2);
     reverb(out, kHall, 2, 0.0);
-    fold_tail(out, frames(length), 2);
+    return out;
+}
+
+Samples loop(const Arrangement& a, double target)
+{
+    Samples out = perform(a, 1);
+    fold_tail(out, frames(length_of(a)), 2);
     // Gain alone: a limiter's moving gain would differ at the two sides of the loop point.
     const double gain = std::min(from_db(target - loudness(out, 2)), from_db(kCeiling - 0.1) / peak(out));
     scale(out, gain);

@@ -50,6 +50,9 @@ std::vector<int> chord_keys(std::string_view symbol);
 std::vector<Part> score(const Arrangement& arrangement);
 double length_of(const Arrangement& arrangement);  // seconds, without the ringing tail
 
+// Plays the arrangement `times` in a row as stereo, with its tail left ringing after the end; unscaled.
+Samples perform(const Arrangement& arrangement, int times = 1);
+
 // Renders the arrangement as stereo and folds the tail that rings past the last bar back onto the start,
 // so that the file loops without a gap or a jump.
 Samples loop(const Arrangement& arrangement, double loudness);

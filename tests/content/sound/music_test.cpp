@@ -103,6 +103,31 @@ TEST(Theme, LoopSeamIsNoBiggerThanAnOrdinaryStep)
     }
 }
 
+// Played over and over, the file must sound exactly like the band playing the tune twice in a row: around
+// the loop point, the loop matches a continuous performance across the same moment.
+TEST(Theme, PlayedTwiceTheLoopMatchesAPerformanceOfTwoRounds)
+{
+    const Samples& looped = theme_once().samples;
+    const Samples twice = perform(theme(), 2);
+    const std::size_t round = looped.size();  // one round, in interleaved samples
+    const std::size_t span = 2 * frames(1.5);
+    double both = 0.0, own = 0.0;
+    for (std::size_t i = 0; i < span; ++i) {
+        both += looped[i] * twice[round + i];
+        own += twice[round + i] * twice[round + i];
+    }
+    const double gain = both / own;  // the loop was scaled to its loudness
+    double error = 0.0;
+    for (std::size_t i = 0; i < span; ++i) {
+        const double after = looped[i] - gain * twice[round + i];
+        const double before = looped[round - 1 - i] - gain * twice[round - 1 - i];
+        error += after * after + before * before;
+    }
+    // Not exact: in one continuous performance a key struck again cuts its own ringing short. Without the
+    // folded tail the difference is several times this bound.
+    EXPECT_LT(std::sqrt(error / 2.0 / own) / gain, 0.01);
+}
+
 TEST(Theme, RendersQuicklyAndTheSameEachTime)
 {
     const Rendered& first = theme_once();
