@@ -179,7 +179,7 @@ Samples piece_place()
     mix_at(out, thump(160.0, 0.08), 0.0, 0.4);
     mix_at(out, bright(kC6, 0.45), 0.05, 0.35);
     mix_at(out, bright(kG6, 0.55), 0.13, 0.3);
-    reverb(out, {.size = 0.3, .damping = 0.6, .mix = 0.12}, 1, 0.3);
+    reverb(out, rooms::kPlayroom, 1, 0.3);
     return finish(out);
 }
 
@@ -206,7 +206,7 @@ Samples crumble()
         mix_at(out, grain(hz * 1.7, 0.004, 60 + i), at, level * 0.6);
         at += scatter.uniform(0.02, 0.05) * (1.0 + i * 0.15);
     }
-    reverb(out, {.size = 0.25, .damping = 0.7, .mix = 0.1}, 1, 0.2);
+    reverb(out, rooms::kSnug, 1, 0.2);
     return finish(out);
 }
 
@@ -219,7 +219,7 @@ Samples cover_open()
     constexpr std::array kGlint{kC6, kE6, kG6};
     for (std::size_t i = 0; i < kGlint.size(); ++i)
         mix_at(out, ping(kGlint[i] * 2.0, 0.4), 0.22 + 0.06 * static_cast<double>(i), 0.22);
-    reverb(out, {.size = 0.35, .damping = 0.5, .mix = 0.15}, 1, 0.3);
+    reverb(out, rooms::kPlayroom, 1, 0.3);
     return finish(out);
 }
 

@@ -61,7 +61,7 @@ Samples chime()
 {
     Samples out = bell(880.0, 1.8);
     mix_at(out, bell(1318.5, 1.2), 0.0, 0.25);
-    reverb(out, {.size = 0.5, .damping = 0.4, .mix = 0.15}, 1, 0.5);
+    reverb(out, rooms::kHall, 1, 0.5);
     return finish(out);
 }
 
@@ -73,7 +73,7 @@ Samples sparkle()
         const double at = 0.035 * i + scatter.uniform(0.0, 0.02);
         mix_at(out, ping(scatter.uniform(2200.0, 5200.0), 0.3), at, 0.9 - i * 0.05);
     }
-    reverb(out, {.size = 0.5, .damping = 0.3, .mix = 0.2}, 1, 0.5);
+    reverb(out, rooms::kOpenSky, 1, 0.5);
     return finish(out);
 }
 
@@ -92,7 +92,7 @@ Samples star()
     Noise scatter(82);
     for (int i = 0; i < 8; ++i)
         mix_at(out, ping(scatter.uniform(3000.0, 6000.0), 0.25), 0.2 + 0.05 * i, 0.12);
-    reverb(out, {.size = 0.45, .damping = 0.4, .mix = 0.15}, 1, 0.3);
+    reverb(out, rooms::kHall, 1, 0.3);
     settle(out, 1.3, 0.4);
     return finish(out);
 }
@@ -110,7 +110,7 @@ Samples firework()
                0.35 * fall * scatter.uniform(0.4, 1.0));
         at += scatter.uniform(0.008, 0.05) / std::max(fall, 0.2);
     }
-    reverb(out, {.size = 0.6, .damping = 0.5, .mix = 0.18}, 1, 0.4);
+    reverb(out, rooms::kOpenSky, 1, 0.4);
     settle(out, 1.6, 0.4);
     return finish(out);
 }
@@ -142,7 +142,7 @@ Samples ending()
     const std::array parts{melody, chord, bass, kit};
     Samples out = play(parts, 2.4, 1);
     trim_leading_silence(out);
-    reverb(out, {.size = 0.5, .damping = 0.5, .mix = 0.12});
+    reverb(out, rooms::kHall);
     settle(out, 2.2, 0.6);
     return finish(out);
 }

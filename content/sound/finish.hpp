@@ -12,7 +12,7 @@ namespace zr::sound {
 constexpr double kEffectLoudness = -16.0;  // dB, loudness() scale, for every effect
 // The music is made as loud as the effects; the player sets the music channel well under the effects'.
 constexpr double kMusicLoudness = -16.0;
-constexpr double kCeiling = -1.0;          // dBFS: peaks stay under this, so MP3 encoding cannot clip
+constexpr double kCeiling = -1.0;  // dBFS: peaks stay under this, so MP3 encoding cannot clip
 
 double to_db(double amplitude);
 double from_db(double db);

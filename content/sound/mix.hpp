@@ -34,6 +34,13 @@ struct Room {
     double damping = 0.5;  // 0..1: how soon the highs die away
     double mix = 0.15;     // wet level
 };
+namespace rooms {
+constexpr Room kSnug{.size = 0.25, .damping = 0.7, .mix = 0.1};  // close by: knocks and clinks
+constexpr Room kPlayroom{.size = 0.35, .damping = 0.55, .mix = 0.13};
+constexpr Room kHall{.size = 0.5, .damping = 0.45, .mix = 0.15};     // bells and fanfares
+constexpr Room kOpenSky{.size = 0.6, .damping = 0.35, .mix = 0.18};  // sparkles and fireworks
+}  // namespace rooms
+
 // A small fixed room (parallel combs into all-passes). It has no random parts, so renders repeat
 // exactly. Works on mono or interleaved stereo (each side gets slightly different delays).
 void reverb(Samples& samples, const Room& room, int channels = 1, double tail = 0.0);

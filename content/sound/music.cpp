@@ -15,7 +15,7 @@ namespace zr::sound {
 namespace {
 constexpr int kBeatsPerBar = 4;
 constexpr double kTail = 4.0;  // seconds rendered past the end, to catch every ringing note
-constexpr Room kHall{.size = 0.45, .damping = 0.55, .mix = 0.1};
+constexpr Room kStage{.size = 0.45, .damping = 0.55, .mix = 0.1};  // a touch of space, kept dry
 
 struct Voices {
     Part lead_a, lead_b, harmony, bass, kit;
@@ -204,7 +204,7 @@ Samples perform(const Arrangement& a, int times)
             }
     }
     Samples out = play(parts, times * length + kTail, 2);
-    reverb(out, kHall, 2, 0.0);
+    reverb(out, kStage, 2, 0.0);
     return out;
 }
 
