@@ -79,15 +79,21 @@ Samples sparkle()
 
 Samples star()
 {
-    // G major climbing to the top: the sound of reaching something.
+    // G major climbing to the top: the sound of reaching something. The celesta carries the pitch, the
+    // glockenspiel the glitter.
     constexpr std::array kRun{79, 83, 86, 91};
-    Part glock{.program = programs::kGlockenspiel, .volume = 0.9};
-    for (std::size_t i = 0; i < kRun.size(); ++i)
-        glock.notes.push_back({.start = 0.065 * static_cast<double>(i),
-                               .length = 0.4,
-                               .key = kRun[i],
-                               .velocity = 90 + 8 * static_cast<int>(i)});
-    Samples out = from_bank(glock, 1.3);
+    Part glock{.program = programs::kGlockenspiel, .volume = 0.8};
+    Part celesta{.program = programs::kCelesta, .volume = 0.9};
+    for (std::size_t i = 0; i < kRun.size(); ++i) {
+        const Note note{.start = 0.065 * static_cast<double>(i),
+                        .length = 0.4,
+                        .key = kRun[i],
+                        .velocity = 90 + 8 * static_cast<int>(i)};
+        glock.notes.push_back(note);
+        celesta.notes.push_back(note);
+    }
+    const std::array parts{glock, celesta};
+    Samples out = play(parts, 1.3, 1);
     trim_leading_silence(out);
     Noise scatter(82);
     for (int i = 0; i < 8; ++i)
