@@ -95,6 +95,23 @@ void settle(Samples& samples, double seconds_long, double fade)
           Envelope({{0.0, 1.0}, {seconds_long - fade, 1.0}, {seconds_long, 0.0, Curve::exponential}}));
 }
 
+void join_ends(Samples& samples, double overlap, int channels)
+{
+    const auto width = static_cast<std::size_t>(std::max(channels, 1));
+    const std::size_t n = samples.size() / width;
+    const std::size_t k = std::min(frames(overlap), n / 2);
+    if (k == 0) return;
+    for (std::size_t i = 0; i < k; ++i) {
+        const double t = (static_cast<double>(i) + 0.5) / static_cast<double>(k) * std::numbers::pi / 2.0;
+        for (std::size_t c = 0; c < width; ++c) {
+            float& start = samples[i * width + c];
+            const float tail = samples[(n - k + i) * width + c];
+            start = static_cast<float>(start * std::sin(t) + tail * std::cos(t));
+        }
+    }
+    samples.resize((n - k) * width);
+}
+
 Samples resample(const Samples& samples, int from_rate, int to_rate)
 {
     if (from_rate == to_rate || samples.empty() || from_rate <= 0 || to_rate <= 0) return samples;

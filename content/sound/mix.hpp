@@ -13,6 +13,10 @@ void shape(Samples& samples, const Envelope& envelope);
 // Cuts or pads a sound to `seconds`, letting its last `fade` seconds die away instead of stopping.
 void settle(Samples& samples, double seconds, double fade);
 
+// Makes a one-shot sound into a seamless loop: its last `overlap` seconds fade out over its start while
+// the start fades in beneath them, at equal power, and are then dropped from the end.
+void join_ends(Samples& samples, double overlap, int channels = 1);
+
 // Changes the sample rate of mono samples; going down, it filters first so that nothing folds back.
 Samples resample(const Samples& samples, int from_rate, int to_rate);
 // Plays a sound faster (ratio > 1, higher and shorter) or slower, like a tape.

@@ -1,5 +1,6 @@
 // Oscillators, envelopes, filters and mixing: pitch, shape and colour come out as asked.
 #include "sound/filter.hpp"
+#include "sound/finish.hpp"
 #include "sound/mix.hpp"
 #include "sound/synth.hpp"
 
@@ -126,6 +127,23 @@ TEST(Mixing, ResampleKeepsPitchAndDropsWhatCannotFit)
     EXPECT_NEAR(pitch_of(up), 1000.0, 5.0);
     EXPECT_NEAR(static_cast<double>(up.size()), static_cast<double>(tone.size()), 2.0);
     EXPECT_NEAR(pitch_of(speed(tone, 2.0)), 2000.0, 10.0);
+}
+
+TEST(Mixing, JoinEndsMakesAOneShotLoopWithoutASeam)
+{
+    // A rising tone: cut plainly, its end jumps back to its start, a click at every turn of the loop.
+    const Samples hum = render({.pitch = {300.0, 600.0}, .seconds = 1.0, .envelope = {}});
+    EXPECT_GT(check(hum, 1, true).clicks, 0);
+    Samples joined = hum;
+    join_ends(joined, 0.1);
+    EXPECT_EQ(joined.size(), frames(0.9));
+    const Report r = check(joined, 1, true);
+    EXPECT_EQ(r.clicks, 0);
+    EXPECT_LT(r.loop_seam_step, 0.05);
+    Samples pair = stereo(hum, 0.3);
+    join_ends(pair, 0.1, 2);
+    ASSERT_EQ(pair.size(), 2 * frames(0.9));
+    EXPECT_EQ(check(pair, 2, true).clicks, 0);
 }
 
 TEST(Mixing, StereoPansAtEqualPower)
