@@ -14,7 +14,8 @@ namespace zr::sound {
 
 namespace {
 constexpr int kBeatsPerBar = 4;
-constexpr double kTail = 4.0;  // seconds rendered past the end, to catch every ringing note
+constexpr std::size_t kPhrase = 8;  // bars
+constexpr double kTail = 4.0;       // seconds rendered past the end, to catch every ringing note
 constexpr Room kStage{.size = 0.45, .damping = 0.55, .mix = 0.1};  // a touch of space, kept dry
 
 struct Voices {
@@ -93,9 +94,12 @@ void add_flow(Voices& v, const std::vector<int>& chord, double start, double bea
                                    .velocity = step % 2 == 0 ? 60 : 50});
 }
 
-// The steady light pulse under everything: a shaker on the eighths, a soft kick on the downbeat.
-void add_pulse(Part& kit, double start, double beat)
+// The steady light pulse under everything: a shaker on the eighths, a soft kick on the downbeat, and a
+// triangle ting to open each phrase.
+void add_pulse(Part& kit, double start, double beat, bool phrase_starts)
 {
+    if (phrase_starts)
+        kit.notes.push_back({.start = start, .length = 0.5, .key = drums::kTriangle, .velocity = 48});
     for (int step = 0; step < kBeatsPerBar * 2; ++step)
         kit.notes.push_back({.start = start + step * beat * 0.5,
                              .length = 0.1,
@@ -169,7 +173,7 @@ std::vector<Part> score(const Arrangement& a)
                 else
                     add_flow(v, chord, at, share, beat);
             }
-            add_pulse(v.kit, start, beat);
+            add_pulse(v.kit, start, beat, bar % kPhrase == 0);
         }
     }
     if (bar != a.bars.size()) bad_bar(bar, "bars left over after the last section");
