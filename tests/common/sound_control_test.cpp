@@ -37,13 +37,13 @@ struct SoundTest : ::testing::Test {
 
     void SetUp() override
     {
-        std::filesystem::create_directories(root / "fx");
-        write_wav(root / "fx" / "a.wav", 300);
-        write_wav(root / "fx" / "b.wav", 300);
+        std::filesystem::create_directories(root / "Assets" / "fx");
+        write_wav(root / "Assets" / "fx" / "a.wav", 300);
+        write_wav(root / "Assets" / "fx" / "b.wav", 300);
         resources = std::make_unique<Resources>(root, root / "cache");
         prefs = std::make_unique<Preferences>(root / "prefs");
         sounds = std::make_unique<SoundControls>(audio, engine.tweens, *resources, *prefs);
-        sounds->prepare_effect({{"a", "fx/a.wav"}, {"b", "fx/b.wav"}});
+        sounds->prepare_effect({{"a", "Assets/fx/a.wav"}, {"b", "Assets/fx/b.wav"}});
     }
     void step(Ms t)
     {
