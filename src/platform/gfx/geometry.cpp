@@ -12,7 +12,7 @@ namespace {
 
 using glm::vec2;
 
-constexpr float kTolerance = 0.25f;  // largest gap between a true curve and its chords, in units
+constexpr float kTolerance = 0.1f;  // largest gap between a true curve and its chords, in units
 constexpr int kMaxArcSegments = 256;
 constexpr float kMiterLimit = 4.0f;  // longest mitre, in half widths, before it is cut short
 constexpr std::size_t kMaxVertices = std::numeric_limits<std::uint16_t>::max();
@@ -108,7 +108,7 @@ vec2 normal_of(vec2 a, vec2 b)
 int arc_segments(float radius, float angle)
 {
     const float turn = std::clamp(angle / (2 * std::numbers::pi_v<float>), 0.0f, 1.0f);
-    const int least = std::max(1, static_cast<int>(std::ceil(8 * turn)));
+    const int least = std::max(1, static_cast<int>(std::ceil(12 * turn)));
     if (radius <= kTolerance) return least;
     const float step = 2 * std::acos(1 - kTolerance / radius);
     const int wanted = static_cast<int>(std::ceil(std::abs(angle) / step));
@@ -226,7 +226,7 @@ std::vector<vec2> circle_outline(vec2 centre, float radius)
 {
     std::vector<vec2> out;
     if (radius <= 0) return out;
-    const int steps = std::max(arc_segments(radius, 2 * std::numbers::pi_v<float>), 8);
+    const int steps = std::max(arc_segments(radius, 2 * std::numbers::pi_v<float>), 12);
     for (int i = 0; i < steps; ++i) {
         const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(steps);
         out.push_back(centre + radius * vec2(std::cos(angle), std::sin(angle)));

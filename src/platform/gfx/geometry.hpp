@@ -34,7 +34,7 @@ Mesh picture_stroke(std::span<const glm::vec2> points, float width, bool closed,
 std::vector<glm::vec2> circle_outline(glm::vec2 centre, float radius);
 std::vector<glm::vec2> rounded_rect_outline(glm::vec2 origin, glm::vec2 size, float radius);
 
-// Segments for an arc of that radius and angle (radians), so that no chord strays a quarter unit.
+// Segments for an arc of that radius and angle (radians), so that no chord strays a tenth of a unit.
 int arc_segments(float radius, float angle);
 
 // The mesh as renderer vertices of one colour (premultiplied RGBA8), positions unchanged.

@@ -53,6 +53,10 @@ void Renderer::State::use_program(detail::Program& p)
 
 void Renderer::State::bind_texture(GLint unit, GLuint texture)
 {
+    if (binding_epoch != Texture::binding_epoch()) {
+        bound = {};
+        binding_epoch = Texture::binding_epoch();
+    }
     auto& slot = bound[static_cast<std::size_t>(unit)];
     if (slot == texture) return;
     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));

@@ -76,6 +76,7 @@ struct Renderer::State {
     // GL state as last set, so that nothing is set twice.
     GLuint program = 0;
     std::array<GLuint, 2> bound{};
+    std::uint64_t binding_epoch = 0;  // Texture::binding_epoch() when `bound` was last right
     int blend_state = -1;
 
     std::vector<detail::BlurScratch> scratch;

@@ -10,6 +10,7 @@ namespace zr::gfx {
 namespace {
 
 std::atomic<std::int64_t> g_live_bytes{0};
+std::atomic<std::uint64_t> g_binding_epoch{0};
 
 constexpr std::uint8_t kClearPixel[4] = {0, 0, 0, 0};
 
@@ -56,7 +57,10 @@ Texture::~Texture()
 
 void Texture::release()
 {
-    if (id_ != 0) glDeleteTextures(1, &id_);
+    if (id_ != 0) {
+        glDeleteTextures(1, &id_);
+        ++g_binding_epoch;
+    }
     g_live_bytes -= bytes_;
     id_ = 0;
     bytes_ = 0;
@@ -71,6 +75,7 @@ void Texture::update(const Image& image)
 void Texture::upload(int width, int height, const std::uint8_t* rgba)
 {
     if (id_ == 0) glGenTextures(1, &id_);
+    ++g_binding_epoch;
     glBindTexture(GL_TEXTURE_2D, id_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
@@ -102,6 +107,11 @@ void Texture::upload(int width, int height, const std::uint8_t* rgba)
 std::int64_t Texture::live_bytes()
 {
     return g_live_bytes.load();
+}
+
+std::uint64_t Texture::binding_epoch()
+{
+    return g_binding_epoch.load();
 }
 
 RenderTarget::RenderTarget(int width, int height) : texture_(width, height)

@@ -36,6 +36,9 @@ public:
 
     // GPU bytes held by every texture alive in the process.
     static std::int64_t live_bytes();
+    // Counts uploads and deletions, which disturb the context's texture bindings; a renderer that caches
+    // its bindings drops the cache when this moves.
+    static std::uint64_t binding_epoch();
 
 private:
     void upload(int width, int height, const std::uint8_t* rgba);
