@@ -23,10 +23,11 @@ std::string start_video(bool headless)
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         return std::string("cannot start the video system: ") + SDL_GetError();
     }
-    if (!headless && is_screenless_driver(SDL_GetCurrentVideoDriver())) {
+    if (const char* driver = SDL_GetCurrentVideoDriver(); !headless && is_screenless_driver(driver)) {
+        std::string message = std::string("no display found (the video driver fell back to \"") + driver +
+                              "\"), so there is nowhere to show the window";
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return std::string("no display found (the video driver fell back to \"") +
-               SDL_GetCurrentVideoDriver() + "\"), so there is nowhere to show the window";
+        return message;
     }
     return {};
 }
