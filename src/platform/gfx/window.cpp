@@ -152,3 +152,9 @@ unsigned int Window::screen_framebuffer()
 }
 
 }  // namespace zr::gfx
+
+#ifdef ZIROZA_SANITIZE
+// Mesa unloads its driver at exit, after which LeakSanitizer cannot name the driver's allocations and
+// reports them all. Keeping every library loaded leaves real leaks reported with their stacks.
+extern "C" int dlclose(void*) { return 0; }
+#endif
