@@ -1,0 +1,90 @@
+#include "platform/gfx/picture_file.hpp"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <png.h>
+
+#include <cstring>
+#include <memory>
+#include <system_error>
+
+namespace zr::gfx {
+namespace {
+
+struct SurfaceFree {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
+
+}  // namespace
+
+void premultiply(Image& image)
+{
+    for (std::size_t i = 0; i + 3 < image.rgba.size(); i += 4) {
+        const unsigned a = image.rgba[i + 3];
+        for (std::size_t c = 0; c < 3; ++c) {
+            image.rgba[i + c] = static_cast<std::uint8_t>((image.rgba[i + c] * a + 127) / 255);
+        }
+    }
+}
+
+void unpremultiply(Image& image)
+{
+    for (std::size_t i = 0; i + 3 < image.rgba.size(); i += 4) {
+        const unsigned a = image.rgba[i + 3];
+        for (std::size_t c = 0; c < 3; ++c) {
+            const unsigned v = a == 0 ? 0 : (image.rgba[i + c] * 255 + a / 2) / a;
+            image.rgba[i + c] = static_cast<std::uint8_t>(v > 255 ? 255 : v);
+        }
+    }
+}
+
+std::optional<Image> load_image(const std::filesystem::path& path)
+{
+    SurfacePtr loaded(IMG_Load(path.c_str()));
+    if (!loaded) return std::nullopt;
+    SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba || rgba->w <= 0 || rgba->h <= 0) return std::nullopt;
+
+    Image image{.width = rgba->w, .height = rgba->h};
+    const std::size_t row = static_cast<std::size_t>(image.width) * 4;
+    image.rgba.resize(row * static_cast<std::size_t>(image.height));
+    if (SDL_MUSTLOCK(rgba.get())) SDL_LockSurface(rgba.get());
+    const auto* pixels = static_cast<const std::uint8_t*>(rgba->pixels);
+    for (int y = 0; y < image.height; ++y) {
+        std::memcpy(image.rgba.data() + y * row, pixels + static_cast<std::size_t>(y) * rgba->pitch, row);
+    }
+    if (SDL_MUSTLOCK(rgba.get())) SDL_UnlockSurface(rgba.get());
+    premultiply(image);
+    return image;
+}
+
+bool save_png(const Image& image, const std::filesystem::path& path)
+{
+    const std::size_t bytes =
+        static_cast<std::size_t>(std::max(image.width, 0)) * std::max(image.height, 0) * 4;
+    if (image.empty() || image.rgba.size() < bytes) return false;
+    Image straight = image;
+    unpremultiply(straight);
+
+    // Written beside the target and renamed over it, so a reader never sees half a picture.
+    std::filesystem::path partial = path;
+    partial += ".partial";
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = static_cast<png_uint_32>(image.width);
+    png.height = static_cast<png_uint_32>(image.height);
+    png.format = PNG_FORMAT_RGBA;
+    const bool written = png_image_write_to_file(&png, partial.c_str(), 0, straight.rgba.data(),
+                                                 image.width * 4, nullptr) != 0;
+    png_image_free(&png);
+    std::error_code error;
+    if (written) std::filesystem::rename(partial, path, error);
+    if (!written || error) {
+        std::filesystem::remove(partial, error);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace zr::gfx

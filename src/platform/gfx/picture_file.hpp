@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/image.hpp"
+
+#include <filesystem>
+#include <optional>
+
+namespace zr::gfx {
+
+// Reads a PNG or JPEG into premultiplied RGBA; nothing when the file is missing or damaged.
+std::optional<Image> load_image(const std::filesystem::path& path);
+
+// Writes a PNG with straight alpha, as picture files keep it. The file is complete when this returns
+// true; on false no partial file is left at the path.
+bool save_png(const Image& image, const std::filesystem::path& path);
+
+// Straight alpha to premultiplied and back, in place.
+void premultiply(Image& image);
+void unpremultiply(Image& image);
+
+}  // namespace zr::gfx

@@ -1,0 +1,213 @@
+// The GL side of the renderer: uploading a batch, setting only the state that changed, the stencil
+// passes of clips and the two passes of a blur.
+#include "platform/gfx/renderer_state.hpp"
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace zr::gfx {
+namespace {
+
+using detail::ShaderKind;
+
+constexpr int kMaxBlurReach = 128;         // texels each way; past this a blur costs more than it shows
+constexpr std::size_t kBlurSizesKept = 4;  // scratch pairs of distinct sizes kept between blurs
+constexpr std::uint64_t kForeignProjection = ~std::uint64_t{0};
+
+// Grows a buffer to fit, orphaning the old storage so the driver need not wait for draws still using it.
+void stream(GLenum target, std::size_t& capacity, const void* data, std::size_t bytes)
+{
+    if (bytes > capacity) capacity = std::max(bytes, capacity * 2);
+    glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
+}
+
+}  // namespace
+
+void Renderer::State::upload(std::span<const Vertex> vs, std::span<const std::uint32_t> is)
+{
+    stream(GL_ARRAY_BUFFER, vertex_capacity, vs.data(), vs.size_bytes());
+    stream(GL_ELEMENT_ARRAY_BUFFER, index_capacity, is.data(), is.size_bytes());
+}
+
+void Renderer::State::draw_elements(std::size_t count)
+{
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT, nullptr);
+    ++draw_calls;
+}
+
+void Renderer::State::use_program(detail::Program& p)
+{
+    if (program != p.name.get()) {
+        glUseProgram(p.name.get());
+        program = p.name.get();
+    }
+    if (p.projection_version != projection_version) {
+        glUniformMatrix4fv(p.projection, 1, GL_FALSE, glm::value_ptr(levels.back().projection));
+        p.projection_version = projection_version;
+    }
+}
+
+void Renderer::State::bind_texture(GLint unit, GLuint texture)
+{
+    if (binding_epoch != Texture::binding_epoch()) {
+        bound = {};
+        binding_epoch = Texture::binding_epoch();
+    }
+    auto& slot = bound[static_cast<std::size_t>(unit)];
+    if (slot == texture) return;
+    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+    glBindTexture(GL_TEXTURE_2D, texture);
+    slot = texture;
+}
+
+// Factors for premultiplied colour. Multiply needs s*d + s*(1-da) + d*(1-sa), more than one blend
+// stage can add, so it takes two passes: the first leaves alpha alone so that the second still sees
+// the destination's own alpha.
+void Renderer::State::apply_blend(Blend blend, int pass)
+{
+    const int state = static_cast<int>(blend) * 2 + pass;
+    if (state == blend_state) return;
+    blend_state = state;
+    switch (blend) {
+    case Blend::normal:
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        break;
+    case Blend::add:
+        glBlendFunc(GL_ONE, GL_ONE);
+        break;
+    case Blend::multiply:
+        if (pass == 0) {
+            glBlendFuncSeparate(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+        } else {
+            glBlendFuncSeparate(GL_ONE_MINUS_DST_ALPHA, GL_ONE, GL_ONE_MINUS_DST_ALPHA, GL_ONE);
+        }
+        break;
+    case Blend::screen:
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_COLOR);
+        break;
+    case Blend::source_in:
+        glBlendFunc(GL_DST_ALPHA, GL_ZERO);
+        break;
+    case Blend::destination_out:
+        glBlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
+        break;
+    }
+}
+
+void Renderer::State::flush()
+{
+    if (indices.empty()) return;
+    upload(vertices, indices);
+    const bool masked = key.mask_texture != 0;
+    detail::Program& p = shaders.get(key.kind, masked);
+    use_program(p);
+    if (key.kind != ShaderKind::plain)
+        glUniform4fv(p.params, detail::kParamSlots, glm::value_ptr(key.params[0]));
+    if (masked) {
+        glUniformMatrix3fv(p.mask_matrix, 1, GL_FALSE, glm::value_ptr(key.mask_matrix));
+        bind_texture(detail::kMaskUnit, key.mask_texture);
+    }
+    bind_texture(detail::kPictureUnit, key.texture);
+    const int passes = key.blend == Blend::multiply ? 2 : 1;
+    for (int pass = 0; pass < passes; ++pass) {
+        apply_blend(key.blend, pass);
+        draw_elements(indices.size());
+    }
+    vertices.clear();
+    indices.clear();
+}
+
+void Renderer::State::bind_level()
+{
+    const detail::TargetLevel& level = levels.back();
+    glBindFramebuffer(GL_FRAMEBUFFER, level.framebuffer);
+    glViewport(0, 0, level.width, level.height);
+    apply_clip_test();
+}
+
+void Renderer::State::apply_clip_test()
+{
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    const auto depth = static_cast<GLint>(levels.back().clips.size());
+    if (depth == 0) {
+        glDisable(GL_STENCIL_TEST);
+        return;
+    }
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, depth, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+}
+
+// Raises (or lowers) the stencil by one inside the polygon where it is at the current depth, so that
+// nested clips intersect.
+void Renderer::State::stencil_pass(std::span<const Vertex> triangles, GLenum operation)
+{
+    const auto depth = static_cast<GLint>(levels.back().clips.size());
+    if (!triangles.empty()) {
+        std::vector<std::uint32_t> order(triangles.size());
+        std::iota(order.begin(), order.end(), 0u);
+        upload(triangles, order);
+        use_program(shaders.get(ShaderKind::plain, false));
+        bind_texture(detail::kPictureUnit, white.gl_name());
+        glEnable(GL_STENCIL_TEST);
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        glStencilFunc(GL_EQUAL, depth, 0xff);
+        glStencilOp(GL_KEEP, GL_KEEP, operation);
+        draw_elements(order.size());
+    }
+}
+
+const Texture& Renderer::State::blurred(const Texture& source, const Blur& blur)
+{
+    const int reach_x = std::clamp(static_cast<int>(std::lround(blur.horizontal)), 0, kMaxBlurReach);
+    const int reach_y = std::clamp(static_cast<int>(std::lround(blur.vertical)), 0, kMaxBlurReach);
+    if (reach_x == 0 && reach_y == 0) return source;
+    const float sigma =
+        blur.sigma > 0 ? blur.sigma : std::max(0.5f * static_cast<float>(std::max(reach_x, reach_y)), 0.5f);
+
+    const int w = source.width(), h = source.height();
+    auto found = std::find_if(scratch.begin(), scratch.end(), [&](const detail::BlurScratch& b) {
+        return b.across->width() == w && b.across->height() == h;
+    });
+    if (found == scratch.end()) {
+        if (scratch.size() >= kBlurSizesKept) scratch.erase(scratch.begin());
+        scratch.push_back({std::make_unique<RenderTarget>(w, h), std::make_unique<RenderTarget>(w, h)});
+        found = scratch.end() - 1;
+    }
+
+    // A quad over the whole scratch target in clip space, keeping the source's rows where they are.
+    constexpr Vertex kQuad[4] = {{-1, -1, 0, 0}, {1, -1, 1, 0}, {1, 1, 1, 1}, {-1, 1, 0, 1}};
+    constexpr std::uint32_t kQuadOrder[6] = {0, 1, 2, 0, 2, 3};
+    detail::Program& p = shaders.get(ShaderKind::blur_pass, false);
+    glUseProgram(p.name.get());
+    program = p.name.get();
+    const glm::mat4 identity(1.0f);
+    glUniformMatrix4fv(p.projection, 1, GL_FALSE, glm::value_ptr(identity));
+    p.projection_version = kForeignProjection;
+    glDisable(GL_BLEND);
+    glDisable(GL_STENCIL_TEST);
+    glViewport(0, 0, w, h);
+    upload(kQuad, kQuadOrder);
+
+    const Texture* input = &source;
+    const auto pass = [&](RenderTarget& into, glm::vec2 step, int reach) {
+        glBindFramebuffer(GL_FRAMEBUFFER, into.gl_framebuffer());
+        const glm::vec4 params[detail::kParamSlots] = {{step, static_cast<float>(reach), sigma}, {}, {}};
+        glUniform4fv(p.params, detail::kParamSlots, glm::value_ptr(params[0]));
+        bind_texture(detail::kPictureUnit, input->gl_name());
+        draw_elements(6);
+        input = &into.texture();
+    };
+    if (reach_x > 0) pass(*found->across, {1.0f / static_cast<float>(w), 0}, reach_x);
+    if (reach_y > 0) pass(*found->down, {0, 1.0f / static_cast<float>(h)}, reach_y);
+
+    glEnable(GL_BLEND);
+    bind_level();
+    return *input;
+}
+
+}  // namespace zr::gfx

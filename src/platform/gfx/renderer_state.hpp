@@ -1,0 +1,86 @@
+#pragma once
+
+#include "platform/gfx/renderer.hpp"
+#include "platform/gfx/shaders.hpp"
+#include "platform/gfx/texture.hpp"
+
+#include <glm/mat3x3.hpp>
+#include <glm/vec4.hpp>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+// What the renderer keeps between calls; shared by its .cpp files only.
+namespace zr::gfx {
+
+namespace detail {
+
+// Everything that must match for two commands to share a draw call.
+struct BatchKey {
+    GLuint texture = 0;
+    Blend blend = Blend::normal;
+    ShaderKind kind = ShaderKind::plain;
+    std::array<glm::vec4, kParamSlots> params{};
+    GLuint mask_texture = 0;  // 0: no mask
+    glm::mat3 mask_matrix{1.0f};
+    bool operator==(const BatchKey&) const = default;
+};
+
+// One level of the target stack: the window's framebuffer at the bottom, snapshots above it.
+struct TargetLevel {
+    GLuint framebuffer = 0;
+    int width = 0, height = 0;
+    glm::mat4 projection{1.0f};
+    bool top_row_first = false;              // targets are stored like pictures, the window bottom row first
+    std::vector<std::vector<Vertex>> clips;  // triangles of each clip, innermost last
+};
+
+// A pair of scratch targets of one size for the two passes of a blur.
+struct BlurScratch {
+    std::unique_ptr<RenderTarget> across, down;
+};
+
+}  // namespace detail
+
+struct Renderer::State {
+    explicit State(Window& w);
+
+    void flush();
+    void upload(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices);
+    void draw_elements(std::size_t count);
+    void stencil_pass(std::span<const Vertex> triangles, GLenum operation);
+    void use_program(detail::Program& program);
+    void bind_texture(GLint unit, GLuint texture);
+    void apply_blend(Blend blend, int pass);
+    void bind_level();
+    void apply_clip_test();
+    const Texture& blurred(const Texture& source, const Blur& blur);
+
+    Window& window;
+    detail::ShaderSet shaders;
+    detail::GlVertexArray vertex_array;
+    detail::GlBuffer vertex_buffer, index_buffer;
+    std::size_t vertex_capacity = 0, index_capacity = 0;
+    Texture white;
+
+    std::vector<detail::TargetLevel> levels;
+    std::uint64_t projection_version = 0;
+
+    // The batch being gathered.
+    detail::BatchKey key;
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+
+    // GL state as last set, so that nothing is set twice.
+    GLuint program = 0;
+    std::array<GLuint, 2> bound{};
+    std::uint64_t binding_epoch = 0;  // Texture::binding_epoch() when `bound` was last right
+    int blend_state = -1;
+
+    std::vector<detail::BlurScratch> scratch;
+    int draw_calls = 0;
+};
+
+}  // namespace zr::gfx

@@ -1,0 +1,160 @@
+#include "platform/gfx/texture.hpp"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <atomic>
+#include <utility>
+
+namespace zr::gfx {
+namespace {
+
+std::atomic<std::int64_t> g_live_bytes{0};
+std::atomic<std::uint64_t> g_binding_epoch{0};
+
+constexpr std::uint8_t kClearPixel[4] = {0, 0, 0, 0};
+
+}  // namespace
+
+Texture::Texture(const Image& image, TextureOptions options) : options_(options)
+{
+    if (image.empty() || image.rgba.size() < static_cast<std::size_t>(image.width) * image.height * 4) {
+        upload(1, 1, kClearPixel);
+    } else {
+        upload(image.width, image.height, image.rgba.data());
+    }
+}
+
+Texture::Texture(int width, int height, TextureOptions options) : options_(options)
+{
+    upload(std::max(width, 1), std::max(height, 1), nullptr);
+}
+
+Texture::Texture(Texture&& other) noexcept
+    : id_(std::exchange(other.id_, 0)), width_(std::exchange(other.width_, 0)),
+      height_(std::exchange(other.height_, 0)), bytes_(std::exchange(other.bytes_, 0)),
+      options_(other.options_)
+{
+}
+
+Texture& Texture::operator=(Texture&& other) noexcept
+{
+    if (this != &other) {
+        release();
+        id_ = std::exchange(other.id_, 0);
+        width_ = std::exchange(other.width_, 0);
+        height_ = std::exchange(other.height_, 0);
+        bytes_ = std::exchange(other.bytes_, 0);
+        options_ = other.options_;
+    }
+    return *this;
+}
+
+Texture::~Texture()
+{
+    release();
+}
+
+void Texture::release()
+{
+    if (id_ != 0) {
+        glDeleteTextures(1, &id_);
+        ++g_binding_epoch;
+    }
+    g_live_bytes -= bytes_;
+    id_ = 0;
+    bytes_ = 0;
+}
+
+void Texture::update(const Image& image)
+{
+    if (image.empty()) return;
+    upload(image.width, image.height, image.rgba.data());
+}
+
+void Texture::upload(int width, int height, const std::uint8_t* rgba)
+{
+    if (id_ == 0) glGenTextures(1, &id_);
+    ++g_binding_epoch;
+    glBindTexture(GL_TEXTURE_2D, id_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    if (rgba == nullptr) {
+        // Fresh storage is undefined: start transparent, as a snapshot expects.
+        std::vector<std::uint8_t> clear(static_cast<std::size_t>(width) * height * 4, 0);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
+    }
+    const GLint magnify = options_.linear ? GL_LINEAR : GL_NEAREST;
+    GLint minify = magnify;
+    if (options_.mipmaps) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        minify = options_.linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST;
+    }
+    const GLint wrap = options_.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnify);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+
+    std::int64_t bytes = static_cast<std::int64_t>(width) * height * 4;
+    if (options_.mipmaps) bytes += bytes / 3;  // the chain below the base level
+    g_live_bytes += bytes - bytes_;
+    bytes_ = bytes;
+    width_ = width;
+    height_ = height;
+}
+
+std::int64_t Texture::live_bytes()
+{
+    return g_live_bytes.load();
+}
+
+std::uint64_t Texture::binding_epoch()
+{
+    return g_binding_epoch.load();
+}
+
+RenderTarget::RenderTarget(int width, int height) : texture_(width, height)
+{
+    glGenRenderbuffers(1, &stencil_);
+    glBindRenderbuffer(GL_RENDERBUFFER, stencil_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, texture_.width(), texture_.height());
+    glGenFramebuffers(1, &framebuffer_);
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_.gl_name(), 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil_);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+}
+
+RenderTarget::RenderTarget(RenderTarget&& other) noexcept
+    : texture_(std::move(other.texture_)), framebuffer_(std::exchange(other.framebuffer_, 0)),
+      stencil_(std::exchange(other.stencil_, 0))
+{
+}
+
+RenderTarget& RenderTarget::operator=(RenderTarget&& other) noexcept
+{
+    if (this != &other) {
+        release();
+        texture_ = std::move(other.texture_);
+        framebuffer_ = std::exchange(other.framebuffer_, 0);
+        stencil_ = std::exchange(other.stencil_, 0);
+    }
+    return *this;
+}
+
+RenderTarget::~RenderTarget()
+{
+    release();
+}
+
+void RenderTarget::release()
+{
+    if (framebuffer_ != 0) glDeleteFramebuffers(1, &framebuffer_);
+    if (stencil_ != 0) glDeleteRenderbuffers(1, &stencil_);
+    framebuffer_ = stencil_ = 0;
+}
+
+}  // namespace zr::gfx

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/image.hpp"
+
+#include <cstdint>
+
+namespace zr::gfx {
+
+struct TextureOptions {
+    bool linear = true;    // smooth when scaled; off for crisp pixels
+    bool mipmaps = false;  // worth it only for pictures drawn much smaller than they are
+    bool repeat = false;   // wraps, for repeating fills
+};
+
+// A picture on the GPU (premultiplied RGBA8). Needs a current context; move-only.
+class Texture {
+public:
+    // An empty image gives a 1x1 transparent texture, so a drawing never lacks one.
+    explicit Texture(const Image& image, TextureOptions options = {});
+    // A blank (transparent) texture of that pixel size, to be drawn into.
+    Texture(int width, int height, TextureOptions options = {});
+    Texture(Texture&& other) noexcept;
+    Texture& operator=(Texture&& other) noexcept;
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    ~Texture();
+
+    // Replaces the pixels; the size may change.
+    void update(const Image& image);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    std::int64_t bytes() const { return bytes_; }
+    const TextureOptions& options() const { return options_; }
+    unsigned int gl_name() const { return id_; }
+
+    // GPU bytes held by every texture alive in the process.
+    static std::int64_t live_bytes();
+    // Counts uploads and deletions, which disturb the context's texture bindings; a renderer that caches
+    // its bindings drops the cache when this moves.
+    static std::uint64_t binding_epoch();
+
+private:
+    void upload(int width, int height, const std::uint8_t* rgba);
+    void release();
+
+    unsigned int id_ = 0;
+    int width_ = 0, height_ = 0;
+    std::int64_t bytes_ = 0;
+    TextureOptions options_;
+};
+
+// Somewhere to draw other than the window: a colour texture and a stencil for clips. Move-only.
+class RenderTarget {
+public:
+    RenderTarget(int width, int height);
+    RenderTarget(RenderTarget&& other) noexcept;
+    RenderTarget& operator=(RenderTarget&& other) noexcept;
+    RenderTarget(const RenderTarget&) = delete;
+    RenderTarget& operator=(const RenderTarget&) = delete;
+    ~RenderTarget();
+
+    int width() const { return texture_.width(); }
+    int height() const { return texture_.height(); }
+    const Texture& texture() const { return texture_; }
+    unsigned int gl_framebuffer() const { return framebuffer_; }
+
+private:
+    void release();
+
+    Texture texture_;
+    unsigned int framebuffer_ = 0, stencil_ = 0;
+};
+
+}  // namespace zr::gfx

@@ -1,0 +1,68 @@
+#include "gfx_fixture.hpp"
+
+#include "platform/gfx/picture_file.hpp"
+
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+namespace zr::gfx::tests {
+namespace {
+
+std::filesystem::path scratch(const char* name)
+{
+    const auto dir = std::filesystem::temp_directory_path() / ("zr-gfx-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    return dir / name;
+}
+
+TEST(GfxPictureFile, PngRoundTripKeepsPremultipliedPixels)
+{
+    const Image original =
+        picture(3, 2, {0xff0000ff, 0x00800080, 0x00000000, 0x20406080, 0xffffffff, 0x01010102});
+    const auto path = scratch("round.png");
+    ASSERT_TRUE(save_png(original, path));
+    const auto loaded = load_image(path);
+    ASSERT_TRUE(loaded);
+    ASSERT_EQ(loaded->width, 3);
+    ASSERT_EQ(loaded->height, 2);
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 3; ++x)
+            EXPECT_TRUE(near(at(*loaded, x, y), at(original, x, y), 1)) << x << ", " << y;
+    }
+    std::filesystem::remove_all(path.parent_path());
+}
+
+TEST(GfxPictureFile, FailuresLeaveNothingBehind)
+{
+    const auto path = scratch("broken.png");
+    std::ofstream(path) << "no picture";
+    EXPECT_FALSE(load_image(path));
+    EXPECT_FALSE(load_image(path.parent_path() / "absent.png"));
+
+    const auto nowhere = path.parent_path() / "no-such-folder" / "x.png";
+    EXPECT_FALSE(save_png(picture(1, 1, {0xffffffff}), nowhere));
+    EXPECT_FALSE(std::filesystem::exists(nowhere.parent_path()));
+    EXPECT_FALSE(save_png(Image{}, path.parent_path() / "empty.png"));
+    EXPECT_FALSE(std::filesystem::exists(path.parent_path() / "empty.png"));
+    std::filesystem::remove_all(path.parent_path());
+}
+
+TEST_F(GfxTest, ASnapshotSavesAsTheSamePicture)
+{
+    open_target({0, 0, 0, 0});
+    renderer_->draw(quad(0, 0, 8, 16, {0.2f, 0.6f, 1.0f, 0.5f}).command());
+    const Image drawn = shot();
+    renderer_->pop_target();
+    const auto path = scratch("snapshot.png");
+    ASSERT_TRUE(save_png(drawn, path));
+    const auto loaded = load_image(path);
+    ASSERT_TRUE(loaded);
+    EXPECT_TRUE(near(at(*loaded, 2, 2), at(drawn, 2, 2), 2));
+    EXPECT_EQ(at(*loaded, 12, 2)[3], 0);
+    std::filesystem::remove_all(path.parent_path());
+}
+
+}  // namespace
+}  // namespace zr::gfx::tests

@@ -1,0 +1,185 @@
+#include "gfx_fixture.hpp"
+
+#include <cstdlib>
+#include <string>
+
+namespace zr::gfx::tests {
+namespace {
+
+struct Premul {
+    float r, g, b, a;
+};
+
+// The compositing formulas on premultiplied colour, for one channel c (and the alpha a) of source s over
+// destination d; written out as the definitions, independently of the GL factors.
+Premul composite(Blend blend, Premul s, Premul d)
+{
+    const auto each = [&](auto f) { return Premul{f(s.r, d.r), f(s.g, d.g), f(s.b, d.b), f(s.a, d.a)}; };
+    const float sa = s.a, da = d.a;
+    switch (blend) {
+    case Blend::normal:
+        return each([&](float x, float y) { return x + y * (1 - sa); });
+    case Blend::add:
+        return each([](float x, float y) { return std::min(x + y, 1.0f); });
+    case Blend::multiply:
+        return each([&](float x, float y) { return x * y + x * (1 - da) + y * (1 - sa); });
+    case Blend::screen:
+        return each([](float x, float y) { return x + y - x * y; });
+    case Blend::source_in:
+        return each([&](float x, float) { return x * da; });
+    case Blend::destination_out:
+        return each([&](float, float y) { return y * (1 - sa); });
+    }
+    return d;
+}
+
+Premul premul(Color c)
+{
+    return {c.r * c.a, c.g * c.a, c.b * c.a, c.a};
+}
+
+TEST_F(GfxTest, EveryBlendModeComposesPremultipliedColourOverOpaqueAndClearBackgrounds)
+{
+    const Color sources[] = {{0.8f, 0.2f, 0.4f, 1.0f}, {0.9f, 0.6f, 0.1f, 0.5f}};
+    const Color backgrounds[] = {{0.2f, 0.5f, 0.6f, 1.0f}, {0.3f, 0.9f, 0.2f, 0.4f}, {0, 0, 0, 0}};
+    for (Blend blend : {Blend::normal, Blend::add, Blend::multiply, Blend::screen, Blend::source_in,
+                        Blend::destination_out}) {
+        for (Color source : sources) {
+            for (Color background : backgrounds) {
+                open_target(background);
+                renderer_->draw(quad(0, 0, kSide, kSide, source).command(nullptr, blend));
+                const Premul want = composite(blend, premul(source), premul(background));
+                EXPECT_TRUE(near(at(shot(), 5, 5), bytes(want.r, want.g, want.b, want.a)))
+                    << "blend " << static_cast<int>(blend) << " source alpha " << source.a
+                    << " background alpha " << background.a;
+                renderer_->pop_target();
+            }
+        }
+    }
+}
+
+TEST_F(GfxTest, TintMultipliesTheTextureAndRowsComeOutTopFirst)
+{
+    // Red, green / blue, half-transparent white; drawn crisp so each texel covers one quadrant.
+    const Texture texture(picture(2, 2, {0xff0000ff, 0x00ff00ff, 0x0000ffff, 0x80808080}), {.linear = false});
+    open_target({0, 0, 0, 0});
+    renderer_->draw(quad(0, 0, kSide, kSide, {1, 0.5f, 1, 0.5f}).command(&texture));
+    const Image image = shot();
+    EXPECT_TRUE(near(at(image, 3, 3), bytes(0.5f, 0, 0, 0.5f)));
+    EXPECT_TRUE(near(at(image, 12, 3), bytes(0, 0.25f, 0, 0.5f)));
+    EXPECT_TRUE(near(at(image, 3, 12), bytes(0, 0, 0.5f, 0.5f)));
+    EXPECT_TRUE(near(at(image, 12, 12), bytes(0.25f, 0.125f, 0.25f, 0.25f)));
+    renderer_->pop_target();
+
+    // The window's back buffer reads the same way up.
+    renderer_->draw(quad(0, 0, kSide, kSide / 2, {1, 1, 0, 1}).command());
+    const Image screen = shot();
+    EXPECT_TRUE(near(at(screen, 8, 2), bytes(1, 1, 0, 1)));
+    EXPECT_TRUE(near(at(screen, 8, 13), bytes(0, 0, 0, 1)));
+}
+
+TEST_F(GfxTest, EqualStateMergesIntoOneDrawCallAndEachChangeSplits)
+{
+    const Texture a(picture(1, 1, {0xffffffff})), b(picture(1, 1, {0xff0000ff}));
+    const auto frame = [&](auto&& each) {
+        for (int i = 0; i < 1400; ++i) each(i, quad(static_cast<float>(i % 16), 0, 1, 1));
+        renderer_->end_frame();
+        const int calls = renderer_->draw_calls();
+        renderer_->begin_frame(kSide, kSide, projection(), {0, 0, 0, 1});
+        return calls;
+    };
+    EXPECT_EQ(frame([&](int, const Quad& q) { renderer_->draw(q.command(&a)); }), 1);
+    EXPECT_EQ(frame([&](int i, const Quad& q) { renderer_->draw(q.command(i < 700 ? &a : &b)); }), 2);
+    EXPECT_EQ(frame([&](int i, const Quad& q) {
+                  renderer_->draw(q.command(&a, i % 2 ? Blend::add : Blend::normal));
+              }),
+              1400);
+    const Effect grey = Grayscale{};
+    EXPECT_EQ(frame([&](int i, const Quad& q) {
+                  DrawCommand c = q.command(&a);
+                  if (i >= 100) c.effect = &grey;
+                  renderer_->draw(c);
+              }),
+              2);
+}
+
+TEST_F(GfxTest, SnapshotsNestAndATargetNotClearedAccumulates)
+{
+    RenderTarget inner(kSide, kSide);
+    open_target({0, 0, 0, 0});
+    renderer_->draw(quad(0, 0, 8, 16, {1, 0, 0, 1}).command());
+    // A snapshot made while another is open, then drawn into it.
+    renderer_->push_target(inner, projection(), Color{0, 0, 0, 0});
+    renderer_->draw(quad(0, 0, 16, 8, {0, 0, 1, 1}).command());
+    renderer_->pop_target();
+    renderer_->draw(quad(0, 0, 16, 16).command(&inner.texture()));
+    renderer_->pop_target();
+
+    // Reopened without a clear: what was there stays.
+    renderer_->push_target(*target_, projection(), std::nullopt);
+    renderer_->draw(quad(8, 8, 8, 8, {0, 1, 0, 1}).command());
+    const Image image = shot();
+    EXPECT_TRUE(near(at(image, 2, 2), bytes(0, 0, 1, 1))) << "inner snapshot, top half";
+    EXPECT_TRUE(near(at(image, 2, 12), bytes(1, 0, 0, 1))) << "first session";
+    EXPECT_TRUE(near(at(image, 12, 12), bytes(0, 1, 0, 1))) << "second session";
+    EXPECT_TRUE(near(at(image, 12, 2), bytes(0, 0, 1, 1)));
+    renderer_->pop_target();
+}
+
+TEST_F(GfxTest, ClipsFollowARotatedQuadAndNestByIntersection)
+{
+    const std::array<Vertex, 4> diamond{Vertex{8, 0}, Vertex{16, 8}, Vertex{8, 16}, Vertex{0, 8}};
+    const std::array<Vertex, 4> left_half{Vertex{0, 0}, Vertex{8, 0}, Vertex{8, 16}, Vertex{0, 16}};
+    open_target({0, 0, 0, 0});
+    renderer_->push_clip(diamond);
+    renderer_->push_clip(left_half);
+    renderer_->draw(quad(0, 0, 16, 16, {1, 0, 0, 1}).command());
+    renderer_->pop_clip();
+    renderer_->draw(quad(0, 0, 16, 16, {0, 1, 0, 1}).command(nullptr, Blend::add));
+    renderer_->pop_clip();
+    renderer_->draw(quad(0, 0, 16, 16, {0, 0, 1, 0.5f}).command(nullptr, Blend::add));
+    const Image image = shot();
+    EXPECT_TRUE(near(at(image, 5, 8), bytes(1, 1, 0.5f, 1))) << "inside both clips";
+    EXPECT_TRUE(near(at(image, 11, 8), bytes(0, 1, 0.5f, 1))) << "inside the diamond only";
+    EXPECT_TRUE(near(at(image, 1, 1), bytes(0, 0, 0.5f, 0.5f))) << "outside the diamond";
+    EXPECT_TRUE(near(at(image, 14, 14), bytes(0, 0, 0.5f, 0.5f)));
+    renderer_->pop_target();
+}
+
+TEST_F(GfxTest, ACommandWithIndicesPastItsVerticesIsDropped)
+{
+    open_target({0, 0, 0, 0});
+    const Quad q = quad(0, 0, 16, 16, {1, 1, 1, 1});
+    const std::array<std::uint16_t, 6> wild{0, 1, 2, 0, 2, 40000};
+    renderer_->draw({.vertices = q.vertices, .indices = wild});
+    EXPECT_TRUE(near(at(shot(), 8, 8), bytes(0, 0, 0, 0)));
+    renderer_->pop_target();
+}
+
+TEST_F(GfxTest, LiveTextureBytesFollowEveryTexture)
+{
+    const std::int64_t before = Texture::live_bytes();
+    {
+        Texture plain(8, 4);
+        Texture mipmapped(picture(2, 2, {0, 0, 0, 0}), {.mipmaps = true});
+        EXPECT_EQ(Texture::live_bytes() - before, 8 * 4 * 4 + 16 + 16 / 3);
+        Texture moved = std::move(plain);
+        moved.update(picture(1, 1, {0}));
+        EXPECT_EQ(Texture::live_bytes() - before, 4 + 16 + 16 / 3);
+    }
+    EXPECT_EQ(Texture::live_bytes(), before);
+}
+
+TEST(GfxWindow, AskingForARealWindowWithNoDisplayFailsClearly)
+{
+    // The tests run on the screenless driver, which is what SDL falls back to when there is no display.
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (driver == nullptr || std::string(driver) != "offscreen")
+        GTEST_SKIP() << "needs the screenless driver";
+    auto created = Window::create({.width = 32, .height = 32, .headless = false});
+    ASSERT_FALSE(created);
+    EXPECT_NE(created.error().find("no display"), std::string::npos) << created.error();
+}
+
+}  // namespace
+}  // namespace zr::gfx::tests
