@@ -1,5 +1,7 @@
 #include "app/app.hpp"
 
+#include "platform/gfx/picture_file.hpp"
+
 #include <algorithm>
 
 namespace zr {
@@ -47,6 +49,8 @@ App::App(const AppOptions& options)
 }
 
 App::~App() = default;
+
+void App::start() {}
 
 void App::step()
 {

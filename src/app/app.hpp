@@ -44,6 +44,9 @@ public:
     const AppOptions& options() const { return options_; }
     const ScreenMetrics& metrics() const { return metrics_; }
 
+    // The start-up sequence: services, settings, sounds, music, language, then the home scene.
+    void start();
+
     // One fixed step; nothing moves while the app is suspended.
     void step();
     void suspend();

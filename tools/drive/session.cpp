@@ -3,6 +3,9 @@
 #include "tree.hpp"
 
 #include "platform/data/value.hpp"
+#include "platform/gfx/picture_file.hpp"
+#include "platform/gfx/texture.hpp"
+#include "platform/run_loop.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -93,6 +96,30 @@ void Session::register_commands()
         a.json["size"] = {app_->engine.stage.content_width(), app_->engine.stage.content_height()};
         a.json["nodes"] = nlohmann::json::parse(tree_json(app_->engine.stage));
     };
+    commands_["shot"] = [this](std::istringstream& args, Answer& a) {
+        std::string file;
+        args >> file;
+        if (file.empty()) {
+            a.error = "expected a file name";
+            return;
+        }
+        if (!screen_) {
+            std::string why;
+            screen_ = Screen::open(
+                {.width = options_.screen_width, .height = options_.screen_height, .headless = true}, &why);
+            if (!screen_) {
+                a.error = "no screen: " + why;
+                return;
+            }
+        }
+        const Stage& stage = app_->engine.stage;
+        screen_->draw(stage,
+                      viewport_for(stage.content_width(), stage.content_height(), screen_->pixel_width(),
+                                   screen_->pixel_height()),
+                      true);
+        if (!gfx::save_png(screen_->read(), file)) a.error = "cannot write " + file;
+        a.json["draw_calls"] = screen_->draw_calls();
+    };
     commands_["heard"] = [this](std::istringstream&, Answer& a) {
         nlohmann::json sounds = nlohmann::json::array();
         for (const auto& h : app_->audio.heard()) sounds.push_back({{"file", h.file}, {"ms", h.ms}});
@@ -108,6 +135,8 @@ void Session::register_commands()
         a.json["timers"] = e.timers.live();
         a.json["bodies"] = e.physics.bodies();
         a.json["frames"] = e.frames.live();
+        a.json["loops"] = app_->audio.looping();
+        a.json["texture_bytes"] = gfx::Texture::live_bytes();
     };
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/app.hpp"
+#include "platform/screen.hpp"
 
 #include <functional>
 #include <map>
@@ -32,6 +33,7 @@ private:
     Vec2 point(std::istringstream& args) const;
 
     AppOptions options_;
+    std::unique_ptr<Screen> screen_;  // opened headless at the first shot; outlives the app's textures
     std::unique_ptr<App> app_;
     std::map<std::string, Command> commands_;
     bool failed_ = false;

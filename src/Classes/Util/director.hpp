@@ -36,7 +36,6 @@ public:
 private:
     void change(const std::string& scene, Effect effect, Ms time, std::optional<SceneParams> params,
                 bool remember);
-
 };
 
 inline constexpr Ms kSceneChange = 400ms;

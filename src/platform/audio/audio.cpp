@@ -183,6 +183,13 @@ bool Audio::is_playing(int channel) const
     return found && found->sound;
 }
 
+int Audio::looping() const
+{
+    int count = 0;
+    for (const Channel& c : channels_) count += c.sound && c.forever ? 1 : 0;
+    return count;
+}
+
 void Audio::set_volume(int channel, float volume)
 {
     fade_to(channel, volume, Ms{});

@@ -73,6 +73,8 @@ public:
     void stop(int channel);
     void stop_all();
     bool is_playing(int channel) const;
+    // Channels playing a sound for ever: a loop left running is a leak.
+    int looping() const;
 
     // A channel's volume (0..1) outlives the sounds on it.
     void set_volume(int channel, float volume);
