@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/Util/Overlay.hpp"
 #include "Classes/Util/director.hpp"
 #include "common/comp_analytics.hpp"
 #include "common/comp_backbutton.hpp"
@@ -48,6 +49,7 @@ struct Services {
     Director& director;
     Analytics& analytics;
     Ads& ads;
+    Overlays& overlays;
     DeviceFlags device;
     Settings& settings;
     Layout layout;

@@ -39,18 +39,77 @@ App::App(const AppOptions& options)
       wall_clock(options.wall_seconds ? WallClock(*options.wall_seconds) : WallClock()),
       engine(EngineOptions{.content_width = metrics_.content_width,
                            .content_height = metrics_.content_height,
-                           .seed = options.seed})
+                           .seed = options.seed}),
+      sound_controls(audio, engine.tweens, resources, prefs), localization(resources, current_teheme),
+      backbutton(engine.timers, [this] { request_quit(); }), director(engine.scenes, bars, kHomeScene),
+      overlays(engine, metrics_.content_width, metrics_.content_height),
+      services{.engine = engine,
+               .audio = audio,
+               .resources = resources,
+               .preference = prefs,
+               .pictures = pictures,
+               .text = text(),
+               .failures = failures,
+               .links = links,
+               .clock = wall_clock,
+               .bars = bars,
+               .sound_controls = sound_controls,
+               .localization = localization,
+               .backbutton = backbutton,
+               .director = director,
+               .analytics = analytics,
+               .ads = ads,
+               .overlays = overlays,
+               .device = {},
+               .settings = settings,
+               .layout = {.W = metrics_.content_width,
+                          .H = metrics_.content_height,
+                          .nominal_width = static_cast<float>(metrics_.content_long),
+                          .nominal_height = static_cast<float>(metrics_.content_short),
+                          .aspect = metrics_.aspect,
+                          .globalScale = metrics_.global_scale,
+                          .aspectRatio = metrics_.aspect_ratio}}
 {
     device.pixel_width = std::min(options.screen_width, options.screen_height);
     device.pixel_height = std::max(options.screen_width, options.screen_height);
     device.language = options.locale ? *options.locale : system_language();
     audio.on_missing = [this](const std::string& path) { failures.report_missing(path); };
-    engine.keys.on_system = [this](SystemEvent e) { e == SystemEvent::suspend ? suspend() : resume(); };
+    services.device = DeviceFlags::of(device);
+    engine.keys.on_system = [this](SystemEvent e) {
+        bars.set_immersive();
+        e == SystemEvent::suspend ? suspend() : resume();
+    };
+    engine.keys.on_key = [this](const KeyEvent& e) {
+        if (e.key != Key::back) bars.set_immersive();
+        return backbutton.on_key(e);
+    };
+    engine.scenes.on_log = [](const std::string& message) { log("scenes", message); };
+    register_scenes(engine.scenes, services);
 }
 
 App::~App() = default;
 
-void App::start() {}
+void App::start()
+{
+    // Start-up, in its order: the services above exist; now the settings, sounds, music and language.
+    engine.stage.set_default_anchor(0.5f, 0.5f);
+    bars.status_bar_hidden = true;
+    bars.set_immersive();
+    settings = Settings::read(prefs, device.language,
+                              [this](const std::string& l) { return localization.offers(l); });
+    sound_controls.construct();
+    sound_controls.prepare_effect(shared_effects());
+    if (settings.music == std::optional<std::string>("off")) {
+        sound_controls.stop_music();
+    } else {
+        sound_controls.play_music(std::string("Assets/") + current_teheme + "/sounds/music.mp3");
+    }
+    settings.sound = "on";
+    localization.construct(settings.language);
+    remember_day_of_install(prefs, wall_clock.seconds());
+    analytics.logEvent("app_level", "start");
+    engine.scenes.go_to(kHomeScene);
+}
 
 void App::step()
 {

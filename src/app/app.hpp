@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Classes/Util/Overlay.hpp"
+#include "Classes/services.hpp"
+#include "app/scenes.hpp"
 #include "app/screen_metrics.hpp"
 #include "platform/audio/audio.hpp"
 #include "platform/data/log.hpp"
@@ -79,6 +82,15 @@ public:
     Links links;
     SystemBars bars;
     Engine engine;
+    Settings settings;
+    SoundControls sound_controls;
+    Localization localization;
+    BackButton backbutton;
+    Director director;
+    Analytics analytics;
+    Ads ads;
+    Overlays overlays;
+    Services services;
 
 private:
     bool suspended_ = false;
