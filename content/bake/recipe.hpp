@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@ struct PictureRecipe {
     bool jpeg = false;
     bool hd_twin = true;
     bool blank_is_meant = false;
+    std::uint32_t background = 0xffffff;  // 0xRRGGBB under a JPEG's transparent parts
 };
 
 // One frame of a packed sheet.
@@ -24,6 +26,7 @@ struct FrameRecipe {
     int width = 0;
     int height = 0;
     std::function<std::string()> svg;
+    bool blank_is_meant = false;  // an empty frame, e.g. a pause in an animation
 };
 
 // Frames packed into one picture, with a frame table written beside it in the stated frame order.
@@ -41,6 +44,9 @@ struct SoundRecipe {
     int channels = 1;
     bool loops = false;  // a loop is encoded so that it plays without a gap
     bool silence_is_meant = false;
+    // Names what the samples are made from (instrument, notes, voice, text...). When it is set, the baker
+    // tells an unchanged sound without making its samples; when it is empty, it hashes the samples.
+    std::string fingerprint;
 };
 
 // A file written as it stands (word lists, tables, pages).
