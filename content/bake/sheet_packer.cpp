@@ -130,19 +130,19 @@ Packing pack_cells(std::span<const CellSize> cells)
         area += long(cell.w) * cell.h;
         widest = std::max(widest, cell.w);
     }
-    // A few widths from the square root of the area upwards; the smallest result wins.
+    // A few widths from the square root of the area upwards: the smallest sheet wins, among those no more
+    // than twice as long as wide if there are any (a long strip reaches the largest texture early).
     const int narrowest = std::max(widest, int(std::ceil(std::sqrt(double(area)))));
+    const auto cost = [](const Packing& packing) {
+        const int longer = std::max(packing.width, packing.height),
+                  shorter = std::min(packing.width, packing.height);
+        return std::pair{longer > 2 * shorter, long(packing.width) * packing.height};
+    };
     Packing best;
     for (int step = 0; step <= 12; ++step) {
         const int width = narrowest + narrowest * step / 8;
         Packing packing = pack_at_width(cells, order, width);
-        const long packed = long(packing.width) * packing.height;
-        const long best_area = long(best.width) * best.height;
-        if (best.places.empty() || packed < best_area ||
-            (packed == best_area &&
-             std::max(packing.width, packing.height) < std::max(best.width, best.height))) {
-            best = std::move(packing);
-        }
+        if (best.places.empty() || cost(packing) < cost(best)) best = std::move(packing);
     }
     return best;
 }
