@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <mutex>
 #include <stdexcept>
 #include <vector>
 
@@ -39,6 +40,9 @@ void configure(const Lame& lame, int channels)
     lame_set_quality(lame.flags, 2);
     lame_set_bWriteVbrTag(lame.flags, 1);
     lame_set_write_id3tag_automatic(lame.flags, 0);
+    // Setting up fills tables that every encoder shares, so sounds baked side by side take turns here.
+    static std::mutex shared_tables;
+    const std::scoped_lock lock{shared_tables};
     if (lame_init_params(lame.flags) < 0) throw std::runtime_error("LAME refused its settings");
 }
 

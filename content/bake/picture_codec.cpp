@@ -14,7 +14,7 @@
 namespace zr::bake {
 namespace {
 
-constexpr int kPngCompression = 9;  // the size of the whole bake matters more than its last seconds
+constexpr int kPngCompression = 9;  // 6% smaller than level 6 for twice the time: size is the tighter budget
 constexpr int kJpegQuality = 90;
 
 struct PngWriter {
