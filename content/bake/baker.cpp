@@ -141,7 +141,30 @@ JobResult bake_job(const Job& job, const fs::path& out, const std::set<std::stri
         return result;
     } catch (const std::exception& failure) {
         return {.outcome = Outcome::failed, .reason = failure.what(), .removed = 0};
+    } catch (...) {
+        return {.outcome = Outcome::failed,
+                .reason = "the recipe threw something that is not an exception",
+                .removed = 0};
     }
+}
+
+// A bake stopped in the middle of writing leaves a temporary "name.<hex>.part" beside the file.
+void remove_interrupted_writes(const fs::path& out)
+{
+    std::error_code error;
+    std::vector<fs::path> leftovers;
+    for (const char* folder : {"Assets", "common", ".bake"}) {
+        if (!fs::is_directory(out / folder, error)) continue;
+        for (const auto& entry : fs::recursive_directory_iterator{out / folder, error}) {
+            const std::string name = entry.path().filename().string();
+            const std::size_t dot = name.rfind('.', name.size() >= 6 ? name.size() - 6 : 0);
+            if (!name.ends_with(".part") || dot == std::string::npos || dot + 6 >= name.size()) continue;
+            const std::string_view tag{name.data() + dot + 1, name.size() - dot - 6};
+            if (tag.find_first_not_of("0123456789abcdef") == std::string_view::npos)
+                leftovers.push_back(entry.path());
+        }
+    }
+    for (const fs::path& leftover : leftovers) fs::remove(leftover, error);
 }
 
 // Files of recipes that are gone: found by their stamps, so that nothing else in the build is touched.
@@ -195,6 +218,7 @@ private:
 
 BakeReport bake(const Registry& registry, const BakeOptions& options)
 {
+    remove_interrupted_writes(options.out);
     Plan plan = make_plan(registry);
     BakeReport report{.made = 0, .unchanged = 0, .removed = 0, .failures = plan.failures};
     Progress progress{plan.jobs.size(), options.progress};

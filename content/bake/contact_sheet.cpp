@@ -146,17 +146,23 @@ void draw_label(StraightImage& sheet, const std::string& label, int x, int y, in
     }
 }
 
+std::vector<Entry> entries_of(const fs::path& source)
+{
+    if (fs::is_directory(source)) return folder_entries(source);
+    fs::path table = source;
+    table.replace_extension(".json");
+    if (fs::exists(table)) return sheet_entries(source, table);
+    std::vector<Entry> entries;
+    StraightImage picture = read_picture(source);
+    entries.push_back({.label = source.filename().string(), .picture = std::move(picture)});
+    return entries;
+}
+
 }  // namespace
 
 void write_contact_sheet(const fs::path& source, const fs::path& picture)
 {
-    fs::path table = source;
-    table.replace_extension(".json");
-    const std::vector<Entry> entries =
-        fs::is_directory(source) ? folder_entries(source)
-        : fs::exists(table)
-            ? sheet_entries(source, table)
-            : std::vector<Entry>{{.label = source.filename().string(), .picture = read_picture(source)}};
+    const std::vector<Entry> entries = entries_of(source);
     if (entries.empty()) throw std::runtime_error(fmt::format("{} holds no pictures", source.string()));
 
     int cell_w = 64, cell_h = 16;

@@ -27,6 +27,7 @@ struct FrameRecipe {
     int height = 0;
     std::function<std::string()> svg;
     bool blank_is_meant = false;  // an empty frame, e.g. a pause in an animation
+    bool trim = true;             // false keeps the whole box, for frames that are cut or tiled by their size
 };
 
 // Frames packed into one picture, with a frame table written beside it in the stated frame order.
@@ -35,6 +36,10 @@ struct SheetRecipe {
     std::vector<FrameRecipe> frames;
     int padding = 2;
     bool hd_twin = true;
+    // A stated sheet size: the frames are packed inside it and the sheet is exactly that large. 0 x 0 fits
+    // the sheet to its frames.
+    int width = 0;
+    int height = 0;
 };
 
 // A sound made by the sound kit: 44.1 kHz mono or stereo float samples, written as MP3.

@@ -72,6 +72,11 @@ std::string sheet_fault(const SheetRecipe& recipe)
     if (recipe.padding < 0 || recipe.padding > kLargestPadding) {
         return fmt::format("padding {} is outside 0 to {}", recipe.padding, kLargestPadding);
     }
+    if ((recipe.width != 0 || recipe.height != 0) &&
+        size_fault(recipe.width, recipe.height, recipe.hd_twin) != "") {
+        return fmt::format("the stated sheet size: {}",
+                           size_fault(recipe.width, recipe.height, recipe.hd_twin));
+    }
     std::set<std::string> names;
     for (const FrameRecipe& frame : recipe.frames) {
         if (frame.name.empty()) return "a frame has no name";
@@ -116,7 +121,12 @@ std::optional<std::vector<Output>> run_recipe(const SheetRecipe& recipe, const J
 {
     std::vector<std::string> drawings;
     Fingerprint hash;
-    hash.add(kFormatVersion).add("sheet").add(recipe.padding).add(recipe.hd_twin);
+    hash.add(kFormatVersion)
+        .add("sheet")
+        .add(recipe.padding)
+        .add(recipe.hd_twin)
+        .add(recipe.width)
+        .add(recipe.height);
     for (const FrameRecipe& frame : recipe.frames) {
         drawings.push_back(frame.svg());
         hash.add(frame.name)
@@ -130,7 +140,10 @@ std::optional<std::vector<Output>> run_recipe(const SheetRecipe& recipe, const J
     std::vector<DrawnFrame> frames;
     for (std::size_t i = 0; i < recipe.frames.size(); ++i) {
         const FrameRecipe& frame = recipe.frames[i];
-        DrawnFrame drawn{.name = frame.name, .base = draw(drawings[i], frame.width, frame.height), .hd = {}};
+        DrawnFrame drawn{.name = frame.name,
+                         .base = draw(drawings[i], frame.width, frame.height),
+                         .hd = {},
+                         .trim = frame.trim};
         if (recipe.hd_twin) drawn.hd = draw(drawings[i], frame.width * 2, frame.height * 2);
         if (!frame.blank_is_meant && is_blank(drawn.base)) {
             throw std::runtime_error(fmt::format(
@@ -138,9 +151,12 @@ std::optional<std::vector<Output>> run_recipe(const SheetRecipe& recipe, const J
         }
         frames.push_back(std::move(drawn));
     }
-    const Sheet sheet = assemble_sheet(frames, recipe.padding);
-    std::vector<Output> outputs{{.path = job.outputs[0], .bytes = encode_png(sheet.picture)},
-                                {.path = job.outputs[1], .bytes = frame_table_json(sheet.table)}};
+    const Sheet sheet =
+        assemble_sheet(frames, {.padding = recipe.padding, .width = recipe.width, .height = recipe.height});
+    // Filled one by one: an encoder that throws halfway through a braced list trips g++ 12.
+    std::vector<Output> outputs;
+    outputs.push_back({.path = job.outputs[0], .bytes = encode_png(sheet.picture)});
+    outputs.push_back({.path = job.outputs[1], .bytes = frame_table_json(sheet.table)});
     if (recipe.hd_twin) {
         outputs.push_back({.path = job.outputs[2], .bytes = encode_png(sheet.hd_picture)});
         outputs.push_back({.path = job.outputs[3], .bytes = frame_table_json(sheet.hd_table)});
@@ -164,7 +180,9 @@ std::optional<std::vector<Output>> run_recipe(const SoundRecipe& recipe, const J
     if (!samples) samples = recipe.samples();
     const std::string fault = sample_fault(*samples, recipe.channels, recipe.silence_is_meant);
     if (!fault.empty()) throw std::runtime_error(fault);
-    return std::vector<Output>{{.path = job.outputs[0], .bytes = encode_mp3(*samples, recipe.channels)}};
+    std::vector<Output> outputs;
+    outputs.push_back({.path = job.outputs[0], .bytes = encode_mp3(*samples, recipe.channels)});
+    return outputs;
 }
 
 std::optional<std::vector<Output>> run_recipe(const FileRecipe& recipe, const Job& job, const Wanted& wanted)

@@ -68,6 +68,7 @@ Packing pack_at_width(std::span<const CellSize> cells, std::span<const std::size
                 best_x = skyline.runs[i].x;
             }
         }
+        if (best_y < 0) return {};  // wider than the sheet
         skyline.place(best_x, best_y + cell.h, cell.w);
         packing.places[c] = {.x = best_x, .y = best_y};
         packing.width = std::max(packing.width, best_x + cell.w);
@@ -80,6 +81,7 @@ Packing pack_at_width(std::span<const CellSize> cells, std::span<const std::size
 // of the twin as well (the two drawings round their edges differently).
 PixelRect kept_rect(const DrawnFrame& frame)
 {
+    if (!frame.trim) return {.x = 0, .y = 0, .w = frame.base.width, .h = frame.base.height};
     PixelRect rect = content_bounds(frame.base);
     if (!frame.hd.empty()) {
         const PixelRect hd = content_bounds(frame.hd);
@@ -116,14 +118,19 @@ StraightImage lay_out(std::span<const DrawnFrame> frames, const FrameTable& tabl
 
 }  // namespace
 
-Packing pack_cells(std::span<const CellSize> cells)
+Packing pack_cells(std::span<const CellSize> cells, int width, int height)
 {
-    if (cells.empty()) return {};
+    if (cells.empty()) return {.width = width, .height = height, .places = {}};
     std::vector<std::size_t> order(cells.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
         return cells[a].h != cells[b].h ? cells[a].h > cells[b].h : cells[a].w > cells[b].w;
     });
+    if (width > 0 && height > 0) {
+        Packing packing = pack_at_width(cells, order, width);
+        if (packing.places.empty() || packing.height > height) return {};
+        return {.width = width, .height = height, .places = std::move(packing.places)};
+    }
     long area = 0;
     int widest = 0;
     for (const CellSize& cell : cells) {
@@ -140,24 +147,29 @@ Packing pack_cells(std::span<const CellSize> cells)
     };
     Packing best;
     for (int step = 0; step <= 12; ++step) {
-        const int width = narrowest + narrowest * step / 8;
-        Packing packing = pack_at_width(cells, order, width);
+        const int candidate = narrowest + narrowest * step / 8;
+        Packing packing = pack_at_width(cells, order, candidate);
         if (best.places.empty() || cost(packing) < cost(best)) best = std::move(packing);
     }
     return best;
 }
 
-Sheet assemble_sheet(std::span<const DrawnFrame> frames, int padding)
+Sheet assemble_sheet(std::span<const DrawnFrame> frames, SheetLayout layout)
 {
     const bool twin = !frames.empty() && !frames.front().hd.empty();
-    const int margin = padding / 2;
+    const int padding = layout.padding, margin = padding / 2;
     std::vector<PixelRect> kept;
     std::vector<CellSize> cells;
     for (const DrawnFrame& frame : frames) {
         kept.push_back(kept_rect(frame));
         cells.push_back({.w = kept.back().w + padding, .h = kept.back().h + padding});
     }
-    const Packing packing = pack_cells(cells);
+    const Packing packing = pack_cells(cells, layout.width, layout.height);
+    if (packing.places.size() != frames.size()) {
+        throw std::runtime_error(
+            fmt::format("the frames do not fit in the stated {}x{} sheet with padding {}", layout.width,
+                        layout.height, padding));
+    }
     if (packing.width > kLargestSheet || packing.height > kLargestSheet) {
         throw std::runtime_error(fmt::format("the sheet would be {}x{}, larger than {}x{}; split it",
                                              packing.width, packing.height, kLargestSheet, kLargestSheet));

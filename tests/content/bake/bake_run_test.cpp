@@ -95,6 +95,7 @@ TEST_F(BakeRunTest, FilesOfRecipesThatAreGoneAreRemoved)
                             .hd_twin = false});
     fs::create_directories(out_ / "Assets/Other");
     std::ofstream{out_ / "Assets/Other/kept.txt"} << "not the baker's";
+    std::ofstream{out_ / "Assets/Images/pony.png.3fa9.part"} << "half a picture, from a bake that was stopped";
 
     const BakeReport report = bake(fewer, {.out = out_, .jobs = 2});
     EXPECT_TRUE(report.ok());
@@ -103,6 +104,7 @@ TEST_F(BakeRunTest, FilesOfRecipesThatAreGoneAreRemoved)
     EXPECT_FALSE(fs::exists(out_ / "Assets/Images/pony-hd.png"));
     EXPECT_TRUE(fs::exists(out_ / "Assets/Images/pony.png"));
     EXPECT_TRUE(fs::exists(out_ / "Assets/Other/kept.txt"));
+    EXPECT_FALSE(fs::exists(out_ / "Assets/Images/pony.png.3fa9.part"));
 }
 
 TEST_F(BakeTest, RefusalsNameTheRecipe)

@@ -116,6 +116,32 @@ TEST_F(BakeTest, SheetTwinHasEveryCoordinateDoubled)
     EXPECT_EQ(hd.pixel(star.x, star.y)[3], 255);
 }
 
+TEST_F(BakeTest, StatedSheetSizeAndUntrimmedBoxesHold)
+{
+    SheetRecipe sheet = three_frames();
+    sheet.width = 80;
+    sheet.height = 40;
+    sheet.frames[0].trim = false;
+    registry_.add(sheet);
+    SheetRecipe cramped = three_frames();
+    cramped.path = "Assets/Sheets/cramped.png";
+    cramped.width = 21;  // the widest frame, trimmed, and its padding need 22
+    cramped.height = 100;
+    registry_.add(cramped);
+
+    const BakeReport report = bake_all();
+    ASSERT_EQ(report.failures.size(), 1u);
+    EXPECT_EQ(report.failures[0].path, "Assets/Sheets/cramped.png");
+    EXPECT_NE(report.failures[0].reason.find("21x100"), std::string::npos) << report.failures[0].reason;
+
+    const Table table = read_table(out_ / "Assets/Sheets/pony.json");
+    EXPECT_EQ(std::vector({table.width, table.height}), std::vector({80, 40}));
+    EXPECT_EQ(picture("Assets/Sheets/pony-hd.png").width, 160);
+    const Row& star = table.rows[0];
+    EXPECT_EQ(std::vector({star.w, star.h, star.source_x, star.source_y, star.source_w, star.source_h}),
+              std::vector({14, 14, 0, 0, 14, 14}));
+}
+
 TEST(SheetPacker, CellsNeverOverlapAndFillMostOfTheSheet)
 {
     std::mt19937 random{7};
