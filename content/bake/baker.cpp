@@ -25,13 +25,6 @@ struct Plan {
     std::set<std::string> outputs;  // every file a recipe makes, so that none is deleted as stale
 };
 
-std::string lower(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return char(std::tolower(c)); });
-    return text;
-}
-
 // The app finds files without regard to case, so two outputs that differ only by case would be one file
 // to it: both recipes are refused, each named in the other's failure.
 void refuse_case_clashes(Plan& plan)
@@ -41,7 +34,7 @@ void refuse_case_clashes(Plan& plan)
     for (std::size_t i = 0; i < plan.jobs.size(); ++i) {
         for (const std::string& output : plan.jobs[i].outputs) {
             plan.outputs.insert(output);
-            const auto [it, first] = seen.try_emplace(lower(output), output, i);
+            const auto [it, first] = seen.try_emplace(lower_case(output), output, i);
             if (first || it->second.second == i || clashing.contains(i)) continue;
             const Job& other = plan.jobs[it->second.second];
             const std::string reason =

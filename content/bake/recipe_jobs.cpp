@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <set>
 #include <stdexcept>
 
@@ -19,13 +20,6 @@ namespace {
 constexpr std::int64_t kFormatVersion = 1;
 constexpr int kLargestPicture = 8192;
 constexpr int kLargestPadding = 64;
-
-std::string lower(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return char(std::tolower(c)); });
-    return text;
-}
 
 // Outputs stay inside the two content folders of the build: no absolute path, no "..", no empty part.
 std::string path_fault(const std::string& path, std::initializer_list<std::string_view> extensions)
@@ -41,7 +35,7 @@ std::string path_fault(const std::string& path, std::initializer_list<std::strin
         if (part.empty() || part == "." || part == "..") return "the path has an empty, '.' or '..' part";
         start = end + 1;
     }
-    const std::string name = lower(path);
+    const std::string name = lower_case(path);
     const bool known =
         extensions.size() == 0 || std::any_of(extensions.begin(), extensions.end(),
                                               [&](std::string_view e) { return name.ends_with(e); });
@@ -193,6 +187,13 @@ std::optional<std::vector<Output>> run_recipe(const FileRecipe& recipe, const Jo
 }
 
 }  // namespace
+
+std::string lower_case(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    return text;
+}
 
 std::string twin_path(const std::string& path)
 {

@@ -23,6 +23,9 @@ struct Job {
     std::vector<std::string> outputs;
 };
 
+// Paths in the app match without regard to case; this is the form they are compared in.
+std::string lower_case(std::string text);
+
 // "a/b.png" -> "a/b-hd.png".
 std::string twin_path(const std::string& path);
 

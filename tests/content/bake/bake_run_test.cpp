@@ -95,7 +95,8 @@ TEST_F(BakeRunTest, FilesOfRecipesThatAreGoneAreRemoved)
                             .hd_twin = false});
     fs::create_directories(out_ / "Assets/Other");
     std::ofstream{out_ / "Assets/Other/kept.txt"} << "not the baker's";
-    std::ofstream{out_ / "Assets/Images/pony.png.3fa9.part"} << "half a picture, from a bake that was stopped";
+    std::ofstream{out_ / "Assets/Images/pony.png.3fa9.part"}
+        << "half a picture, from a bake that was stopped";
 
     const BakeReport report = bake(fewer, {.out = out_, .jobs = 2});
     EXPECT_TRUE(report.ok());
