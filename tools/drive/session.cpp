@@ -29,6 +29,7 @@ Session::~Session() = default;
 void Session::restart()
 {
     app_ = std::make_unique<App>(options_);
+    app_->start();
 }
 
 Vec2 Session::point(std::istringstream& args) const
