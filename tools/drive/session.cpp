@@ -123,7 +123,12 @@ void Session::register_commands()
     };
     commands_["heard"] = [this](std::istringstream&, Answer& a) {
         nlohmann::json sounds = nlohmann::json::array();
-        for (const auto& h : app_->audio.heard()) sounds.push_back({{"file", h.file}, {"ms", h.ms}});
+        // Files are named as the app names them, from the resource folder.
+        const std::string root = app_->resources.root().generic_string() + "/";
+        for (const auto& h : app_->audio.heard()) {
+            const std::string file = h.file.rfind(root, 0) == 0 ? h.file.substr(root.size()) : h.file;
+            sounds.push_back({{"file", file}, {"ms", h.ms}});
+        }
         a.json["sounds"] = sounds;
     };
     commands_["prefs"] = [this](std::istringstream&, Answer& a) {
