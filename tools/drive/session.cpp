@@ -152,7 +152,6 @@ std::string Session::run(const std::string& line)
     std::string name;
     args >> name;
     Answer answer;
-    const std::size_t failures_before = app_->failures.count();
     if (!name.empty()) {
         auto it = commands_.find(name);
         if (it == commands_.end()) {
@@ -165,14 +164,17 @@ std::string Session::run(const std::string& line)
             }
         }
     }
-    if (app_->failures.count() > failures_before) {
+    // Resources missing since the last answer (start-up's included, for the first) make this one fail.
+    if (app_->failures.count() > reported_failures_) {
         std::string missing;
         for (const auto& r : app_->failures.resources()) missing += (missing.empty() ? "" : ", ") + r;
         if (answer.error.empty()) answer.error = "missing or damaged: " + missing;
     }
+    reported_failures_ = app_->failures.count();
     if (app_->quit_requested()) {
         answer.json["quit"] = true;
         restart();
+        reported_failures_ = 0;
     }
     answer.json["scene"] = app_->engine.scenes.current();
     answer.json["ms"] = std::round(app_->engine.now().count() * 1000) / 1000;
