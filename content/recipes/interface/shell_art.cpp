@@ -41,8 +41,8 @@ Drawing pill_button(const kit::Tone& tone, double width, double height)
     const std::string outer = rounded_box(0, 0, width, body, body / 2);
     const std::string face = rounded_box(rim, rim, width - 2 * rim, face_height, face_height / 2);
     const std::string gloss =
-        rounded_box(rim + face_height * .4, rim + 1.5, width - 2 * rim - face_height * .8, face_height * .42,
-                    face_height * .21);
+        rounded_box(rim + face_height * .4, rim + 1.5, width - 2 * rim - face_height * .8, face_height * .34,
+                    face_height * .17);
     Drawing art = place(fill(outer, colour::ink, {}, .18), 0, shadow) + fill(outer, colour::white);
     art += fill(face, mix(tone.shade, tone.line, .35));
     art += clip(face, place(fill(face, Gradient{mix(tone.fill, colour::white, .15), tone.shade}), 0,

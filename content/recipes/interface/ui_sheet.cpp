@@ -107,7 +107,7 @@ Drawing card_frame(const Tone& tone)
 
 Drawing language_pill()
 {
-    return pill_button(tone::plum, 120, 41);
+    return pill_button({{0x8456D2}, {0x6238B4}, {0x45287E}}, 120, 41);
 }
 
 bake::FrameRecipe frame(std::string name, int width, int height, std::function<Drawing()> art)
