@@ -37,39 +37,30 @@ std::vector<Track> joined(std::vector<Track> a, const std::vector<Track>& b)
 
 Move clapping()
 {
-    // Up on her hind legs a little, front hooves meeting in front of her chest four times.
+    // Sitting up on her hind legs, front hooves held high, parting and meeting in front of her chest four
+    // times.
+    constexpr double kApart = 30, kMeet = 62, kFarApart = 92;
+    std::vector<Beat> near{{0, 0}, {.35, kApart}}, far{{0, 0}, {.35, kFarApart}};
+    for (int clap = 0; clap < 4; ++clap) {
+        const double at = .5 + .3 * clap;
+        near.insert(near.end(), {{at, kMeet}, {at + .15, kApart}});
+        far.insert(far.end(), {{at, kMeet}, {at + .15, kFarApart}});
+    }
+    near.insert(near.end(), {{1.75, 20}, {2.1, 0}});
+    far.insert(far.end(), {{1.75, 30}, {2.1, 0}});
     return {.name = "clapping",
-            .duration = 2.0,
+            .duration = 2.1,
             .voice = .06,
-            .tracks = {turn("body", {{0, 0}, {.3, 14}, {1.7, 14}, {2.0, 0}}),
-                       shift("body", {{0, 0, 0}, {.3, 0, 12}, {1.7, 0, 12}, {2.0, 0, 0}}),
-                       turn("near hind", {{0, 0}, {.3, -14}, {1.7, -14}, {2.0, 0}}),
-                       turn("far hind", {{0, 0}, {.3, -14}, {1.7, -14}, {2.0, 0}}),
-                       turn("near fore", {{0, 0},
-                                          {.3, 22},
-                                          {.5, 48},
-                                          {.65, 22},
-                                          {.8, 48},
-                                          {.95, 22},
-                                          {1.1, 48},
-                                          {1.25, 22},
-                                          {1.4, 48},
-                                          {1.7, 22},
-                                          {2.0, 0}}),
-                       turn("far fore", {{0, 0},
-                                         {.3, 60},
-                                         {.5, 40},
-                                         {.65, 62},
-                                         {.8, 40},
-                                         {.95, 62},
-                                         {1.1, 40},
-                                         {1.25, 62},
-                                         {1.4, 40},
-                                         {1.7, 30},
-                                         {2.0, 0}}),
-                       turn("head", {{0, 0}, {.3, 6}, {.5, 0}, {.8, 8}, {1.1, 0}, {1.4, 8}, {2.0, 0}}),
-                       turn("tail", {{0, 0}, {.5, -14}, {1.0, 6}, {1.5, -14}, {2.0, 0}})},
-            .faces = {{0, "head"}, {.5, kLaughingHead}, {1.6, "head"}}};
+            .tracks =
+                {turn("body", {{0, 0}, {.35, 20}, {1.75, 20}, {2.1, 0}}),
+                 shift("body", {{0, 0, 0}, {.35, -6, 18}, {1.75, -6, 18}, {2.1, 0, 0}}),
+                 turn("near hind", {{0, 0}, {.35, -20}, {1.75, -20}, {2.1, 0}}),
+                 turn("far hind", {{0, 0}, {.35, -20}, {1.75, -20}, {2.1, 0}}), turn("near fore", near),
+                 turn("far fore", far),
+                 turn("head",
+                      {{0, 0}, {.35, -10}, {.5, -4}, {.8, -12}, {1.1, -4}, {1.4, -12}, {1.75, -6}, {2.1, 0}}),
+                 turn("tail", {{0, 0}, {.5, -14}, {1.0, 6}, {1.5, -14}, {2.1, 0}})},
+            .faces = {{0, "head"}, {.5, kLaughingHead}, {1.8, "head"}}};
 }
 
 Move dancing()
@@ -97,7 +88,7 @@ Move dancing()
                   {{0, 0}, {.3, -6}, {.6, 0}, {.9, 6}, {1.2, 0}, {1.5, -6}, {1.8, 0}, {2.1, 6}, {2.4, 0}}),
              turn("far hind",
                   {{0, 0}, {.3, -6}, {.6, 0}, {.9, 6}, {1.2, 0}, {1.5, -6}, {1.8, 0}, {2.1, 6}, {2.4, 0}}),
-             turn("head", {{0, 0}, {.3, -10}, {.9, 10}, {1.5, -10}, {2.1, 10}, {2.4, 0}}),
+             turn("head", {{0, 0}, {.3, -14}, {.9, 14}, {1.5, -14}, {2.1, 14}, {2.4, 0}}),
              turn("tail", {{0, 0}, {.3, -22}, {.9, 12}, {1.5, -22}, {2.1, 12}, {2.4, 0}}),
              turn("wing", {{0, 0}, {.6, 16}, {1.2, 0}, {1.8, 16}, {2.4, 0}})},
         .faces = {{0, "head"}, {.3, kLaughingHead}, {2.2, "head"}}};
