@@ -26,7 +26,7 @@ Animal::Animal(const SkeletonServices& services, std::string id, float w, float 
     auto& bounds = add<RectShape>(w, h);
     bounds.set_anchor(0.5f, 0.5f);
     bounds.set_position(0, 0);
-    bounds.set_alpha(0);
+    bounds.set_alpha(0);  // it only says where the skeleton goes, and is never seen
     bounds_ = &bounds;
 }
 

@@ -32,8 +32,8 @@ struct SkeletonWorld {
     {
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "cache");
-        reopen();
         prefs = std::make_unique<Preferences>(root / "prefs");
+        reopen();
     }
 
     // Resources index their folder when made: call again after writing files.
