@@ -1,5 +1,9 @@
 #include "app/scenes.hpp"
 
+#include "Scenes/scene_languages.hpp"
+#include "Scenes/scene_parents.hpp"
+#include "Scenes/scene_privacy.hpp"
+
 namespace zr {
 namespace {
 
@@ -12,8 +16,9 @@ template <class S> void scene(SceneManager& scenes, Services& services, const st
 
 void register_scenes(SceneManager& scenes, Services& services)
 {
-    (void)scenes;
-    (void)services;
+    scene<LanguagesScene>(scenes, services, "Scenes.scene-languages");
+    scene<ParentsScene>(scenes, services, "Scenes.scene-parents");
+    scene<PrivacyScene>(scenes, services, kPrivacyScene);
 }
 
 std::map<std::string, std::string> shared_effects()
