@@ -43,6 +43,7 @@ void PrivacyScene::create(const std::any&)
     veil.on_tap([](const TapEvent&) { return true; });
 
     web_ = &view.add<web::WebView>(services_.text, layout.W - kPageNarrower, layout.H - kPageShorter, page());
+    web_->set_anchor(0, 0);
     web_->set_position(kPageAt.x, kPageAt.y);
     web_->on_link = [this](const std::string& url) { services_.links.open(url); };
 
