@@ -78,7 +78,7 @@ Drawing header()
 void add_controls(bake::Registry& registry)
 {
     registry.add(bake::PictureRecipe{.path = "Assets/Interface/checkmark.png", .width = 28, .height = 22,
-                                     .svg = [] { return centred(28, 22, checkmark(), 1.3); }});
+                                     .svg = [] { return centred(28, 22, checkmark(), 1.05); }});
     registry.add(bake::PictureRecipe{.path = "Assets/Interface/close.png", .width = 50, .height = 49,
                                      .svg = [] { return centred(50, 49, close_badge(), .45); }});
     registry.add(bake::PictureRecipe{.path = "common/Images/close.png", .width = 40, .height = 39,

@@ -50,7 +50,7 @@ Drawing labelled_pill(double x, double y, double width, double height, const Ton
 {
     Drawing art = pill(x, y, width, height, tone);
     const double r = height / 2;
-    art += place(raised(mark, tone, 1), x + r + 2, y + r, height / 62);
+    art += place(raised(mark, tone, 1), x + r + 3, y + r, height / 78);
     return art + caption(x + width / 2 + r * .45, y + r + text_size * .36, words, on_button(text_size));
 }
 
@@ -64,7 +64,7 @@ std::string contact_panel()
     art += caption(350, 120, "No adverts, nothing to buy,", body());
     art += caption(350, 144, "and nothing ever leaves the device.", body());
     art += labelled_pill(239, 175, 140, 30, tone::sky, Symbol::envelope, "Write to us", 13);
-    art += place(star(), 492, 40, .28) + sparkle(470, 190, 7, tone::gold.fill) + sparkle(200, 40, 6, tone::rose.fill);
+    art += place(star(), 488, 196, .3) + sparkle(505, 30, 7, tone::gold.fill) + sparkle(196, 36, 6, tone::rose.fill);
     return document(528, 239, art);
 }
 
@@ -72,9 +72,9 @@ std::string contact_panel()
 std::string review_panel()
 {
     Drawing art = card_back(60, 10, 395, 160);
-    art += place(badge(66, tone::rose) + raised(Symbol::heart, tone::rose, 1.9), 89, 76);
+    art += place(badge(66, tone::rose) + raised(Symbol::heart, tone::rose, 1.35), 89, 72);
     for (int i = -2; i <= 2; ++i) {
-        art += place(fill(star_outline(11, .5), tone::gold.fill, {tone::gold.line, 2.5}), 89 + 24 * i, 160,
+        art += place(fill(star_outline(11, .5), tone::gold.fill, {tone::gold.line, 2.5}), 89 + 24 * i, 162,
                      1, i * 8);
     }
     art += caption(312, 60, "Do you like it?", heading(28));
@@ -93,7 +93,7 @@ std::string store_panel()
                           place(card(tone::aqua, {0xD8F4F2}, place(balloon(tone::coral), 0, -22, .5)), 70, 10,
                                 1, 12) +
                           place(card(tone::gold, {0xFFF1C8}, place(star(), 0, -4, .72)), 0, 0);
-    art += place(cards, 122, 104, .95);
+    art += place(cards, 128, 100, .78);
     art += caption(394, 56, "More gentle games", heading(28));
     art += caption(394, 92, "Other apps we made for little ones,", body());
     art += caption(394, 116, "as kind and calm as this one.", body());

@@ -35,9 +35,9 @@ std::string page()
             "sign-in, and it does not read your contacts, camera, microphone or location.</p>\n";
     html += "<h2>What the app sends</h2>\n"
             "<p>Nothing. Every picture, sound and word is inside the app, so it plays without the internet. "
-            "It keeps no usage statistics and reports nothing to us or to anyone else.</p>\n";
+            "It reports nothing about how it is used, to us or to anyone else.</p>\n";
     html += "<h2>Adverts and purchases</h2>\n"
-            "<p>There are none: no adverts, nothing to buy, and no links a child can reach by playing.</p>\n";
+            "<p>There are none: no adverts and nothing to buy.</p>\n";
     html += "<h2>What stays on this device</h2>\n"
             "<p>The app remembers a few settings so that it is ready the way you left it:</p>\n<ul>"
             "<li>the language you chose and whether the music plays;</li>"
@@ -46,8 +46,9 @@ std::string page()
             "<p>It also keeps pictures it has drawn for the jigsaw in its own cache folder, so they open "
             "faster. All of this stays on this device and goes away when you remove the app.</p>\n";
     html += "<h2>Links for grown-ups</h2>\n"
-            "<p>This parents' area can open your mail app, the app store or our web page, but only when you "
-            "tap one of its buttons. Those places are outside the app and have their own privacy rules.</p>\n";
+            "<p>A few buttons lead outside the app: the ones in this parents' area open your mail app, the app "
+            "store or our web page, and the rating button on the home screen opens the store's rating. They act only "
+            "when tapped, and those places have their own privacy rules.</p>\n";
     html += "<h2>Questions</h2>\n"
             "<p>We are happy to help. Write to us at <a href=\"mailto:" + mail + "\">" + mail + "</a>.</p>\n";
     html += "<p class=\"small\">If the app ever changes how it treats your information, this page will say "
