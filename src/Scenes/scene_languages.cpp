@@ -80,6 +80,7 @@ void LanguagesScene::create(const std::any&)
 {
     const Layout& layout = services_.layout;
     Group& view = this->view();
+    built_ = view.watch();
     view.add<Background>(services_, Background::Kind::plain);
     dark_ = &view.add<RectShape>(layout.W, layout.H);
     dark_->set_anchor(0, 0);
@@ -98,7 +99,7 @@ void LanguagesScene::create(const std::any&)
     close_->set_position(layout.W - kCloseFromRight, kCloseY);
     close_->on_touch([this](const TouchEvent& e) {
         if (e.phase != Phase::ended) return true;
-        services_.director.animateBottomTo(services_.director.previousScene);
+        go_back();
         services_.sound_controls.play_effect("button");
         return true;
     });
@@ -173,8 +174,15 @@ void LanguagesScene::choose(const LanguageRow& row)
     services_.preference.set("language", Value(settings.language));
     services_.preference.set("language_name", Value(settings.language_name));
     services_.localization.construct(settings.language);
-    services_.director.animateBottomTo(services_.director.previousScene);
+    go_back();
     services_.analytics.logEvent("scene_enter", "Language " + settings.language + " Selected");
+}
+
+void LanguagesScene::go_back()
+{
+    // A copy: the director records the scene it leaves in previousScene before it reads the target.
+    const std::string previous = services_.director.previousScene;
+    services_.director.animateBottomTo(previous);
 }
 
 void LanguagesScene::go_home()
@@ -194,6 +202,7 @@ void LanguagesScene::enter(const std::any&)
 
 void LanguagesScene::exit()
 {
+    if (!built_.alive()) return;
     for (LanguageRow* row : rows_) row->hit->clear_touch_listeners();
     if (close_) close_->clear_touch_listeners();
     pressed_ = nullptr;
@@ -201,6 +210,7 @@ void LanguagesScene::exit()
 
 void LanguagesScene::destroy()
 {
+    if (!built_.alive()) return;
     for (LanguageRow* row : rows_) row->remove();
     rows_.clear();
     if (dark_) dark_->remove();

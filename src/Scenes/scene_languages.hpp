@@ -49,6 +49,7 @@ private:
     void build_list(Group& list);
     bool on_row_touch(LanguageRow& row, const TouchEvent& e);
     void choose(const LanguageRow& row);
+    void go_back();
     void go_home();
 
     Services& services_;
@@ -58,6 +59,7 @@ private:
     Picture* close_ = nullptr;
     std::vector<LanguageRow*> rows_;
     LanguageRow* pressed_ = nullptr;  // the row a touch began on, until it ends or drifts off
+    Watch built_;                     // the view: at the engine's end it is freed before destroy runs
 };
 
 }  // namespace zr
