@@ -10,18 +10,18 @@
 namespace zr {
 namespace {
 
-constexpr float kStripHeight = 60;      // a row's touch strip
-constexpr float kSeparatorAbove = 38;   // the separator's top above the row's top
+constexpr float kStripHeight = 60;     // a row's touch strip
+constexpr float kSeparatorAbove = 38;  // the separator's top above the row's top
 constexpr float kLabelX = 30;
 constexpr float kLabelSize = 30;
-constexpr float kFaint = 0.1f;          // the separator and the highlight
-constexpr float kListTop = 60;          // where the scroll window starts
-constexpr float kSpacerGap = 70;        // room under the last row
+constexpr float kFaint = 0.1f;    // the separator and the highlight
+constexpr float kListTop = 60;    // where the scroll window starts
+constexpr float kSpacerGap = 70;  // room under the last row
 constexpr float kSelectedBelowTop = 110;
-constexpr float kDragSlop = 10;         // a finger that travels further is scrolling, not choosing
+constexpr float kDragSlop = 10;  // a finger that travels further is scrolling, not choosing
 constexpr float kDarkening = 0.7f;
 constexpr Vec2 kCheckmarkSize{22, 17};
-constexpr Vec2 kCheckmarkAt{15, 30};    // from the selected row's origin
+constexpr Vec2 kCheckmarkAt{15, 30};  // from the selected row's origin
 constexpr Vec2 kCloseSize{40, 39};
 constexpr float kCloseFromRight = 30, kCloseY = 40;
 
@@ -108,9 +108,9 @@ void LanguagesScene::create(const std::any&)
 void LanguagesScene::build_list(Group& list)
 {
     const Layout& layout = services_.layout;
-    checkmark_ = &list.add<Picture>(services_.pictures.picture("Assets/Interface/checkmark.png"),
-                                    kCheckmarkSize.x * layout.globalScale,
-                                    kCheckmarkSize.y * layout.globalScale);
+    checkmark_ =
+        &list.add<Picture>(services_.pictures.picture("Assets/Interface/checkmark.png"),
+                           kCheckmarkSize.x * layout.globalScale, kCheckmarkSize.y * layout.globalScale);
     checkmark_->name = "checkmark";
     checkmark_->set_anchor(0.5f, 0.5f);
     // With no row of the current language (a list that changed under a stored choice) nothing is marked.

@@ -53,7 +53,8 @@ const std::array<PanelLayout, 4>& panel_layouts()
          300,
          120,
          1,
-         {{135, 120, -135, 120, ParentsAction::contact_mail}, {135, 120, 125, 50, ParentsAction::social_page}}},
+         {{135, 120, -135, 120, ParentsAction::contact_mail},
+          {135, 120, 125, 50, ParentsAction::social_page}}},
     }};
     return layouts;
 }
@@ -269,7 +270,8 @@ void ParentsScene::act(ParentsAction action)
         break;
     case ParentsAction::social_page:
         log("Parents Facebook Page Open");
-        if (!links.open(std::string(product_.social_app_url))) links.open(std::string(product_.social_web_url));
+        if (!links.open(std::string(product_.social_app_url)))
+            links.open(std::string(product_.social_web_url));
         break;
     }
 }

@@ -47,8 +47,8 @@ void PrivacyScene::create(const std::any&)
     web_->set_position(kPageAt.x, kPageAt.y);
     web_->on_link = [this](const std::string& url) { services_.links.open(url); };
 
-    close_ = &view.add<Picture>(services_.pictures.picture("common/Images/close.png"), kCloseSize.x,
-                                kCloseSize.y);
+    close_ =
+        &view.add<Picture>(services_.pictures.picture("common/Images/close.png"), kCloseSize.x, kCloseSize.y);
     close_->name = "close";
     close_->set_anchor(0.5f, 0.5f);
     close_->set_position(layout.W - kCloseFromRight, kCloseY);

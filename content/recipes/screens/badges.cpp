@@ -8,7 +8,8 @@ using namespace kit;
 
 namespace {
 
-constexpr std::string_view kEnvelope = "M-21,-14H21Q24,-14 24,-11V13Q24,16 21,16H-21Q-24,16 -24,13V-11Q-24,-14 -21,-14Z";
+constexpr std::string_view kEnvelope =
+    "M-21,-14H21Q24,-14 24,-11V13Q24,16 21,16H-21Q-24,16 -24,13V-11Q-24,-14 -21,-14Z";
 constexpr std::string_view kEnvelopeFold = "M-19,-9L0,5L19,-9";
 constexpr std::string_view kChat =
     "M-22,-16H22Q27,-16 27,-11V7Q27,12 22,12H-2L-14,22V12H-22Q-27,12 -27,7V-11Q-27,-16 -22,-16Z";
@@ -26,8 +27,8 @@ Drawing badge(double radius, const Tone& tone)
     Drawing art = oval(0, radius * .1, radius, radius * .98, colour::ink, 0, .18);
     art += fill(circle(radius * .96), colour::white);
     art += fill(face, mix(tone.shade, tone.line, .35));
-    art += clip(face, place(fill(face, Gradient{mix(tone.fill, colour::white, .15), tone.shade}), 0,
-                            -radius * .1));
+    art += clip(face,
+                place(fill(face, Gradient{mix(tone.fill, colour::white, .15), tone.shade}), 0, -radius * .1));
     art += stroke(face, tone.line, radius * .05);
     return art + gloss(radius * .86, radius * .86);
 }
@@ -40,11 +41,11 @@ Drawing pill(double x, double y, double width, double height, const Tone& tone)
     Drawing art = fill(rounded_box(x, y + height * .1, width, height, r), colour::ink, {}, .18);
     art += fill(rounded_box(x, y, width, height, r), colour::white);
     art += fill(face, mix(tone.shade, tone.line, .35));
-    art += clip(face, place(fill(face, Gradient{mix(tone.fill, colour::white, .2), tone.shade}), 0,
-                            -height * .08));
+    art += clip(face,
+                place(fill(face, Gradient{mix(tone.fill, colour::white, .2), tone.shade}), 0, -height * .08));
     art += stroke(face, tone.line, height * .04);
-    const std::string cap =
-        rounded_box(x + r * .9, y + rim * 1.4, width - 1.8 * r, (height - 2 * rim) * .38, (height - 2 * rim) * .19);
+    const std::string cap = rounded_box(x + r * .9, y + rim * 1.4, width - 1.8 * r, (height - 2 * rim) * .38,
+                                        (height - 2 * rim) * .19);
     return art + fill(cap, colour::white, {}, .3);
 }
 
@@ -71,14 +72,16 @@ Drawing symbol(Symbol kind, Colour colour)
         return fill(star_outline(20, .5), colour, {colour, 4});
     case Symbol::chat:
         return fill(kChat, colour, {colour, 2}) + oval(-11, -2, 3.5, 3.5, mix(colour, colour::ink, .4)) +
-               oval(0, -2, 3.5, 3.5, mix(colour, colour::ink, .4)) + oval(11, -2, 3.5, 3.5, mix(colour, colour::ink, .4));
+               oval(0, -2, 3.5, 3.5, mix(colour, colour::ink, .4)) +
+               oval(11, -2, 3.5, 3.5, mix(colour, colour::ink, .4));
     }
     return {};
 }
 
 Drawing raised(Symbol kind, const Tone& tone, double scale)
 {
-    return place(symbol(kind, tone.line), 0, 2.5 * scale, scale) + place(symbol(kind, colour::white), 0, 0, scale);
+    return place(symbol(kind, tone.line), 0, 2.5 * scale, scale) +
+           place(symbol(kind, colour::white), 0, 0, scale);
 }
 
 }  // namespace zr::screens

@@ -67,33 +67,44 @@ Drawing tab_bar()
 
 Drawing header()
 {
-    Drawing art = caption(92, 54, "Ziroza", {.size = 46, .colour = colour::white,
-                                              .outline = tone::rose.line, .outline_width = 5});
+    Drawing art =
+        caption(92, 54, "Ziroza",
+                {.size = 46, .colour = colour::white, .outline = tone::rose.line, .outline_width = 5});
     art += place(fill(star_outline(13, .5), tone::gold.fill, {tone::gold.line, 2.5}), 166, 16, 1, 12);
     art += sparkle(18, 18, 7) + sparkle(160, 60, 5) + sparkle(28, 64, 4);
-    return art + caption(92, 72, "for grown-ups", {.face = kBodyFace, .size = 13, .colour = colour::white,
-                                                   .bold = true});
+    return art + caption(92, 72, "for grown-ups",
+                         {.face = kBodyFace, .size = 13, .colour = colour::white, .bold = true});
 }
 
 void add_controls(bake::Registry& registry)
 {
-    registry.add(bake::PictureRecipe{.path = "Assets/Interface/checkmark.png", .width = 28, .height = 22,
-                                     .svg = [] { return centred(28, 22, checkmark(), 1.05); }});
-    registry.add(bake::PictureRecipe{.path = "Assets/Interface/close.png", .width = 50, .height = 49,
-                                     .svg = [] { return centred(50, 49, close_badge(), .45); }});
-    registry.add(bake::PictureRecipe{.path = "common/Images/close.png", .width = 40, .height = 39,
-                                     .svg = [] { return centred(40, 39, close_badge(), .36); }});
-    registry.add(bake::PictureRecipe{.path = kParents + "btnback.png", .width = 45, .height = 45,
-                                     .svg = [] { return centred(45, 45, back_badge(), .41); }});
-    registry.add(bake::PictureRecipe{.path = kParents + "slidebg.png", .width = 219, .height = 45,
-                                     .svg = [] { return document(219, 45, tab_bar()); }});
-    registry.add(bake::PictureRecipe{.path = kParents + "logo.png", .width = 185, .height = 77,
-                                     .svg = [] { return document(185, 77, header()); }});
+    registry.add(
+        bake::PictureRecipe{.path = "Assets/Interface/checkmark.png", .width = 28, .height = 22, .svg = [] {
+                                return centred(28, 22, checkmark(), 1.05);
+                            }});
+    registry.add(
+        bake::PictureRecipe{.path = "Assets/Interface/close.png", .width = 50, .height = 49, .svg = [] {
+                                return centred(50, 49, close_badge(), .45);
+                            }});
+    registry.add(bake::PictureRecipe{.path = "common/Images/close.png", .width = 40, .height = 39, .svg = [] {
+                                         return centred(40, 39, close_badge(), .36);
+                                     }});
+    registry.add(bake::PictureRecipe{.path = kParents + "btnback.png", .width = 45, .height = 45, .svg = [] {
+                                         return centred(45, 45, back_badge(), .41);
+                                     }});
+    registry.add(bake::PictureRecipe{.path = kParents + "slidebg.png", .width = 219, .height = 45, .svg = [] {
+                                         return document(219, 45, tab_bar());
+                                     }});
+    registry.add(bake::PictureRecipe{.path = kParents + "logo.png", .width = 185, .height = 77, .svg = [] {
+                                         return document(185, 77, header());
+                                     }});
     for (const TabLook& look : kTabs) {
         for (const bool on : {false, true}) {
-            registry.add(bake::PictureRecipe{
-                .path = kParents + look.name + (on ? "-on.png" : ".png"), .width = 33, .height = 33,
-                .svg = [&look, on] { return centred(33, 33, tab(look, on), .3); }});
+            registry.add(
+                bake::PictureRecipe{.path = kParents + look.name + (on ? "-on.png" : ".png"),
+                                    .width = 33,
+                                    .height = 33,
+                                    .svg = [&look, on] { return centred(33, 33, tab(look, on), .3); }});
         }
     }
 }

@@ -32,8 +32,12 @@ Lettering body(double size = 16)
 
 Lettering on_button(double size)
 {
-    return {.face = kBodyFace, .size = size, .colour = colour::white, .outline = colour::ink,
-            .outline_width = 1.2, .bold = true};
+    return {.face = kBodyFace,
+            .size = size,
+            .colour = colour::white,
+            .outline = colour::ink,
+            .outline_width = 1.2,
+            .bold = true};
 }
 
 // The soft white card that a panel's words sit on.
@@ -64,7 +68,8 @@ std::string contact_panel()
     art += caption(350, 120, "No adverts, nothing to buy,", body());
     art += caption(350, 144, "and nothing ever leaves the device.", body());
     art += labelled_pill(239, 175, 140, 30, tone::sky, Symbol::envelope, "Write to us", 13);
-    art += place(star(), 488, 196, .3) + sparkle(505, 30, 7, tone::gold.fill) + sparkle(196, 36, 6, tone::rose.fill);
+    art += place(star(), 488, 196, .3) + sparkle(505, 30, 7, tone::gold.fill) +
+           sparkle(196, 36, 6, tone::rose.fill);
     return document(528, 239, art);
 }
 
@@ -74,8 +79,8 @@ std::string review_panel()
     Drawing art = card_back(60, 10, 395, 160);
     art += place(badge(66, tone::rose) + raised(Symbol::heart, tone::rose, 1.35), 89, 72);
     for (int i = -2; i <= 2; ++i) {
-        art += place(fill(star_outline(11, .5), tone::gold.fill, {tone::gold.line, 2.5}), 89 + 24 * i, 162,
-                     1, i * 8);
+        art += place(fill(star_outline(11, .5), tone::gold.fill, {tone::gold.line, 2.5}), 89 + 24 * i, 162, 1,
+                     i * 8);
     }
     art += caption(312, 60, "Do you like it?", heading(28));
     art += caption(312, 96, "A few kind words in the store", body());
@@ -88,11 +93,10 @@ std::string review_panel()
 std::string store_panel()
 {
     Drawing art = card_back(3, 3, 532, 193);
-    const Drawing cards = place(card(tone::lilac, {0xE8DDFD}, place(prop(PropKind::crown), 0, -4, .62)), -70, 10,
-                                1, -12) +
-                          place(card(tone::aqua, {0xD8F4F2}, place(balloon(tone::coral), 0, -22, .5)), 70, 10,
-                                1, 12) +
-                          place(card(tone::gold, {0xFFF1C8}, place(star(), 0, -4, .72)), 0, 0);
+    const Drawing cards =
+        place(card(tone::lilac, {0xE8DDFD}, place(prop(PropKind::crown), 0, -4, .62)), -70, 10, 1, -12) +
+        place(card(tone::aqua, {0xD8F4F2}, place(balloon(tone::coral), 0, -22, .5)), 70, 10, 1, 12) +
+        place(card(tone::gold, {0xFFF1C8}, place(star(), 0, -4, .72)), 0, 0);
     art += place(cards, 128, 100, .78);
     art += caption(394, 56, "More gentle games", heading(28));
     art += caption(394, 92, "Other apps we made for little ones,", body());
@@ -118,10 +122,14 @@ std::string connect_panel()
 
 void add_panels(bake::Registry& registry)
 {
-    registry.add(bake::PictureRecipe{.path = kParents + "kids.png", .width = 528, .height = 239, .svg = contact_panel});
-    registry.add(bake::PictureRecipe{.path = kParents + "review.png", .width = 458, .height = 179, .svg = review_panel});
-    registry.add(bake::PictureRecipe{.path = kParents + "store.png", .width = 538, .height = 199, .svg = store_panel});
-    registry.add(bake::PictureRecipe{.path = kParents + "connect.png", .width = 488, .height = 175, .svg = connect_panel});
+    registry.add(bake::PictureRecipe{
+        .path = kParents + "kids.png", .width = 528, .height = 239, .svg = contact_panel});
+    registry.add(bake::PictureRecipe{
+        .path = kParents + "review.png", .width = 458, .height = 179, .svg = review_panel});
+    registry.add(
+        bake::PictureRecipe{.path = kParents + "store.png", .width = 538, .height = 199, .svg = store_panel});
+    registry.add(bake::PictureRecipe{
+        .path = kParents + "connect.png", .width = 488, .height = 175, .svg = connect_panel});
 }
 
 const bake::Recipes panels{add_panels};

@@ -38,19 +38,23 @@ std::string page()
             "It reports nothing about how it is used, to us or to anyone else.</p>\n";
     html += "<h2>Adverts and purchases</h2>\n"
             "<p>There are none: no adverts and nothing to buy.</p>\n";
-    html += "<h2>What stays on this device</h2>\n"
-            "<p>The app remembers a few settings so that it is ready the way you left it:</p>\n<ul>"
-            "<li>the language you chose and whether the music plays;</li>"
-            "<li>game settings such as the jigsaw size and puzzle difficulty, and which puzzles are done;</li>"
-            "<li>the day the app was first opened.</li></ul>\n"
-            "<p>It also keeps pictures it has drawn for the jigsaw in its own cache folder, so they open "
-            "faster. All of this stays on this device and goes away when you remove the app.</p>\n";
-    html += "<h2>Links for grown-ups</h2>\n"
-            "<p>A few buttons lead outside the app: the ones in this parents' area open your mail app, the app "
-            "store or our web page, and the rating button on the home screen opens the store's rating. They act only "
-            "when tapped, and those places have their own privacy rules.</p>\n";
+    html +=
+        "<h2>What stays on this device</h2>\n"
+        "<p>The app remembers a few settings so that it is ready the way you left it:</p>\n<ul>"
+        "<li>the language you chose and whether the music plays;</li>"
+        "<li>game settings such as the jigsaw size and puzzle difficulty, and which puzzles are done;</li>"
+        "<li>the day the app was first opened.</li></ul>\n"
+        "<p>It also keeps pictures it has drawn for the jigsaw in its own cache folder, so they open "
+        "faster. All of this stays on this device and goes away when you remove the app.</p>\n";
+    html +=
+        "<h2>Links for grown-ups</h2>\n"
+        "<p>A few buttons lead outside the app: the ones in this parents' area open your mail app, the app "
+        "store or our web page, and the rating button on the home screen opens the store's rating. They act "
+        "only "
+        "when tapped, and those places have their own privacy rules.</p>\n";
     html += "<h2>Questions</h2>\n"
-            "<p>We are happy to help. Write to us at <a href=\"mailto:" + mail + "\">" + mail + "</a>.</p>\n";
+            "<p>We are happy to help. Write to us at <a href=\"mailto:" +
+            mail + "\">" + mail + "</a>.</p>\n";
     html += "<p class=\"small\">If the app ever changes how it treats your information, this page will say "
             "so first.</p>\n";
     html += "</body></html>\n";

@@ -45,10 +45,8 @@ TEST(LanguageLabel, NamesEachLanguageOnceWhereBothNamesAgree)
         LanguageEntry entry;
         const char* label;
     } cases[] = {
-        {{"English", "English"}, "English (International)"},
-        {{"Filipino", "Filipino"}, "Filipino"},
-        {{"German", "Deutsch"}, "German (Deutsch)"},
-        {{"Arabic", "العربية"}, "Arabic (العربية)"},
+        {{"English", "English"}, "English (International)"}, {{"Filipino", "Filipino"}, "Filipino"},
+        {{"German", "Deutsch"}, "German (Deutsch)"},         {{"Arabic", "العربية"}, "Arabic (العربية)"},
         {{"English(UK)", "English (UK)"}, "English (UK)"},
     };
     for (const auto& c : cases) EXPECT_EQ(language_label(c.entry), c.label) << c.entry.name;
@@ -60,10 +58,10 @@ TEST(LanguageListOffset, KeepsTheChosenRowBelowTheTopWithinTheList)
         std::optional<float> selected_y;
         float list_height, window, offset;
     } cases[] = {
-        {0, 3000, 486, 0},         // the first row: never scrolled before the start
-        {980, 3000, 486, 870},     // a middle row stands 110 below the top
-        {2940, 3000, 486, 2514},   // a last row: only as far as the end allows
-        {196, 400, 486, 0},        // a list shorter than the window is not scrolled
+        {0, 3000, 486, 0},        // the first row: never scrolled before the start
+        {980, 3000, 486, 870},    // a middle row stands 110 below the top
+        {2940, 3000, 486, 2514},  // a last row: only as far as the end allows
+        {196, 400, 486, 0},       // a list shorter than the window is not scrolled
         {std::nullopt, 3000, 486, 0},
     };
     for (const auto& c : cases)
