@@ -34,8 +34,7 @@ App::App(const AppOptions& options)
               if (!choice) return std::nullopt;
               return PictureFile{choice->file, static_cast<float>(choice->twin_scale)};
           },
-          [](const std::filesystem::path& file) { return gfx::load_image(file); },
-          [this](const std::string& path) { failures.report_missing(path); }),
+          nullptr, [this](const std::string& path) { failures.report_missing(path); }),
       audio(options.sound_device ? audio::Output::device : audio::Output::silent),
       wall_clock(options.wall_seconds ? WallClock(*options.wall_seconds) : WallClock()),
       engine(EngineOptions{.content_width = metrics_.content_width,
