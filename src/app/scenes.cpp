@@ -1,8 +1,10 @@
 #include "app/scenes.hpp"
 
+#include "Scenes/landing.hpp"
 #include "Scenes/scene_languages.hpp"
 #include "Scenes/scene_parents.hpp"
 #include "Scenes/scene_privacy.hpp"
+#include "Scenes/transition_helper.hpp"
 
 namespace zr {
 namespace {
@@ -16,6 +18,8 @@ template <class S> void scene(SceneManager& scenes, Services& services, const st
 
 void register_scenes(SceneManager& scenes, Services& services)
 {
+    scene<Landing>(scenes, services, kHomeScene);
+    scene<TransitionHelper>(scenes, services, "Scenes.transition-helper");
     scene<LanguagesScene>(scenes, services, "Scenes.scene-languages");
     scene<ParentsScene>(scenes, services, "Scenes.scene-parents");
     scene<PrivacyScene>(scenes, services, kPrivacyScene);

@@ -1,5 +1,7 @@
 #include "session.hpp"
 
+#include "autoplay.hpp"
+#include "monkey.hpp"
 #include "tree.hpp"
 
 #include "platform/data/value.hpp"
@@ -29,6 +31,7 @@ Session::~Session() = default;
 void Session::restart()
 {
     app_ = std::make_unique<App>(options_);
+    app_->start();
 }
 
 Vec2 Session::point(std::istringstream& args) const
@@ -103,26 +106,34 @@ void Session::register_commands()
             a.error = "expected a file name";
             return;
         }
-        if (!screen_) {
-            std::string why;
-            screen_ = Screen::open(
-                {.width = options_.screen_width, .height = options_.screen_height, .headless = true}, &why);
-            if (!screen_) {
-                a.error = "no screen: " + why;
-                return;
-            }
+        if (auto why = shot(file)) a.error = *why;
+        a.json["draw_calls"] = screen_ ? screen_->draw_calls() : 0;
+    };
+    commands_["finish"] = [this](std::istringstream& args, Answer& a) {
+        std::string folder;
+        args >> folder;
+        finish(folder, a);
+    };
+    commands_["monkey"] = [this](std::istringstream& args, Answer& a) {
+        int events = 0;
+        if (!(args >> events) || events < 0) {
+            a.error = "expected a number of events";
+            return;
         }
-        const Stage& stage = app_->engine.stage;
-        screen_->draw(stage,
-                      viewport_for(stage.content_width(), stage.content_height(), screen_->pixel_width(),
-                                   screen_->pixel_height()),
-                      true);
-        if (!gfx::save_png(screen_->read(), file)) a.error = "cannot write " + file;
-        a.json["draw_calls"] = screen_->draw_calls();
+        Monkey monkey(
+            options_.seed * 7919 + 17, [this]() -> App& { return *app_; }, [this] { restart(); });
+        monkey.play(events);
+        a.json["visited"] = std::vector<std::string>(monkey.visited().begin(), monkey.visited().end());
+        a.json["restarts"] = monkey.restarts();
     };
     commands_["heard"] = [this](std::istringstream&, Answer& a) {
         nlohmann::json sounds = nlohmann::json::array();
-        for (const auto& h : app_->audio.heard()) sounds.push_back({{"file", h.file}, {"ms", h.ms}});
+        // Files are named as the app names them, from the resource folder.
+        const std::string root = app_->resources.root().generic_string() + "/";
+        for (const auto& h : app_->audio.heard()) {
+            const std::string file = h.file.rfind(root, 0) == 0 ? h.file.substr(root.size()) : h.file;
+            sounds.push_back({{"file", file}, {"ms", h.ms}});
+        }
         a.json["sounds"] = sounds;
     };
     commands_["prefs"] = [this](std::istringstream&, Answer& a) {
@@ -140,13 +151,60 @@ void Session::register_commands()
     };
 }
 
+std::optional<std::string> Session::shot(const std::string& file)
+{
+    if (!screen_) {
+        std::string why;
+        screen_ = Screen::open(
+            {.width = options_.screen_width, .height = options_.screen_height, .headless = true}, &why);
+        if (!screen_) return "no screen: " + why;
+    }
+    const Stage& stage = app_->engine.stage;
+    screen_->draw(stage,
+                  viewport_for(stage.content_width(), stage.content_height(), screen_->pixel_width(),
+                               screen_->pixel_height()),
+                  true);
+    if (!gfx::save_png(screen_->read(), file)) return "cannot write " + file;
+    return std::nullopt;
+}
+
+void Session::finish(const std::string& folder, Answer& a)
+{
+    const std::string scene = app_->engine.scenes.current();
+    auto it = autoplayers().find(scene);
+    if (it == autoplayers().end()) {
+        a.error = "no autoplayer plays " + scene;
+        return;
+    }
+    constexpr Ms kLimit = 20min;  // of the app's clock: a game that is not won by then counts as lost
+    constexpr Ms kShotEvery = 3s;
+    std::unique_ptr<Autoplayer> player = it->second(*app_);
+    Finger finger([this]() -> App& { return *app_; });
+    const Ms start = app_->engine.now();
+    Ms next_shot = start;
+    int shots = 0;
+    bool playing = true;
+    while (playing && !app_->quit_requested() && app_->engine.now() - start < kLimit) {
+        playing = player->play(finger);
+        if (!folder.empty() && app_->engine.now() >= next_shot) {
+            std::filesystem::create_directories(folder);
+            char name[32];
+            std::snprintf(name, sizeof name, "%04d.png", shots++);
+            if (auto why = shot((std::filesystem::path(folder) / name).string())) a.error = *why;
+            next_shot += kShotEvery;
+        }
+    }
+    a.json["finished"] = !playing;
+    if (auto stars = player->stars()) a.json["stars"] = *stars;
+    if (playing) a.error = "not finished: " + scene;
+}
+
 std::string Session::run(const std::string& line)
 {
     std::istringstream args(line);
     std::string name;
     args >> name;
     Answer answer;
-    const std::size_t failures_before = app_->failures.count();
     if (!name.empty()) {
         auto it = commands_.find(name);
         if (it == commands_.end()) {
@@ -159,14 +217,17 @@ std::string Session::run(const std::string& line)
             }
         }
     }
-    if (app_->failures.count() > failures_before) {
+    // Resources missing since the last answer (start-up's included, for the first) make this one fail.
+    if (app_->failures.count() > reported_failures_) {
         std::string missing;
         for (const auto& r : app_->failures.resources()) missing += (missing.empty() ? "" : ", ") + r;
         if (answer.error.empty()) answer.error = "missing or damaged: " + missing;
     }
+    reported_failures_ = app_->failures.count();
     if (app_->quit_requested()) {
         answer.json["quit"] = true;
         restart();
+        reported_failures_ = 0;
     }
     answer.json["scene"] = app_->engine.scenes.current();
     answer.json["ms"] = std::round(app_->engine.now().count() * 1000) / 1000;
