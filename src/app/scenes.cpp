@@ -1,6 +1,9 @@
 #include "app/scenes.hpp"
 
 #include "Scenes/landing.hpp"
+#include "Scenes/scene_languages.hpp"
+#include "Scenes/scene_parents.hpp"
+#include "Scenes/scene_privacy.hpp"
 #include "Scenes/transition_helper.hpp"
 
 namespace zr {
@@ -17,6 +20,9 @@ void register_scenes(SceneManager& scenes, Services& services)
 {
     scene<Landing>(scenes, services, kHomeScene);
     scene<TransitionHelper>(scenes, services, "Scenes.transition-helper");
+    scene<LanguagesScene>(scenes, services, "Scenes.scene-languages");
+    scene<ParentsScene>(scenes, services, "Scenes.scene-parents");
+    scene<PrivacyScene>(scenes, services, kPrivacyScene);
 }
 
 std::map<std::string, std::string> shared_effects()
