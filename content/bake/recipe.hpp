@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@ struct PictureRecipe {
     bool jpeg = false;
     bool hd_twin = true;
     bool blank_is_meant = false;
+    std::uint32_t background = 0xffffff;  // 0xRRGGBB under a JPEG's transparent parts
 };
 
 // One frame of a packed sheet.
@@ -24,6 +26,8 @@ struct FrameRecipe {
     int width = 0;
     int height = 0;
     std::function<std::string()> svg;
+    bool blank_is_meant = false;  // an empty frame, e.g. a pause in an animation
+    bool trim = true;             // false keeps the whole box, for frames that are cut or tiled by their size
 };
 
 // Frames packed into one picture, with a frame table written beside it in the stated frame order.
@@ -32,6 +36,10 @@ struct SheetRecipe {
     std::vector<FrameRecipe> frames;
     int padding = 2;
     bool hd_twin = true;
+    // A stated sheet size: the frames are packed inside it and the sheet is exactly that large. 0 x 0 fits
+    // the sheet to its frames.
+    int width = 0;
+    int height = 0;
 };
 
 // A sound made by the sound kit: 44.1 kHz mono or stereo float samples, written as MP3.
@@ -41,6 +49,9 @@ struct SoundRecipe {
     int channels = 1;
     bool loops = false;  // a loop is encoded so that it plays without a gap
     bool silence_is_meant = false;
+    // Names what the samples are made from (instrument, notes, voice, text...). When it is set, the baker
+    // tells an unchanged sound without making its samples; when it is empty, it hashes the samples.
+    std::string fingerprint;
 };
 
 // A file written as it stands (word lists, tables, pages).
