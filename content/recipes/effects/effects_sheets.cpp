@@ -135,10 +135,11 @@ bake::FrameRecipe dizzy_frame(int number, double phase, int width, int height)
             }};
 }
 
+// A five-pointed twinkle with a soft heart of light: drawn additively, so its corners must stay clear.
 Drawing twinkle()
 {
-    return fit(glow(0, 0, 15, 15, colour::white, .55, .2) + fill(star_outline(11, .45), colour::white) +
-                   sparkle(0, 0, 15),
+    return fit(glow(0, 0, 7, 7, colour::white, .7, .3) + fill(star_outline(13, .42), colour::white, {}, .9) +
+                   sparkle(0, 0, 9),
                {-16, -16, 32, 32}, 16, 16);
 }
 
