@@ -1,5 +1,6 @@
 #include "Classes/Fx/balloon_shower.hpp"
 
+#include "Assets/theme_config.hpp"
 #include "platform/input/touch.hpp"
 
 namespace zr::fx {
@@ -12,6 +13,12 @@ constexpr float kSpin = 50;                  // degrees per second
 constexpr BodyOptions kBody{.density = 0.1f, .friction = 0.5f, .bounce = 0.7f, .group_index = 1};
 
 }  // namespace
+
+BalloonTheme BalloonTheme::configured()
+{
+    const ThemeConf& theme = themeConf();
+    return {.pictures = theme.baloons, .width = theme.baloon_width, .height = theme.baloon_height};
+}
 
 BalloonShower::BalloonShower(Services& services, EmitterOptions o, Physics& world, BalloonTheme t)
     : Emitter(services, std::move(o)), physics(world), theme(std::move(t))

@@ -7,14 +7,13 @@
 
 namespace zr::fx {
 
-// The theme's balloons: the pictures to choose from and the size each is drawn at.
+// The balloons to choose from and the size each is drawn at.
 struct BalloonTheme {
-    std::vector<std::string> pictures{
-        "Assets/Ziroza/baloons/baloon1.png", "Assets/Ziroza/baloons/baloon2.png",
-        "Assets/Ziroza/baloons/baloon3.png", "Assets/Ziroza/baloons/baloon4.png",
-        "Assets/Ziroza/baloons/baloon5.png", "Assets/Ziroza/baloons/baloon6.png",
-    };
-    float width = 85, height = 112.5f;
+    std::vector<std::string> pictures;
+    float width = 0, height = 0;
+
+    // The theme configuration's balloons.
+    static BalloonTheme configured();
 };
 
 inline constexpr const char* kBalloonPop = "baloon_pop";
@@ -25,7 +24,8 @@ inline constexpr const char* kBalloonPop = "baloon_pop";
 // belong to the balloon's node and end with it or with the group it was emitted into.
 class BalloonShower : public Emitter {
 public:
-    BalloonShower(Services& services, EmitterOptions options, Physics& physics, BalloonTheme theme = {});
+    BalloonShower(Services& services, EmitterOptions options, Physics& physics,
+                  BalloonTheme theme = BalloonTheme::configured());
 
     // One balloon in `group`, at a random place above the screen; the point only switches it on (no x, no
     // balloon).

@@ -13,37 +13,18 @@ constexpr float kStartAngle = -90;  // straight up
 constexpr float kDegreesPerPercent = 3.6f;
 constexpr float kFullest = 99.9f;  // a whole circle would close on itself
 constexpr float kStrokeWidth = 7;
-constexpr float kArcStep = 4;  // degrees between the points of a drawn rim
 
 float radians(float degrees)
 {
     return degrees * std::numbers::pi_v<float> / 180.0f;
 }
 
-// How far the polygon reaches along `angle`: its rim is a chain of chords of the circle of `rim`.
-float reach(const std::vector<float>& rims, float rim, float angle)
+// The slice's polygon: the centre and its rim points on the circle of `rim`.
+std::vector<Vec2> slice_outline(const PieSweep& sweep, float rim)
 {
-    for (std::size_t i = 1; i < rims.size(); ++i) {
-        if (angle > rims[i] && i + 1 < rims.size()) continue;
-        const float half = radians(rims[i] - rims[i - 1]) / 2;
-        const float off = radians(angle - (rims[i] + rims[i - 1]) / 2);
-        return rim * std::cos(half) / std::cos(off);
-    }
-    return rim;
-}
-
-// The visible part of a slice: its polygon cut by the mask's disc, walked from the centre round the rim.
-std::vector<Vec2> visible_outline(const PieSweep& sweep, float radius)
-{
-    const std::vector<float> rims = rim_angles(sweep);
     std::vector<Vec2> points{{0, 0}};
-    const int steps = std::max(1, static_cast<int>(std::ceil((sweep.end - sweep.start) / kArcStep)));
-    for (int i = 0; i <= steps; ++i) {
-        const float a =
-            sweep.start + (sweep.end - sweep.start) * static_cast<float>(i) / static_cast<float>(steps);
-        const float r = std::min(reach(rims, 2 * radius, a), kPieVisibleRadius);
-        points.push_back({std::cos(radians(a)) * r, std::sin(radians(a)) * r});
-    }
+    for (const float a : rim_angles(sweep))
+        points.push_back({std::cos(radians(a)) * rim, std::sin(radians(a)) * rim});
     return points;
 }
 
@@ -83,7 +64,7 @@ PieChart::PieChart(Services& services, PieChartOptions& options)
     for (const PieSlice& slice : values) {
         const PieSweep sweep{start, start + slice.percentage * kDegreesPerPercent};
         sweeps_.push_back(sweep);
-        const std::vector<Vec2> points = visible_outline(sweep, options.radius);
+        const std::vector<Vec2> points = slice_outline(sweep, 2 * options.radius);
         const Rect box = extent(points);
         Polygon& polygon = add<Polygon>(points);
         polygon.name = "slice";
@@ -94,6 +75,13 @@ PieChart::PieChart(Services& services, PieChartOptions& options)
         slices_.push_back(&polygon);
         start = sweep.end;
     }
+    applyMaskFromPolygon(services, *this);
+}
+
+void applyMaskFromPolygon(Services& services, Node& group)
+{
+    group.set_mask(
+        {.picture = services.pictures.picture(kPieMask), .x_scale = kPieMaskScale, .y_scale = kPieMaskScale});
 }
 
 PieChart& createPieChart(Services& services, Node& parent, PieChartOptions& options)

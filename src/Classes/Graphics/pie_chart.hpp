@@ -24,9 +24,9 @@ struct PieSweep {
 };
 
 // A pie of percentage slices from straight up, clockwise, in list order; the burn clock of the pancake
-// game draws one growing slice with it. The chart group's origin is the pie's centre. It shows what its
-// round mask lets through: each slice is drawn as the part of its sector inside the mask's disc, outlined
-// with a soft brush.
+// game draws one growing slice with it. The chart group's origin is the pie's centre. Each slice is a
+// polygon of its sector out to twice the radius, outlined with a soft brush; the round mask that the group
+// wears shows the pie as a clean disc.
 class PieChart : public Group {
 public:
     // Cleans `options.values` in place: slices of 0 % or less go, 100 % becomes 99.9 %.
@@ -42,6 +42,9 @@ private:
 
 // `createPieChart`: a new chart in `parent`, at its origin.
 PieChart& createPieChart(Services& services, Node& parent, PieChartOptions& options);
+
+// Gives a group the chart's round mask, centred on its origin.
+void applyMaskFromPolygon(Services& services, Node& group);
 
 // The rim points of a slice's polygon as the chart computes its sweep: the start, the end and enough
 // points between them that no two are more than 90 degrees apart.

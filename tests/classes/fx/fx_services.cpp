@@ -30,7 +30,7 @@ FxServices::FxServices(float width, float height, std::uint64_t seed)
           },
           [](const std::filesystem::path& file) { return gfx::load_image(file); },
           [this](const std::string& path) { failures.report_missing(path); }),
-      overlays(engine, width, height),
+      overlays(engine, width, height), utils(engine, resources, pictures, ads, device),
       services{.engine = engine,
                .audio = audio,
                .resources = resources,
@@ -48,6 +48,8 @@ FxServices::FxServices(float width, float height, std::uint64_t seed)
                .analytics = analytics,
                .ads = ads,
                .overlays = overlays,
+               .utils = utils,
+               .easingx = easingx,
                .device = {},
                .settings = settings,
                .layout = {.W = width, .H = height, .nominal_width = width, .nominal_height = height}}

@@ -46,6 +46,9 @@ struct FxServices {
     Analytics analytics;
     Ads ads;
     Overlays overlays;
+    DeviceInfo device;
+    Utils utils;
+    EasingX easingx{engine};
     Settings settings;
     Services services;
 };

@@ -238,7 +238,9 @@ TEST_F(PieTest, EmptyAndNegativeSlicesAreDroppedFromTheCallersList)
     ASSERT_EQ(options.values.size(), 1u);
     EXPECT_EQ(chart.slices().size(), 1u);
     options.values.clear();
-    EXPECT_TRUE(graphics::createPieChart(s.services, screen, options).children().empty());
+    graphics::PieChart& empty = graphics::createPieChart(s.services, screen, options);
+    EXPECT_TRUE(empty.children().empty());
+    EXPECT_TRUE(empty.mask());
 }
 
 TEST_F(PieTest, SlicesRunClockwiseFromStraightUpInListOrder)
@@ -268,7 +270,7 @@ TEST_F(PieTest, SlicesRunClockwiseFromStraightUpInListOrder)
     EXPECT_FLOAT_EQ(options.values.front().percentage, 99.9f);
 }
 
-TEST_F(PieTest, HalfAPieCoversTheRightHalfOfTheMasksDisc)
+TEST_F(PieTest, HalfAPieCoversTheRightHalfUnderTheRoundMask)
 {
     EXPECT_EQ(graphics::rim_angles({-90, 90}).size(), 3u);      // four vertices with the centre
     EXPECT_EQ(graphics::rim_angles({-90, 90.36f}).size(), 6u);  // seven
@@ -276,9 +278,13 @@ TEST_F(PieTest, HalfAPieCoversTheRightHalfOfTheMasksDisc)
     graphics::PieChart& chart = graphics::createPieChart(s.services, screen, options);
     const Rect r = chart.slices().front()->screen_bounds();
     EXPECT_NEAR(r.x, 0, 0.01);
-    EXPECT_NEAR(r.w, graphics::kPieVisibleRadius, 0.1);
-    EXPECT_NEAR(r.y, -graphics::kPieVisibleRadius, 0.01);
-    EXPECT_NEAR(r.h, 2 * graphics::kPieVisibleRadius, 0.01);
+    EXPECT_NEAR(r.w, 100, 0.01);  // the rim at twice the radius
+    EXPECT_NEAR(r.y, -100, 0.01);
+    EXPECT_NEAR(r.h, 200, 0.01);
+    ASSERT_TRUE(chart.mask());
+    EXPECT_TRUE(chart.mask()->picture);
+    EXPECT_FLOAT_EQ(chart.mask()->x_scale, 0.45f);
+    EXPECT_EQ(Vec2(chart.mask()->x, chart.mask()->y), Vec2(0, 0));
     EXPECT_FLOAT_EQ(chart.slices().front()->stroke().width, 7);
     EXPECT_TRUE(chart.slices().front()->stroke().picture);
     EXPECT_EQ(s.failures.count(), 0u);
