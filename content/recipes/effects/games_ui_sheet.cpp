@@ -87,10 +87,10 @@ Drawing stars_holder()
 Drawing clock_badge()
 {
     Drawing art = pill(tone::plum, 58, 35);
-    const Drawing hands = stroke("M0,0V-7", tone::plum.line, 2.4) + stroke("M0,0L5,2", tone::plum.line, 2.4);
-    Drawing clock = form(circle(12.5), tone::gold, {1.5, -3}, {}, 2) + fill(circle(9), colour::white);
+    const Drawing hands = stroke("M0,0V-5.5", tone::plum.line, 2.2) + stroke("M0,0L4,1.6", tone::plum.line, 2.2);
+    Drawing clock = form(circle(10.5), tone::gold, {1.5, -3}, {}, 2) + fill(circle(7.5), colour::white);
     clock += hands + fill(circle(1.8), tone::plum.line);
-    return art + place(clock, 44.5, 15.5);
+    return art + place(clock, 46.5, 15.5);
 }
 
 Drawing bar_frame()
