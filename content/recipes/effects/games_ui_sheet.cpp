@@ -87,7 +87,8 @@ Drawing stars_holder()
 Drawing clock_badge()
 {
     Drawing art = pill(tone::plum, 58, 35);
-    const Drawing hands = stroke("M0,0V-5.5", tone::plum.line, 2.2) + stroke("M0,0L4,1.6", tone::plum.line, 2.2);
+    const Drawing hands =
+        stroke("M0,0V-5.5", tone::plum.line, 2.2) + stroke("M0,0L4,1.6", tone::plum.line, 2.2);
     Drawing clock = form(circle(10.5), tone::gold, {1.5, -3}, {}, 2) + fill(circle(7.5), colour::white);
     clock += hands + fill(circle(1.8), tone::plum.line);
     return art + place(clock, 46.5, 15.5);
