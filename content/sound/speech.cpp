@@ -1,12 +1,12 @@
 #include "sound/speech.hpp"
 
-#include <espeak-ng/speak_lib.h>
 extern "C" {
 #include <flite/flite.h>
 cst_voice* register_cmu_us_slt(const char* voxdir);
 }
 
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -112,57 +112,36 @@ private:
     int fd_;
 };
 
-bool write_all(int fd, const void* data, size_t size)
-{
-    const auto* bytes = static_cast<const char*>(data);
-    while (size > 0) {
-        const ssize_t n = ::write(fd, bytes, size);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        bytes += n;
-        size -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
-int collect(short* wav, int count, espeak_EVENT* events)
-{
-    auto* out = static_cast<std::vector<short>*>(events->user_data);
-    if (wav) out->insert(out->end(), wav, wav + count);
-    return 0;
-}
-
-// Runs in a child of the speaking process, on an engine that nothing has used before, and writes the
-// sample rate and then the samples to `out`.
-[[noreturn]] void espeak_child(const Voice& voice, const std::string& line, int out)
-{
-    const int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, 0);
-    if (rate <= 0 || espeak_SetVoiceByName(std::string(voice.name).c_str()) != EE_OK) ::_exit(2);
-    espeak_SetSynthCallback(collect);
-    espeak_SetParameter(espeakRATE, voice.rate, 0);
-    espeak_SetParameter(espeakPITCH, voice.pitch, 0);
-    espeak_SetParameter(espeakRANGE, voice.range, 0);
-    std::srand(1);
-    std::vector<short> samples;
-    espeak_Synth(line.c_str(), line.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8 | espeakPHONEMES,
-                 nullptr, &samples);
-    const bool sent =
-        write_all(out, &rate, sizeof rate) && write_all(out, samples.data(), samples.size() * sizeof(short));
-    ::_exit(sent ? 0 : 3);
-}
-
-// eSpeak NG carries state from one line to the next (the phase of its pitch flutter, among others) and
-// cannot be restarted in-process, so each line is spoken by a fresh engine in a forked child. That keeps
-// every line's samples the same whatever was spoken before it, and lets lines be spoken in parallel.
+// eSpeak NG carries state from one line to the next (the phase of its pitch flutter, among others), so each
+// line is spoken by a fresh engine: its command-line program, started without a shell. A child made by
+// fork() alone may hang on a lock another bake thread held, so the program is spawned and exec'd at once.
 Recording speak_espeak(const Voice& voice, std::string_view text)
 {
     int ends[2];
     if (::pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("speech: no pipe for eSpeak NG");
     Fd from_child(ends[0]), to_parent(ends[1]);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, to_parent.get(), STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    const std::string name(voice.name), rate = std::to_string(voice.rate),
+                                        pitch = std::to_string(voice.pitch);
     const std::string line(text);
-    const pid_t child = ::fork();
-    if (child < 0) throw std::runtime_error("speech: could not start eSpeak NG");
-    if (child == 0) espeak_child(voice, line, to_parent.get());
+    std::vector<char*> argv{const_cast<char*>("espeak-ng"),
+                            const_cast<char*>("-v"),
+                            const_cast<char*>(name.c_str()),
+                            const_cast<char*>("-s"),
+                            const_cast<char*>(rate.c_str()),
+                            const_cast<char*>("-p"),
+                            const_cast<char*>(pitch.c_str()),
+                            const_cast<char*>("--stdout"),
+                            const_cast<char*>("--"),
+                            const_cast<char*>(line.c_str()),
+                            nullptr};
+    pid_t child = 0;
+    const int spawned = ::posix_spawnp(&child, "espeak-ng", &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) throw std::runtime_error("speech: could not start eSpeak NG");
     to_parent = Fd();
 
     std::vector<char> bytes;
@@ -176,16 +155,20 @@ Recording speak_espeak(const Voice& voice, std::string_view text)
     int status = 0;
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || bytes.size() < sizeof(int))
+    // A WAV: the rate at byte 24, the samples after the 44-byte header.
+    constexpr std::size_t kHeader = 44;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || bytes.size() <= kHeader)
         throw std::runtime_error("speech: eSpeak NG failed with the voice " + std::string(voice.name));
 
     Recording out;
-    std::memcpy(&out.rate, bytes.data(), sizeof(int));
-    const size_t count = (bytes.size() - sizeof(int)) / sizeof(short);
+    std::int32_t rate_field = 0;
+    std::memcpy(&rate_field, bytes.data() + 24, sizeof rate_field);
+    out.rate = rate_field;
+    const size_t count = (bytes.size() - kHeader) / sizeof(short);
     out.samples.resize(count);
     for (size_t i = 0; i < count; ++i) {
         short v;
-        std::memcpy(&v, bytes.data() + sizeof(int) + i * sizeof(short), sizeof v);
+        std::memcpy(&v, bytes.data() + kHeader + i * sizeof(short), sizeof v);
         out.samples[i] = static_cast<float>(v) / 32768.0f;
     }
     return out;

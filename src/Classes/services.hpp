@@ -2,9 +2,11 @@
 
 #include "Classes/Util/Overlay.hpp"
 #include "Classes/Util/director.hpp"
+#include "Classes/utils.hpp"
 #include "common/comp_analytics.hpp"
 #include "common/comp_backbutton.hpp"
 #include "common/comp_device.hpp"
+#include "common/comp_easingx.hpp"
 #include "common/comp_localization.hpp"
 #include "common/comp_sound_control.hpp"
 #include "common/settings.hpp"
@@ -50,6 +52,8 @@ struct Services {
     Analytics& analytics;
     Ads& ads;
     Overlays& overlays;
+    Utils& utils;
+    EasingX& easingx;
     DeviceFlags device;
     Settings& settings;
     Layout layout;

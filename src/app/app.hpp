@@ -90,6 +90,8 @@ public:
     Analytics analytics;
     Ads ads;
     Overlays overlays;
+    Utils utils;
+    EasingX easingx;
     Services services;
 
 private:

@@ -1,5 +1,8 @@
 #include "app/scenes.hpp"
 
+#include "Scenes/landing.hpp"
+#include "Scenes/transition_helper.hpp"
+
 namespace zr {
 namespace {
 
@@ -12,8 +15,8 @@ template <class S> void scene(SceneManager& scenes, Services& services, const st
 
 void register_scenes(SceneManager& scenes, Services& services)
 {
-    (void)scenes;
-    (void)services;
+    scene<Landing>(scenes, services, kHomeScene);
+    scene<TransitionHelper>(scenes, services, "Scenes.transition-helper");
 }
 
 std::map<std::string, std::string> shared_effects()

@@ -57,6 +57,8 @@ struct Settings {
     std::string language_name = "English";
     LangDir lang_dir = LangDir::resources;
     std::string lang_path;
+    // The scene of the home card chosen last in this run (not stored): home reopens on its page.
+    std::optional<std::string> _G_LAST_SCENE;
 
     // `offered` says whether the language list offers an English name: a stored language it does not offer
     // counts as not stored, since the name goes into file paths.

@@ -39,10 +39,14 @@ public:
             const Vec2 uv = i < b.uvs.size() ? b.uvs[i] : Vec2{};
             vertices_[i] = {b.positions[i].x, b.positions[i].y, uv.x, uv.y, pack(b.colours[i])};
         }
+        gfx::Mask mask;
+        if (b.mask) mask = {.picture = &b.mask->texture(), .content_to_mask_uv = b.content_to_mask};
         renderer_.draw({.vertices = vertices_,
                         .indices = b.indices,
                         .texture = b.picture ? &b.picture->texture() : nullptr,
-                        .blend = to_gfx(b.blend)});
+                        .blend = to_gfx(b.blend),
+                        .effect = b.effect,
+                        .mask = b.mask ? &mask : nullptr});
     }
     void push_clip(std::span<const Vec2> polygon) override
     {

@@ -29,6 +29,7 @@ Session::~Session() = default;
 void Session::restart()
 {
     app_ = std::make_unique<App>(options_);
+    app_->start();
 }
 
 Vec2 Session::point(std::istringstream& args) const
@@ -122,7 +123,12 @@ void Session::register_commands()
     };
     commands_["heard"] = [this](std::istringstream&, Answer& a) {
         nlohmann::json sounds = nlohmann::json::array();
-        for (const auto& h : app_->audio.heard()) sounds.push_back({{"file", h.file}, {"ms", h.ms}});
+        // Files are named as the app names them, from the resource folder.
+        const std::string root = app_->resources.root().generic_string() + "/";
+        for (const auto& h : app_->audio.heard()) {
+            const std::string file = h.file.rfind(root, 0) == 0 ? h.file.substr(root.size()) : h.file;
+            sounds.push_back({{"file", file}, {"ms", h.ms}});
+        }
         a.json["sounds"] = sounds;
     };
     commands_["prefs"] = [this](std::istringstream&, Answer& a) {
@@ -146,7 +152,6 @@ std::string Session::run(const std::string& line)
     std::string name;
     args >> name;
     Answer answer;
-    const std::size_t failures_before = app_->failures.count();
     if (!name.empty()) {
         auto it = commands_.find(name);
         if (it == commands_.end()) {
@@ -159,14 +164,17 @@ std::string Session::run(const std::string& line)
             }
         }
     }
-    if (app_->failures.count() > failures_before) {
+    // Resources missing since the last answer (start-up's included, for the first) make this one fail.
+    if (app_->failures.count() > reported_failures_) {
         std::string missing;
         for (const auto& r : app_->failures.resources()) missing += (missing.empty() ? "" : ", ") + r;
         if (answer.error.empty()) answer.error = "missing or damaged: " + missing;
     }
+    reported_failures_ = app_->failures.count();
     if (app_->quit_requested()) {
         answer.json["quit"] = true;
         restart();
+        reported_failures_ = 0;
     }
     answer.json["scene"] = app_->engine.scenes.current();
     answer.json["ms"] = std::round(app_->engine.now().count() * 1000) / 1000;

@@ -37,6 +37,7 @@ private:
     std::unique_ptr<App> app_;
     std::map<std::string, Command> commands_;
     bool failed_ = false;
+    std::size_t reported_failures_ = 0;
 };
 
 }  // namespace zr::drive

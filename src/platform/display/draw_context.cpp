@@ -1,5 +1,7 @@
 #include "platform/display/draw_context.hpp"
 
+#include "platform/display/picture_data.hpp"
+
 #include <algorithm>
 
 namespace zr {
@@ -25,6 +27,19 @@ void DrawContext::draw_node(const Node& node)
     state_.transform = state_.transform * node.local_transform();
     state_.alpha *= std::clamp(node.alpha(), 0.0f, 1.0f);
     if (node.blend() != Blend::normal) state_.blend = node.blend();
+    if (const auto& m = node.mask(); m && m->picture) {
+        // The mask's square, in the node's own units, mapped from content units.
+        const float w = m->picture->width() * m->x_scale, h = m->picture->height() * m->y_scale;
+        if (w == 0 || h == 0) {
+            state_ = saved;
+            return;  // a mask of no size shows nothing
+        }
+        glm::mat3 to_square(1.0f);
+        to_square[0][0] = 1 / w, to_square[1][1] = 1 / h;
+        to_square[2] = glm::vec3((w / 2 - m->x) / w, (h / 2 - m->y) / h, 1);
+        state_.mask = m->picture.get();
+        state_.content_to_mask = to_square * glm::inverse(state_.transform);
+    }
     ++nodes_drawn_;
     node.draw(*this);
     state_ = saved;
@@ -39,7 +54,7 @@ void DrawContext::mesh(std::span<const Vec2> positions, std::span<const Vec2> uv
 
 void DrawContext::mesh(std::span<const Vec2> positions, std::span<const Vec2> uvs,
                        std::span<const std::uint16_t> indices, const PictureData* picture,
-                       std::span<const Colour> colours)
+                       std::span<const Colour> colours, const gfx::Effect* effect)
 {
     if (positions.empty() || indices.empty() || state_.alpha <= 0) return;
     positions_.resize(positions.size());
@@ -59,7 +74,10 @@ void DrawContext::mesh(std::span<const Vec2> positions, std::span<const Vec2> uv
                   .colours = tinted,
                   .indices = indices,
                   .picture = picture,
-                  .blend = state_.blend});
+                  .blend = state_.blend,
+                  .effect = effect,
+                  .mask = state_.mask,
+                  .content_to_mask = state_.content_to_mask});
 }
 
 void DrawContext::quad(const Rect& local, const Rect& uv, const PictureData* picture, Colour colour)

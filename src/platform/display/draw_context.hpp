@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/node.hpp"
+#include "platform/gfx/effect.hpp"
 
 #include <glm/mat3x3.hpp>
 
@@ -20,6 +21,10 @@ struct DrawBatch {
     std::span<const std::uint16_t> indices;
     const PictureData* picture = nullptr;
     Blend blend = Blend::normal;
+    const gfx::Effect* effect = nullptr;
+    // A luminance mask over it: the mask's picture and the map from content units to its 0..1 square.
+    const PictureData* mask = nullptr;
+    glm::mat3 content_to_mask{1.0f};
 };
 
 // Receives what a frame draws; the GPU renderer is one, a counting sink in tests is another.
@@ -44,7 +49,7 @@ public:
               std::span<const std::uint16_t> indices, const PictureData* picture, Colour colour);
     void mesh(std::span<const Vec2> positions, std::span<const Vec2> uvs,
               std::span<const std::uint16_t> indices, const PictureData* picture,
-              std::span<const Colour> colours);
+              std::span<const Colour> colours, const gfx::Effect* effect = nullptr);
     // A rectangle with a picture's part `uv` (0..1 across the picture) on it.
     void quad(const Rect& local, const Rect& uv, const PictureData* picture, Colour colour);
     void push_clip(std::span<const Vec2> local_polygon);
@@ -62,6 +67,8 @@ private:
         glm::mat3 transform{1.0f};
         float alpha = 1;
         Blend blend = Blend::normal;
+        const PictureData* mask = nullptr;
+        glm::mat3 content_to_mask{1.0f};
     };
     DrawSink& sink_;
     Rect screen_;

@@ -143,6 +143,19 @@ void Node::set_blend(Blend b)
     assign(blend_, b);
 }
 
+void Node::set_mask(Mask mask)
+{
+    mask_ = std::move(mask);
+    changed();
+}
+
+void Node::clear_mask()
+{
+    if (!mask_) return;
+    mask_.reset();
+    changed();
+}
+
 void Node::changed() const
 {
     if (stage_) stage_->mark_changed();

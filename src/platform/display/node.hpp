@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@ namespace zr {
 
 class Stage;
 class DrawContext;
+class PictureData;
 struct TouchEvent;
 struct TapEvent;
 
@@ -45,6 +47,13 @@ enum class Blend : std::uint8_t { normal, add, multiply, screen, source_in, dest
 
 struct Colour {
     float r = 1, g = 1, b = 1, a = 1;
+};
+
+// A picture whose luminance (times its alpha) shows the node and its children through; it is centred on
+// (x, y) of the node's own units and scaled, and outside it nothing shows.
+struct Mask {
+    std::shared_ptr<const PictureData> picture;
+    float x = 0, y = 0, x_scale = 1, y_scale = 1;
 };
 
 // What the headless driver reports of a node.
@@ -122,6 +131,9 @@ public:
     void set_tint(float r, float g, float b) { set_tint({r, g, b, 1}); }
     Blend blend() const { return blend_; }
     void set_blend(Blend b);
+    const std::optional<Mask>& mask() const { return mask_; }
+    void set_mask(Mask mask);
+    void clear_mask();
 
     // Extent. For a group: the live extent of all children, hidden ones included, without its own scale;
     // setting it scales the group. Pictures and shapes override: their size is settable apart from scale.
@@ -198,6 +210,7 @@ private:
     bool visible_ = true, hit_testable_ = false, anchor_children_ = false, ever_attached_ = false;
     Colour tint_;
     Blend blend_ = Blend::normal;
+    std::optional<Mask> mask_;
     std::vector<TouchHandler> touch_handlers_;
     std::vector<TapHandler> tap_handlers_;
 };

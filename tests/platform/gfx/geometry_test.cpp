@@ -132,7 +132,7 @@ TEST(GfxGeometry, OutlinesGetSegmentsForTheirSize)
     for (vec2 p : circle_outline({5, 5}, 3)) EXPECT_NEAR(glm::distance(p, vec2(5, 5)), 3, 1e-4f);
 
     const auto rounded = rounded_rect_outline({0, 0}, {20, 10}, 3);
-    EXPECT_NEAR(outline_area(rounded), 200 - (4 - std::numbers::pi_v<float>) * 9, 1.0f);
+    EXPECT_NEAR(outline_area(rounded), 200 - (4 - std::numbers::pi_v<float>)*9, 1.0f);
     EXPECT_NEAR(outline_area(rounded_rect_outline({0, 0}, {20, 10}, 50)),
                 outline_area(rounded_rect_outline({0, 0}, {20, 10}, 5)), 1e-3f)
         << "the radius is capped at half the shorter side";

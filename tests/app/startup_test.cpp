@@ -1,0 +1,55 @@
+#include "app/app.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace zr;
+
+namespace {
+
+// A fresh app on the build's own content, with a data folder of the test's own.
+struct StartupTest : ::testing::Test {
+    std::filesystem::path data =
+        std::filesystem::path(::testing::TempDir()) /
+        ("startup_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    void SetUp() override { std::filesystem::remove_all(data); }
+    std::unique_ptr<App> app()
+    {
+        return std::make_unique<App>(
+            AppOptions{.data_dir = data, .resources = ZIROZA_BUILD_DIR, .sound_device = false});
+    }
+};
+
+TEST_F(StartupTest, PlaysTheThemeUnlessTheMusicWasSwitchedOff)
+{
+    {
+        auto a = app();
+        a->start();
+        const auto heard = a->audio.heard();
+        ASSERT_FALSE(heard.empty());
+        EXPECT_NE(heard.front().file.find("music.mp3"), std::string::npos);
+        EXPECT_EQ(a->failures.count(), 0u);
+        a->prefs.set("music", Value("off"));
+    }
+    auto again = app();
+    again->start();
+    EXPECT_TRUE(again->audio.heard().empty());
+}
+
+TEST_F(StartupTest, StoresTheDayOfInstallOnceAndLogsTheStart)
+{
+    std::optional<double> first;
+    {
+        auto a = app();
+        a->start();
+        first = a->prefs.get("day_of_install").as_number();
+        ASSERT_TRUE(first);
+        ASSERT_FALSE(a->analytics.seen().empty());
+        EXPECT_EQ(a->analytics.seen().front().content_type, "app_level");
+        EXPECT_EQ(a->analytics.seen().front().item_id, "start");
+    }
+    auto again = app();
+    again->start();
+    EXPECT_EQ(again->prefs.get("day_of_install").as_number(), first);
+}
+
+}  // namespace
