@@ -91,15 +91,16 @@ Drawing dress_up()
 Drawing jump_up()
 {
     Drawing art = card_backdrop({Colour{0x5DB8EC}, Colour{0xFFE3EE}, Colour{0xFFC8A0}}, colour::white, 180);
-    const Tone pink{{0xFFD0DE}, {0xF8AFC8}, {0xBC5C8C}};
-    const Tone gold{{0xFFEBA0}, {0xFBD36A}, {0xC27C22}};
-    const Tone mint{{0xC8F3DD}, {0x95DBBE}, {0x3F917A}};
-    const Tone sky{{0xCDEBFC}, {0x9BCDF2}, {0x4C83BC}};
-    art += tinted_cloud(sky, 160, 84, .32, true) + tinted_cloud(mint, 60, 172, .36);
-    art += tinted_cloud(gold, 164, 262, .38, true) + tinted_cloud(pink, 60, 344, .42);
-    art += stroke("M64,310C70,236 130,210 160,236", tone::plum.line, 4.5, "round", "2 11");
-    art += place(side_pony(cast::mint, pose::jump, Expression::happy, {.shadow = std::nullopt}),
-                 {.x = 100, .y = 300, .scale = .26, .angle = -18});
+    const Tone pink{{0xFFB8D0}, {0xF592B6}, {0xBC5C8C}};
+    const Tone gold{{0xFFE27A}, {0xFBC748}, {0xC27C22}};
+    const Tone mint{{0xA8EDC8}, {0x7CD6AE}, {0x3F917A}};
+    const Tone sky{{0xA8DCFA}, {0x7CC0F0}, {0x4C83BC}};
+    // A zigzag of coloured clouds up the card; the pony leaps from the gold one up to the mint one.
+    art += tinted_cloud(sky, 156, 86, .34, true) + tinted_cloud(mint, 64, 170, .36);
+    art += tinted_cloud(gold, 158, 262, .38, true) + tinted_cloud(pink, 62, 346, .42);
+    art += stroke("M176,236C168,186 128,160 96,150", tone::plum.line, 4.5, "round", "2 11");
+    art += place(side_pony(cast::lavender, pose::jump, Expression::happy, {.shadow = std::nullopt}),
+                 {.x = 132, .y = 250, .scale = .24, .angle = 16, .flip = true});
     return art + sparkle(30, 30, 10) + sparkle(120, 20, 7);
 }
 
