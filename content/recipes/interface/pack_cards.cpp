@@ -42,8 +42,8 @@ Drawing clouds_castle()
         card_backdrop({Colour{0xF58FB8}, Colour{0xFFB88A}, Colour{0xFFE0A0}}, Colour{0xFFF6D0}, 220);
     art += place(cloud(), 40, 40, .26) + place(cloud(), {.x = 184, .y = 110, .scale = .22, .flip = true});
     art += place(castle(), 110, 262, .5);
-    art += place(cloud(), 110, 290, .82) + place(cloud(), {.x = 30, .y = 330, .scale = .5, .flip = true}) +
-           place(cloud(), 196, 336, .46);
+    art += place(cloud(), 110, 318, .74) + place(cloud(), {.x = 24, .y = 340, .scale = .46, .flip = true}) +
+           place(cloud(), 200, 346, .42);
     art += place(prop(PropKind::key), 160, 70, .55, -35);
     return art + sparkle(122, 40, 11, tone::gold.fill) + sparkle(196, 36, 7) + sparkle(24, 150, 8);
 }
