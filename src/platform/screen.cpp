@@ -2,6 +2,7 @@
 
 #include "platform/display/draw_context.hpp"
 #include "platform/display/picture_data.hpp"
+#include "platform/display/snapshot.hpp"
 #include "platform/gfx/renderer.hpp"
 #include "platform/gfx/texture.hpp"
 #include "platform/gfx/window.hpp"
@@ -43,7 +44,7 @@ public:
         if (b.mask) mask = {.picture = &b.mask->texture(), .content_to_mask_uv = b.content_to_mask};
         renderer_.draw({.vertices = vertices_,
                         .indices = b.indices,
-                        .texture = b.picture ? &b.picture->texture() : nullptr,
+                        .texture = b.picture ? &b.picture->texture() : b.texture,
                         .blend = to_gfx(b.blend),
                         .effect = b.effect,
                         .mask = b.mask ? &mask : nullptr});
@@ -55,6 +56,19 @@ public:
         renderer_.push_clip(v);
     }
     void pop_clip() override { renderer_.pop_clip(); }
+    bool push_target(SnapshotTarget& t, int pw, int ph, float units_w, float units_h, bool clear) override
+    {
+        const bool fresh = !t.target || t.pixel_width != pw || t.pixel_height != ph;
+        if (fresh) {
+            t.target = std::make_shared<gfx::RenderTarget>(pw, ph);
+            t.pixel_width = pw, t.pixel_height = ph;
+        }
+        renderer_.push_target(*t.target, glm::ortho(0.0f, units_w, units_h, 0.0f),
+                              clear || fresh ? std::optional<gfx::Color>(gfx::Color{0, 0, 0, 0})
+                                             : std::nullopt);
+        return true;
+    }
+    void pop_target() override { renderer_.pop_target(); }
 
 private:
     gfx::Renderer& renderer_;
@@ -98,10 +112,11 @@ bool Screen::draw(const Stage& stage, const Viewport& viewport, bool force)
     m = glm::scale(m, glm::vec3(viewport.scale, viewport.scale, 1));
     impl_->renderer->begin_frame(size.x, size.y, m, gfx::Color{0.93f, 0.90f, 0.97f, 1});
     GpuSink sink(*impl_->renderer);
-    DrawContext context(sink, {-static_cast<float>(viewport.x) / viewport.scale,
-                               -static_cast<float>(viewport.y) / viewport.scale,
-                               static_cast<float>(size.x) / viewport.scale,
-                               static_cast<float>(size.y) / viewport.scale});
+    DrawContext context(
+        sink,
+        {-static_cast<float>(viewport.x) / viewport.scale, -static_cast<float>(viewport.y) / viewport.scale,
+         static_cast<float>(size.x) / viewport.scale, static_cast<float>(size.y) / viewport.scale},
+        viewport.scale);
     context.draw_node(stage);
     impl_->renderer->end_frame();
     return true;

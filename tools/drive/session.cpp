@@ -1,5 +1,8 @@
 #include "session.hpp"
 
+#include "app/scene_params_json.hpp"
+#include "autoplay.hpp"
+#include "monkey.hpp"
 #include "tree.hpp"
 
 #include "platform/data/value.hpp"
@@ -55,18 +58,21 @@ void Session::register_commands()
         std::string name, rest;
         args >> name;
         std::getline(args, rest);
+        std::optional<SceneParams> params;
         if (rest.find_first_not_of(" \t") != std::string::npos) {
-            const auto params = nlohmann::json::parse(rest, nullptr, false);
-            if (params.is_discarded() || !params.is_object()) {
-                a.error = "parameters are not a JSON object";
+            std::string why;
+            auto p = scene_params_from_json(rest, &why);
+            if (!p) {
+                a.error = why;
                 return;
             }
+            params = *p;
         }
         if (!app_->engine.scenes.knows(name)) {
             a.error = "unknown scene: " + name;
             return;
         }
-        if (!app_->open(name)) a.error = "scene change refused: " + name;
+        if (!app_->open(name, std::move(params))) a.error = "scene change refused: " + name;
     };
     commands_["wait"] = [this](std::istringstream& args, Answer& a) {
         double ms = 0;
@@ -104,22 +110,25 @@ void Session::register_commands()
             a.error = "expected a file name";
             return;
         }
-        if (!screen_) {
-            std::string why;
-            screen_ = Screen::open(
-                {.width = options_.screen_width, .height = options_.screen_height, .headless = true}, &why);
-            if (!screen_) {
-                a.error = "no screen: " + why;
-                return;
-            }
+        if (auto why = shot(file)) a.error = *why;
+        a.json["draw_calls"] = screen_ ? screen_->draw_calls() : 0;
+    };
+    commands_["finish"] = [this](std::istringstream& args, Answer& a) {
+        std::string folder;
+        args >> folder;
+        finish(folder, a);
+    };
+    commands_["monkey"] = [this](std::istringstream& args, Answer& a) {
+        int events = 0;
+        if (!(args >> events) || events < 0) {
+            a.error = "expected a number of events";
+            return;
         }
-        const Stage& stage = app_->engine.stage;
-        screen_->draw(stage,
-                      viewport_for(stage.content_width(), stage.content_height(), screen_->pixel_width(),
-                                   screen_->pixel_height()),
-                      true);
-        if (!gfx::save_png(screen_->read(), file)) a.error = "cannot write " + file;
-        a.json["draw_calls"] = screen_->draw_calls();
+        Monkey monkey(
+            options_.seed * 7919 + 17, [this]() -> App& { return *app_; }, [this] { restart(); });
+        monkey.play(events);
+        a.json["visited"] = std::vector<std::string>(monkey.visited().begin(), monkey.visited().end());
+        a.json["restarts"] = monkey.restarts();
     };
     commands_["heard"] = [this](std::istringstream&, Answer& a) {
         nlohmann::json sounds = nlohmann::json::array();
@@ -144,6 +153,54 @@ void Session::register_commands()
         a.json["loops"] = app_->audio.looping();
         a.json["texture_bytes"] = gfx::Texture::live_bytes();
     };
+}
+
+std::optional<std::string> Session::shot(const std::string& file)
+{
+    if (!screen_) {
+        std::string why;
+        screen_ = Screen::open(
+            {.width = options_.screen_width, .height = options_.screen_height, .headless = true}, &why);
+        if (!screen_) return "no screen: " + why;
+    }
+    const Stage& stage = app_->engine.stage;
+    screen_->draw(stage,
+                  viewport_for(stage.content_width(), stage.content_height(), screen_->pixel_width(),
+                               screen_->pixel_height()),
+                  true);
+    if (!gfx::save_png(screen_->read(), file)) return "cannot write " + file;
+    return std::nullopt;
+}
+
+void Session::finish(const std::string& folder, Answer& a)
+{
+    const std::string scene = app_->engine.scenes.current();
+    auto it = autoplayers().find(scene);
+    if (it == autoplayers().end()) {
+        a.error = "no autoplayer plays " + scene;
+        return;
+    }
+    constexpr Ms kLimit = 20min;  // of the app's clock: a game that is not won by then counts as lost
+    constexpr Ms kShotEvery = 3s;
+    std::unique_ptr<Autoplayer> player = it->second(*app_);
+    Finger finger([this]() -> App& { return *app_; });
+    const Ms start = app_->engine.now();
+    Ms next_shot = start;
+    int shots = 0;
+    bool playing = true;
+    while (playing && !app_->quit_requested() && app_->engine.now() - start < kLimit) {
+        playing = player->play(finger);
+        if (!folder.empty() && app_->engine.now() >= next_shot) {
+            std::filesystem::create_directories(folder);
+            char name[32];
+            std::snprintf(name, sizeof name, "%04d.png", shots++);
+            if (auto why = shot((std::filesystem::path(folder) / name).string())) a.error = *why;
+            next_shot += kShotEvery;
+        }
+    }
+    a.json["finished"] = !playing;
+    if (auto stars = player->stars()) a.json["stars"] = *stars;
+    if (playing) a.error = "not finished: " + scene;
 }
 
 std::string Session::run(const std::string& line)

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -28,6 +29,8 @@ private:
     using Command = std::function<void(std::istringstream& args, Answer& answer)>;
 
     void restart();
+    std::optional<std::string> shot(const std::string& file);
+    void finish(const std::string& folder, Answer& answer);
     void register_commands();
     void wait(double ms);
     Vec2 point(std::istringstream& args) const;

@@ -1,6 +1,10 @@
 #include "platform/display/draw_context.hpp"
 
 #include "platform/display/picture_data.hpp"
+#include "platform/display/snapshot.hpp"
+#include "platform/gfx/texture.hpp"
+
+#include <cmath>
 
 #include <algorithm>
 
@@ -101,6 +105,42 @@ void DrawContext::push_clip(std::span<const Vec2> local_polygon)
 void DrawContext::pop_clip()
 {
     sink_.pop_clip();
+}
+
+void DrawContext::snapshot(const Snapshot& s, SnapshotTarget& target, bool redraw_group, bool draw_canvas)
+{
+    const float w = s.width(), h = s.height();
+    if (w <= 0 || h <= 0) return;
+    const int pw = std::max(1, static_cast<int>(std::ceil(w * pixel_scale_)));
+    const int ph = std::max(1, static_cast<int>(std::ceil(h * pixel_scale_)));
+    if ((redraw_group || draw_canvas || !target.target) &&
+        sink_.push_target(target, pw, ph, w, h, redraw_group || !target.target)) {
+        // Inside, the snapshot's own units run from its top-left corner.
+        DrawContext inner(sink_, {0, 0, w, h}, pixel_scale_);
+        inner.state_.transform = glm::mat3(glm::vec3(1, 0, 0), glm::vec3(0, 1, 0),
+                                           glm::vec3(w * s.anchor_x(), h * s.anchor_y(), 1));
+        if (redraw_group) inner.draw_node(s.group());
+        if (draw_canvas) inner.draw_node(s.canvas());
+        sink_.pop_target();
+    }
+    if (!target.target) return;
+    const Rect box = s.local_bounds();
+    const Vec2 positions[] = {
+        {box.x, box.y}, {box.x + box.w, box.y}, {box.x + box.w, box.y + box.h}, {box.x, box.y + box.h}};
+    const Vec2 uvs[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    static constexpr std::uint16_t kQuad[] = {0, 1, 2, 0, 2, 3};
+    for (std::size_t i = 0; i < 4; ++i)
+        positions_.resize(4), positions_[i] = apply(state_.transform, positions[i]);
+    const Colour c = premultiplied(s.tint(), state_.alpha);
+    const Colour colours[] = {c, c, c, c};
+    sink_.submit({.positions = positions_,
+                  .uvs = uvs,
+                  .colours = colours,
+                  .indices = kQuad,
+                  .blend = state_.blend,
+                  .mask = state_.mask,
+                  .content_to_mask = state_.content_to_mask,
+                  .texture = &target.target->texture()});
 }
 
 }  // namespace zr

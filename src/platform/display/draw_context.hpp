@@ -12,6 +12,11 @@
 namespace zr {
 
 class PictureData;
+class Snapshot;
+struct SnapshotTarget;
+namespace gfx {
+class Texture;
+}
 
 // Geometry in content units, ready for the renderer: one colour a vertex, premultiplied.
 struct DrawBatch {
@@ -25,6 +30,7 @@ struct DrawBatch {
     // A luminance mask over it: the mask's picture and the map from content units to its 0..1 square.
     const PictureData* mask = nullptr;
     glm::mat3 content_to_mask{1.0f};
+    const gfx::Texture* texture = nullptr;  // a snapshot's picture, when there is no PictureData
 };
 
 // Receives what a frame draws; the GPU renderer is one, a counting sink in tests is another.
@@ -34,13 +40,25 @@ public:
     virtual void submit(const DrawBatch& batch) = 0;
     virtual void push_clip(std::span<const Vec2> polygon) { (void)polygon; }
     virtual void pop_clip() {}
+    // Draws into a snapshot's picture of that pixel size, made at the first use, its units spanning
+    // units_w x units_h; false where there is nothing to draw into (no GPU).
+    virtual bool push_target(SnapshotTarget& target, int pixel_w, int pixel_h, float units_w, float units_h,
+                             bool clear)
+    {
+        (void)target, (void)pixel_w, (void)pixel_h, (void)units_w, (void)units_h, (void)clear;
+        return false;
+    }
+    virtual void pop_target() {}
 };
 
 // Walks the tree for one frame: it keeps the running transform, alpha and blend, culls what lies off
 // screen, and hands each node's geometry, moved into content units, to the sink.
 class DrawContext {
 public:
-    DrawContext(DrawSink& sink, Rect screen) : sink_(sink), screen_(screen) {}
+    DrawContext(DrawSink& sink, Rect screen, float pixel_scale = 1)
+        : sink_(sink), screen_(screen), pixel_scale_(pixel_scale)
+    {
+    }
 
     void draw_node(const Node& node);
 
@@ -54,6 +72,8 @@ public:
     void quad(const Rect& local, const Rect& uv, const PictureData* picture, Colour colour);
     void push_clip(std::span<const Vec2> local_polygon);
     void pop_clip();
+    // Redraws a snapshot's picture as asked, then draws the picture where the snapshot stands.
+    void snapshot(const Snapshot& snapshot, SnapshotTarget& target, bool redraw_group, bool draw_canvas);
 
     const glm::mat3& transform() const { return state_.transform; }
     float alpha() const { return state_.alpha; }
@@ -72,6 +92,7 @@ private:
     };
     DrawSink& sink_;
     Rect screen_;
+    float pixel_scale_;
     State state_;
     int nodes_drawn_ = 0, culled_ = 0;
     std::vector<Vec2> positions_;

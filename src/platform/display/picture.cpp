@@ -49,8 +49,34 @@ Rect Picture::local_bounds() const
     return {box.x + f->offset.x * sx, box.y + f->offset.y * sy, f->rect.w * sx, f->rect.h * sy};
 }
 
+float effect_value(const std::optional<gfx::Effect>& effect, bool second)
+{
+    if (!effect) return 0;
+    if (const auto* w = std::get_if<gfx::LinearWipe>(&*effect)) return second ? w->smoothness : w->progress;
+    if (const auto* b = std::get_if<gfx::Blur>(&*effect)) return second ? b->horizontal : b->vertical;
+    if (const auto* g = std::get_if<gfx::RadialGradient>(&*effect))
+        return second ? g->radius_inner : g->radius_outer;
+    return 0;
+}
+
+void set_effect_value(std::optional<gfx::Effect>& effect, bool second, float value)
+{
+    if (!effect) return;
+    if (auto* w = std::get_if<gfx::LinearWipe>(&*effect)) (second ? w->smoothness : w->progress) = value;
+    if (auto* b = std::get_if<gfx::Blur>(&*effect)) (second ? b->horizontal : b->vertical) = value;
+    if (auto* g = std::get_if<gfx::RadialGradient>(&*effect))
+        (second ? g->radius_inner : g->radius_outer) = value;
+}
+
+void Picture::set_effect(std::optional<gfx::Effect> effect)
+{
+    effect_ = std::move(effect);
+    changed();
+}
+
 float Picture::get(Prop prop) const
 {
+    if (prop == kEffectFirst || prop == kEffectSecond) return effect_value(effect_, prop == kEffectSecond);
     const int i = static_cast<int>(prop) - static_cast<int>(Prop::picture_first);
     if (i >= 0 && i < 8) return i % 2 ? corners_[i / 2].y : corners_[i / 2].x;
     return Node::get(prop);
@@ -58,6 +84,11 @@ float Picture::get(Prop prop) const
 
 void Picture::set(Prop prop, float value)
 {
+    if (prop == kEffectFirst || prop == kEffectSecond) {
+        set_effect_value(effect_, prop == kEffectSecond, value);
+        changed();
+        return;
+    }
     const int i = static_cast<int>(prop) - static_cast<int>(Prop::picture_first);
     if (i < 0 || i >= 8) return Node::set(prop, value);
     Vec2 c = corners_[i / 2];
@@ -81,7 +112,9 @@ void Picture::draw(DrawContext& context) const
         const Vec2 uvs[] = {
             {uv.x, uv.y}, {uv.x + uv.w, uv.y}, {uv.x + uv.w, uv.y + uv.h}, {uv.x, uv.y + uv.h}};
         static constexpr std::uint16_t kQuad[] = {0, 1, 2, 0, 2, 3};
-        context.mesh(positions, uvs, kQuad, picture_.get(), tint());
+        const Colour c = tint();
+        const Colour colours[] = {c, c, c, c};
+        context.mesh(positions, uvs, kQuad, picture_.get(), colours, effect_ ? &*effect_ : nullptr);
     }
     draw_children(context);
 }

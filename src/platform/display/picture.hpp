@@ -2,6 +2,7 @@
 
 #include "platform/display/node.hpp"
 #include "platform/display/picture_data.hpp"
+#include "platform/gfx/effect.hpp"
 
 #include <array>
 
@@ -45,6 +46,14 @@ public:
     float get(Prop prop) const override;
     void set(Prop prop, float value) override;
 
+    // A fill effect (radial gradient, blur, grayscale, linear wipe) on the picture.
+    const std::optional<gfx::Effect>& effect() const { return effect_; }
+    void set_effect(std::optional<gfx::Effect> effect);
+    // Tweenable effect values: the wipe's progress, a blur's vertical (and, second, horizontal) reach, a
+    // gradient's outer (and, second, inner) radius.
+    static constexpr Prop kEffectFirst = static_cast<Prop>(static_cast<int>(Prop::picture_first) + 8);
+    static constexpr Prop kEffectSecond = static_cast<Prop>(static_cast<int>(Prop::picture_first) + 9);
+
     void draw(DrawContext& context) const override;
     NodeInfo info() const override;
 
@@ -56,6 +65,11 @@ private:
     int frame_ = 0;
     float width_ = 0, height_ = 0;
     std::array<Vec2, 4> corners_{};
+    std::optional<gfx::Effect> effect_;
 };
+
+// The effect value a tween moves, for pictures and shapes alike.
+float effect_value(const std::optional<gfx::Effect>& effect, bool second);
+void set_effect_value(std::optional<gfx::Effect>& effect, bool second, float value);
 
 }  // namespace zr

@@ -37,6 +37,27 @@ void Shape::set_stroke(Stroke stroke)
     invalidate();
 }
 
+void Shape::set_effect(std::optional<gfx::Effect> effect)
+{
+    effect_ = std::move(effect);
+    changed();
+}
+
+float Shape::get(Prop prop) const
+{
+    if (prop == Picture::kEffectFirst || prop == Picture::kEffectSecond) {
+        return effect_value(effect_, prop == Picture::kEffectSecond);
+    }
+    return Node::get(prop);
+}
+
+void Shape::set(Prop prop, float value)
+{
+    if (prop != Picture::kEffectFirst && prop != Picture::kEffectSecond) return Node::set(prop, value);
+    set_effect_value(effect_, prop == Picture::kEffectSecond, value);
+    changed();
+}
+
 void Shape::draw(DrawContext& context) const
 {
     if (!cached_) {
@@ -81,8 +102,10 @@ void Shape::draw(DrawContext& context) const
     if (!indices_.empty()) {
         std::vector<Colour> tinted(colours_);
         for (Colour& c : tinted) c = {c.r * t.r, c.g * t.g, c.b * t.b, c.a * t.a};
-        context.mesh(positions_, fill_.picture ? std::span<const Vec2>(uvs_) : std::span<const Vec2>{},
-                     indices_, fill_.picture.get(), tinted);
+        // An effect reads the fill's uvs, so they go with it even without a picture.
+        const bool uv = fill_.picture || effect_;
+        context.mesh(positions_, uv ? std::span<const Vec2>(uvs_) : std::span<const Vec2>{}, indices_,
+                     fill_.picture.get(), tinted, effect_ ? &*effect_ : nullptr);
     }
     if (!line_indices_.empty()) {
         const Colour c = stroke_.colour;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/display/node.hpp"
-#include "platform/display/picture_data.hpp"
+#include "platform/display/picture.hpp"
 
 #include <optional>
 #include <vector>
@@ -32,6 +32,11 @@ public:
     void set_fill_colour(Colour c);
     const Stroke& stroke() const { return stroke_; }
     void set_stroke(Stroke stroke);
+    // A fill effect on the fill, as on pictures; a radial gradient fill is one.
+    const std::optional<gfx::Effect>& effect() const { return effect_; }
+    void set_effect(std::optional<gfx::Effect> effect);
+    float get(Prop prop) const override;
+    void set(Prop prop, float value) override;
 
     bool hit_by_bounds() const override { return true; }
     bool wants_default_anchor() const override { return true; }
@@ -46,6 +51,7 @@ protected:
 private:
     Fill fill_;
     Stroke stroke_;
+    std::optional<gfx::Effect> effect_;
     mutable bool cached_ = false;
     mutable std::vector<Vec2> positions_, uvs_, line_positions_, line_uvs_;
     mutable std::vector<Colour> colours_;

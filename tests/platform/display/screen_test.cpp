@@ -1,6 +1,7 @@
 #include "platform/display/container.hpp"
 #include "platform/display/picture.hpp"
 #include "platform/display/shape.hpp"
+#include "platform/display/snapshot.hpp"
 #include "platform/display/text.hpp"
 #include "platform/engine.hpp"
 #include "platform/gfx/picture_file.hpp"
@@ -61,6 +62,53 @@ TEST(Screen, DrawsPicturesShapesTextAndClipsWherePlaced)
     EXPECT_LT(at(152, 22)[1], 60);
     // Nothing changed: no second frame is drawn.
     EXPECT_FALSE(screen->draw(engine.stage, viewport_for(320, 180, 320, 180)));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace zr;
+
+TEST(Screen, SnapshotsAccumulateTheirCanvasAndMasksHideByLuminance)
+{
+    std::string error;
+    auto screen = Screen::open({.width = 100, .height = 50, .headless = true}, &error);
+    if (!screen) GTEST_SKIP() << "no OpenGL ES here: " << error;
+    Engine engine({.content_width = 100, .content_height = 50});
+    const Viewport flat = viewport_for(100, 50, 100, 50);
+
+    // A snapshot filled red, from which a canvas stroke of destination-out erases a hole.
+    auto& card = engine.stage.add<Snapshot>(40.0f, 40.0f);
+    card.set_position(25, 25);
+    auto& red = card.group().add<RectShape>(40.0f, 40.0f);
+    red.set_fill_colour({1, 0, 0, 1});
+    card.invalidate();
+    screen->draw(engine.stage, flat, true);
+    auto& hole = card.canvas().add<Circle>(5.0f);
+    hole.set_blend(Blend::destination_out);
+    card.invalidate_canvas();
+    screen->draw(engine.stage, flat, true);
+    engine.step();  // the drawn canvas is emptied
+    EXPECT_TRUE(card.canvas().children().empty());
+    screen->draw(engine.stage, flat, true);  // the hole stays: the canvas accumulated into the picture
+    Image shot = screen->read();
+    // The background is a pale lilac, so green tells red (none) from background (much).
+    EXPECT_LT(shot.pixel(12, 12)[1], 60);   // red away from the hole
+    EXPECT_GT(shot.pixel(25, 25)[1], 200);  // the hole shows the background
+
+    // A mask that is white on its left half and black on its right shows only the left of a green square.
+    Image split{.width = 4,
+                .height = 1,
+                .rgba = {255, 255, 255, 255, 255, 255, 255, 255, 0, 0, 0, 255, 0, 0, 0, 255}};
+    auto& green = engine.stage.add<RectShape>(20.0f, 20.0f);
+    green.set_position(75, 25);
+    green.set_fill_colour({0, 1, 0, 1});
+    green.set_mask({.picture = PictureCache::adopt("split", split, 1), .x_scale = 5, .y_scale = 20});
+    screen->draw(engine.stage, flat, true);
+    shot = screen->read();
+    EXPECT_LT(shot.pixel(68, 25)[0], 60);   // green: no red
+    EXPECT_GT(shot.pixel(82, 25)[0], 200);  // hidden: the background's red
 }
 
 }  // namespace

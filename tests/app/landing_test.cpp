@@ -1,0 +1,132 @@
+#include "Classes/Footer.hpp"
+#include "Classes/Slider.hpp"
+#include "Scenes/landing.hpp"
+#include "app/app.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace zr;
+
+namespace {
+
+const Node* find(const Node& root, const std::string& name)
+{
+    if (root.name == name) return &root;
+    for (const auto& c : root.children()) {
+        if (const Node* n = find(*c, name)) return n;
+    }
+    return nullptr;
+}
+
+template <class T> T* find_type(Node& root)
+{
+    if (auto* t = dynamic_cast<T*>(&root)) return t;
+    for (const auto& c : root.children()) {
+        if (T* t = find_type<T>(*c)) return t;
+    }
+    return nullptr;
+}
+
+struct LandingTest : ::testing::Test {
+    std::filesystem::path data =
+        std::filesystem::path(::testing::TempDir()) /
+        ("landing_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::unique_ptr<App> app;
+
+    void start(int width = 1280, int height = 720)
+    {
+        app.reset();
+        app = std::make_unique<App>(AppOptions{.screen_width = width,
+                                               .screen_height = height,
+                                               .data_dir = data,
+                                               .resources = ZIROZA_BUILD_DIR,
+                                               .sound_device = false});
+        app->start();
+        app->engine.run_for(100ms);
+    }
+    void SetUp() override { std::filesystem::remove_all(data); }
+    Vec2 centre_of(const std::string& name)
+    {
+        const Node* n = find(app->engine.stage, name);
+        EXPECT_NE(n, nullptr) << name;
+        return n ? n->screen_bounds().centre() : Vec2{};
+    }
+    bool opened(const std::string& scene)
+    {
+        for (const auto& e : app->analytics.seen()) {
+            if (e.content_type == "main_menu_selection" && e.item_id == scene) return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(LandingTest, ACardOpensWithLessThanThirtyUnitsOfSidewaysTravel)
+{
+    start();
+    const std::string puzzle = kHomeCards[0].scene;
+    const Vec2 c = centre_of(puzzle);
+    for (float travel : {30.0f, 29.0f}) {
+        app->engine.touch.press(c);
+        app->engine.touch.move({c.x + travel, c.y});
+        app->engine.touch.release({c.x + travel, c.y});
+        app->engine.run_for(600ms);
+        EXPECT_EQ(opened(puzzle), travel < 30) << travel;
+    }
+    EXPECT_EQ(app->settings._G_LAST_SCENE, std::optional<std::string>(puzzle));
+    EXPECT_EQ(app->director.currentScene, puzzle);
+}
+
+TEST_F(LandingTest, CardsStandFartherApartOnWideScreens)
+{
+    struct Case {
+        int width, height;
+        float apart;
+    };
+    for (const Case& c : {Case{1280, 720, 175}, Case{1024, 768, 156.25f}}) {
+        start(c.width, c.height);
+        const float first = centre_of(kHomeCards[0].scene).x, second = centre_of(kHomeCards[1].scene).x;
+        EXPECT_NEAR(second - first, c.apart, 0.01f) << c.width << "x" << c.height;
+    }
+}
+
+TEST_F(LandingTest, ReopensAtOnceOnThePageOfTheLastCard)
+{
+    start();
+    app->settings._G_LAST_SCENE = kHomeCards[9].scene;  // page 3
+    app->engine.scenes.discard_hidden();
+    app->engine.scenes.add("test.elsewhere", [] { return std::make_unique<Scene>(); });
+    app->engine.scenes.go_to("test.elsewhere");
+    app->engine.scenes.discard_hidden();
+    app->engine.scenes.go_to(kHomeScene);
+    auto* slider = find_type<Slider>(app->engine.stage);
+    ASSERT_NE(slider, nullptr);
+    EXPECT_EQ(slider->current(), 3);
+    app->engine.step();
+    EXPECT_FLOAT_EQ(slider->strip().x(), -2 * app->services.layout.W);
+}
+
+TEST_F(LandingTest, MusicSwitchIsStoredAndHonouredAtTheNextStart)
+{
+    start();
+    auto* footer = find_type<Footer>(app->engine.stage);
+    ASSERT_NE(footer, nullptr);
+    const Vec2 on = footer->music_on().screen_bounds().centre();
+    app->engine.touch.press(on);
+    app->engine.touch.release(on);
+    EXPECT_EQ(app->prefs.get("music").as_text(), std::optional<std::string>("off"));
+    EXPECT_FALSE(app->audio.music_playing() && !app->audio.music_paused());
+    start();
+    footer = find_type<Footer>(app->engine.stage);
+    EXPECT_TRUE(footer->music_off().visible());
+    EXPECT_FALSE(footer->music_on().visible());
+    EXPECT_FALSE(app->audio.music_playing());
+}
+
+TEST_F(LandingTest, BackKeyOnTheHomeScreenQuits)
+{
+    start();
+    app->back();
+    EXPECT_TRUE(app->quit_requested());
+}
+
+}  // namespace
