@@ -24,6 +24,7 @@ TEST(Localization, ALanguageWithoutAWordListFallsBackToEnglish)
     Localization l(resources, "Ziroza");
     l.construct("German");
     EXPECT_EQ(l.get("pony"), "Pony");
+    EXPECT_EQ(l.get("unicorn"), "***** WORD NOT FOUND *****");
     l.construct("Thai");  // no word file: English, and no German left over
     EXPECT_EQ(l.loaded(), "English");
     EXPECT_EQ(l.get("pony"), "pony");
