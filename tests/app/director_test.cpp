@@ -10,6 +10,19 @@ constexpr const char* kHome = "Scenes.landing";
 constexpr const char* kPass = "Scenes.transition-helper";
 constexpr const char* kParents = "Scenes.scene-parents";
 constexpr const char* kLanguages = "Scenes.scene-languages";
+constexpr const char* kRecorder = "test.recorder";
+
+// A scene that notes each creation and the level it was created with.
+struct Recorder : Scene {
+    static inline int created = 0;
+    static inline std::optional<int> level;
+    void create(const std::any& params) override
+    {
+        ++created;
+        const SceneParams* p = scene_params(params);
+        level = p ? p->level : std::nullopt;
+    }
+};
 
 struct DirectorTest : ::testing::Test {
     std::filesystem::path data =
@@ -22,6 +35,7 @@ struct DirectorTest : ::testing::Test {
         std::filesystem::remove_all(data);
         app = std::make_unique<App>(
             AppOptions{.data_dir = data, .resources = ZIROZA_BUILD_DIR, .sound_device = false});
+        app->engine.scenes.add(kRecorder, [] { return std::make_unique<Recorder>(); });
         app->start();
         app->engine.run_for(600ms);
     }
@@ -64,13 +78,20 @@ TEST_F(DirectorTest, VolumeKeysAndSystemEventsSetImmersiveModeAgain)
     EXPECT_EQ(app->bars.immersive_requests, before + 4);
 }
 
-TEST_F(DirectorTest, PassThroughSceneGoesOnWithTheWholeRecordOrHome)
+TEST_F(DirectorTest, PassThroughSceneRecreatesTheNextSceneWithTheWholeRecordOrGoesHome)
 {
-    app->director.animateFadeTo(kPass, SceneParams{.next_scene = std::string(kParents), .level = 3});
+    Recorder::created = 0;
+    app->director.animateFadeTo(kRecorder, SceneParams{.level = 2});
     settle();
-    EXPECT_EQ(app->engine.scenes.current(), kParents);
+    ASSERT_EQ(Recorder::created, 1);
+    // A replay: through the pass-through scene back to the scene just left, created anew.
+    app->director.animateFadeTo(kPass, SceneParams{.next_scene = std::string(kRecorder), .level = 3});
+    settle();
+    EXPECT_EQ(app->engine.scenes.current(), kRecorder);
+    EXPECT_EQ(Recorder::created, 2);
+    EXPECT_EQ(Recorder::level, 3);
     EXPECT_EQ(app->director.previousScene, kPass);
-    EXPECT_EQ(app->director.currentScene, kParents);
+    EXPECT_EQ(app->director.currentScene, kRecorder);
 
     app->director.animateFadeTo(kPass);
     settle();
