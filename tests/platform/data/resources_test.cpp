@@ -41,7 +41,7 @@ TEST(Resources, PathsMatchWithoutRegardToCase)
 {
     Installation app;
     const Resources resources(app.root, app.cache);
-    EXPECT_EQ(resources.indexed_files(), 8u);
+    EXPECT_EQ(resources.indexed_files(), 10u);
     const char* spellings[] = {"Assets/Ziroza/Puzzles/01/Thumb.png", "assets/ziroza/puzzles/01/thumb.png",
                                "ASSETS/ZIROZA/PUZZLES/01/THUMB.PNG", "./Assets//Ziroza/Puzzles/01/thumb.png"};
     for (const char* spelling : spellings) {
