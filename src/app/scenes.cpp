@@ -1,5 +1,6 @@
 #include "app/scenes.hpp"
 
+#include "Scenes/Games/game_scenes.hpp"
 #include "Scenes/landing.hpp"
 #include "Scenes/transition_helper.hpp"
 
@@ -17,6 +18,8 @@ void register_scenes(SceneManager& scenes, Services& services)
 {
     scene<Landing>(scenes, services, kHomeScene);
     scene<TransitionHelper>(scenes, services, "Scenes.transition-helper");
+    scenes.add("Scenes.Games.scene-feeding",
+               [&services] { return std::make_unique<GameScene>(services, feeding_scene()); });
 }
 
 std::map<std::string, std::string> shared_effects()
