@@ -50,6 +50,16 @@ std::vector<Sequence> chef_sequences()
             still("chef3", "chef5")};
 }
 
+// A sprite starts its clock when it first joins a tree that is on the stage; the characters are built
+// before the game joins the scene's view, so their sprites join the stage first and then move into place.
+Sprite& add_sprite(Services& services, Node& parent, std::vector<Sequence> sequences)
+{
+    auto& sprite =
+        services.engine.stage.add<Sprite>(services.pictures.sheet(kFeedingSheet), std::move(sequences));
+    sprite.move_to(parent);
+    return sprite;
+}
+
 void show(Sprite& sprite, const char* sequence)
 {
     sprite.set_sequence(sequence);
@@ -82,7 +92,7 @@ Unicorn::Unicorn(Services& services) : services_(services), sheet_(services.pict
 
 Sprite& Unicorn::part(Node& parent, const char* sequence, Vec2 at)
 {
-    auto& sprite = parent.add<Sprite>(sheet_, unicorn_sequences());
+    auto& sprite = add_sprite(services_, parent, unicorn_sequences());
     sprite.name = sequence[0] == 'm' ? "unicorn-mouth" : "unicorn-eye";
     sprite.set_position(at.x, at.y);
     show(sprite, sequence);
@@ -190,7 +200,7 @@ void Unicorn::love()
 Chef::Chef(Services& services) : services_(services)
 {
     name = "chef";
-    sprite_ = &add<Sprite>(services.pictures.sheet(kFeedingSheet), chef_sequences());
+    sprite_ = &add_sprite(services, *this, chef_sequences());
     sprite_->name = "chef-sprite";
     sprite_->set_anchor(0.5f, 1);
     show(*sprite_, "chef-default");
