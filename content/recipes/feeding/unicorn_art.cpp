@@ -26,9 +26,9 @@ constexpr double kEyeScale = 0.3;
 
 Drawing back_mane()
 {
-    return lock("-34,-112 -58,-100 -64,-70 -60,-22", 30, kMane) +
+    return lock("-34,-112 -50,-100 -54,-70 -50,-22", 26, kMane) +
            lock("30,-112 62,-100 70,-70 66,-20", 32, kMane) +
-           lock("-40,-100 -56,-80 -54,-50 -46,-8", 18, kManeTip) +
+           lock("-40,-100 -50,-80 -50,-50 -44,-8", 18, kManeTip) +
            lock("40,-100 58,-80 60,-50 52,-10", 18, kManeTip);
 }
 

@@ -14,7 +14,7 @@ class TimedOverlay;
 using OverlayWait = std::function<TimedOverlay&(Ms time, std::function<void()> continuation, bool no_block)>;
 
 // How a mini-game says that it is over; a scene listens for one kind.
-enum class GameEnd { onGameEnd, onGameOver, onNextLevel };
+enum class GameEnd { onGameEnd, onGameOver, onNextLevel, onGameFinished };
 
 struct GameEndEvent {
     GameEnd name = GameEnd::onGameEnd;

@@ -19,7 +19,8 @@ constexpr Vec2 kTimerTextAt{10, 11};  // the label's left edge and top inside th
 
 }  // namespace
 
-Stars::Stars(Services& services, std::optional<std::string> count) : services_(services), text_(std::move(count))
+Stars::Stars(Services& services, std::optional<std::string> count)
+    : services_(services), text_(std::move(count))
 {
     name = "stars";
     const SheetRef sheet = services.pictures.sheet(kGamesUi);
@@ -50,7 +51,8 @@ void Stars::showStar(float fraction)
 void Stars::addCountDown()
 {
     if (count_) return;
-    count_ = &graphics::renderWithStyle(services_, *this, text_.value_or(""), kCountSize * services_.layout.globalScale,
+    count_ = &graphics::renderWithStyle(services_, *this, text_.value_or(""),
+                                        kCountSize * services_.layout.globalScale,
                                         {.font = kCountFont,
                                          .anchor = Vec2{0.5f, 0},
                                          .color = "ffffff",
@@ -71,7 +73,8 @@ Timer::Timer(Services& services, int seconds) : services_(services), seconds_(se
     auto& badge = add<Picture>(services.pictures.sheet(kGamesUi), "timer");
     badge.set_anchor(0, 0);
     badge.set_scale(kTimerScale);
-    label_ = &graphics::renderWithStyle(services, *this, adjustFormat(seconds), kTimerSize * services.layout.globalScale,
+    label_ = &graphics::renderWithStyle(services, *this, adjustFormat(seconds),
+                                        kTimerSize * services.layout.globalScale,
                                         {.font = kCountFont,
                                          .anchor = Vec2{0.5f, 0},
                                          .shadow = false,
