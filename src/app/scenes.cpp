@@ -1,5 +1,6 @@
 #include "app/scenes.hpp"
 
+#include "Scenes/Games/game_scenes.hpp"
 #include "Scenes/landing.hpp"
 #include "Scenes/scene_languages.hpp"
 #include "Scenes/scene_parents.hpp"
@@ -23,6 +24,8 @@ void register_scenes(SceneManager& scenes, Services& services)
     scene<LanguagesScene>(scenes, services, "Scenes.scene-languages");
     scene<ParentsScene>(scenes, services, "Scenes.scene-parents");
     scene<PrivacyScene>(scenes, services, kPrivacyScene);
+    scenes.add("Scenes.Games.scene-feeding",
+               [&services] { return std::make_unique<GameScene>(services, feeding_scene()); });
 }
 
 std::map<std::string, std::string> shared_effects()
