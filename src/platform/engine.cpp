@@ -5,6 +5,7 @@ namespace zr {
 Engine::Engine(const EngineOptions& options)
     : stage(options.content_width, options.content_height), random(options.seed)
 {
+    stage.touch = &touch;
 }
 
 Engine::~Engine()

@@ -19,10 +19,6 @@ Node& Node::insert(std::unique_ptr<Node> child, std::size_t index)
 {
     assert(child && !child->parent_);
     Node& ref = *child;
-    if (stage_ && ref.wants_default_anchor() && !ref.ever_attached_) {
-        const Vec2 a = stage_->default_anchor();
-        ref.anchor_x_ = a.x, ref.anchor_y_ = a.y;
-    }
     index = std::min(index, children_.size());
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
     ref.attach(this, stage_);
@@ -33,12 +29,18 @@ Node& Node::insert(std::unique_ptr<Node> child, std::size_t index)
 void Node::attach(Node* parent, Stage* stage)
 {
     parent_ = parent;
-    const bool first = !ever_attached_;
-    ever_attached_ = true;
-    if (stage_ != stage) {
-        stage_ = stage;
-        for (auto& c : children_) c->attach(this, stage);
+    if (stage_ == stage) return;
+    stage_ = stage;
+    // A node built inside a tree that was not yet on the stage meets the stage here, with its children.
+    const bool first = stage && !ever_attached_;
+    if (first) {
+        ever_attached_ = true;
+        if (wants_default_anchor() && !anchor_set_) {
+            const Vec2 a = stage->default_anchor();
+            anchor_x_ = a.x, anchor_y_ = a.y;
+        }
     }
+    for (auto& c : children_) c->attach(this, stage);
     if (first) on_attached();
 }
 
@@ -122,6 +124,7 @@ void Node::set_visible(bool v)
 
 void Node::set_anchor(float ax, float ay)
 {
+    anchor_set_ = true;
     assign(anchor_x_, ax);
     assign(anchor_y_, ay);
 }

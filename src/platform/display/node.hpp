@@ -208,6 +208,7 @@ private:
     float x_ = 0, y_ = 0, x_scale_ = 1, y_scale_ = 1, rotation_ = 0, alpha_ = 1;
     float anchor_x_ = 0.5f, anchor_y_ = 0.5f;
     bool visible_ = true, hit_testable_ = false, anchor_children_ = false, ever_attached_ = false;
+    bool anchor_set_ = false;  // set by hand: the stage's default anchor does not override it
     Colour tint_;
     Blend blend_ = Blend::normal;
     std::optional<Mask> mask_;

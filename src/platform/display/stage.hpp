@@ -34,6 +34,8 @@ public:
 
     // Per-step callbacks; nodes that animate themselves (sprites) register here.
     FrameCallbacks frames;
+    // The touch input of the run, for nodes that take the focus themselves (a scroll view in a drag).
+    class TouchInput* touch = nullptr;
 
 private:
     friend class Node;

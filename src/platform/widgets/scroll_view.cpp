@@ -79,7 +79,11 @@ bool ScrollView::handle(const TouchEvent& e)
             grab_offset_ = offset();
             last_position_ = start;
         }
-        if (!dragging_ && std::abs(along - start) >= kScrollSlop) dragging_ = true;
+        if (!dragging_ && std::abs(along - start) >= kScrollSlop) {
+            // The drag is the view's now, wherever the finger goes.
+            dragging_ = true;
+            if (stage() && stage()->touch) stage()->touch->set_focus(*this);
+        }
         if (dragging_) {
             const float moved = std::clamp(grab_offset_ + (along - start), min_offset(), 0.0f);
             axis_ == ScrollAxis::horizontal ? content_->set_x(moved) : content_->set_y(moved);

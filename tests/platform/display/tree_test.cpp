@@ -1,6 +1,7 @@
 #include "platform/display/container.hpp"
 #include "platform/display/picture.hpp"
 #include "platform/display/shape.hpp"
+#include "platform/display/sprite.hpp"
 #include "platform/engine.hpp"
 
 #include <gtest/gtest.h>
@@ -187,6 +188,38 @@ TEST_F(TreeTest, ANodeAddedToTheStageSitsAboveAllScenes)
     EXPECT_GT(above.index_in_parent(), engine.stage.scenes().index_in_parent());
     engine.touch.press({0, 0});
     EXPECT_EQ(heard, std::vector<std::string>{"above"});
+}
+
+}  // namespace
+
+namespace {
+
+using namespace zr;
+
+// A class that builds sprites and pictures in its constructor builds them before it is on the stage.
+class Builder : public Group {
+public:
+    explicit Builder(SheetRef sheet)
+    {
+        add<Sprite>(sheet, std::vector<Sequence>{{.name = "a", .frames = {1, 2}, .time = 100ms}}).play();
+        add<Picture>(sheet, 1);
+    }
+};
+
+TEST(StagingTest, NodesBuiltBeforeTheirTreeIsStagedMeetTheStageLater)
+{
+    Engine engine;
+    engine.stage.set_default_anchor(0, 0);
+    auto sheet = std::make_shared<Sheet>();
+    sheet->picture =
+        PictureCache::adopt("s", Image{.width = 8, .height = 4, .rgba = std::vector<std::uint8_t>(128)}, 1);
+    sheet->frames = {{.name = "1", .rect = {0, 0, 4, 4}, .source = {4, 4}},
+                     {.name = "2", .rect = {4, 0, 4, 4}, .source = {4, 4}}};
+    auto& built = engine.stage.add<Builder>(sheet);
+    auto& sprite = static_cast<Sprite&>(*built.children()[0]);
+    EXPECT_EQ(built.children()[1]->anchor_x(), 0.0f);  // the stage's default, given when it met the stage
+    engine.run_for(60ms);
+    EXPECT_EQ(sprite.frame_index(), 2);  // its frame callback was registered once it met the stage
 }
 
 }  // namespace
