@@ -1,5 +1,6 @@
 #include "app/scenes.hpp"
 
+#include "Scenes/Memory/memory.hpp"
 #include "Scenes/landing.hpp"
 #include "Scenes/transition_helper.hpp"
 
@@ -17,6 +18,7 @@ void register_scenes(SceneManager& scenes, Services& services)
 {
     scene<Landing>(scenes, services, kHomeScene);
     scene<TransitionHelper>(scenes, services, "Scenes.transition-helper");
+    scene<MemoryScene>(scenes, services, kMemoryScene);
 }
 
 std::map<std::string, std::string> shared_effects()
