@@ -4,6 +4,7 @@
 #include "Classes/Fx/emitter.hpp"
 
 #include <algorithm>
+#include <functional>
 #include <fmt/format.h>
 #include <memory>
 
@@ -32,6 +33,13 @@ const fx::EmitterOptions kBurst{.radiusRange = 60,
                                 .particleImage = "common/Images/star.png",
                                 .particleImageWidth = 8,
                                 .particleImageHeight = 8};
+
+// Whole-screen blockers are laid from the screen's top-left corner, whatever the stage's default anchor.
+void block(Services& services, Ms time, std::function<void()> then, const Watch& acts_on)
+{
+    TimedOverlay& overlay = services.overlays.overlayAndWait(time, std::move(then), false, acts_on);
+    if (overlay.gr) overlay.gr->set_anchor(0, 0);
+}
 
 Vec2 centre_of(const MemoryBox& box)
 {
@@ -131,15 +139,15 @@ void Memory::matched_pair(MemoryBox& a, MemoryBox& b)
 
     first_ = second_ = nullptr;
     if (!rules_.shuffle) {
-        services_.overlays.overlayAndWait(kMatchPause, {}, false, alive);
+        block(services_, kMatchPause, {}, alive);
         return;
     }
     for (MemoryBox* box : {&a, &b}) {
         boxes_[static_cast<std::size_t>(box->cIndex - 1)] = nullptr;
         services_.engine.tweens.to(*box, {.alpha = 0.0f}, {.time = kFadeTime, .delay = kFadeDelay});
     }
-    services_.overlays.overlayAndWait(
-        kShuffleWait, [this] { swap_boxes(); }, false, alive);
+    block(
+        services_, kShuffleWait, [this] { swap_boxes(); }, alive);
 }
 
 void Memory::burst_stars(const MemoryBox& box)
@@ -167,14 +175,14 @@ void Memory::play_picture_sound()
 void Memory::missed_pair(MemoryBox& a, MemoryBox& b)
 {
     const Watch alive = watch();
-    services_.overlays.overlayAndWait(
-        kMissPause,
+    block(
+        services_, kMissPause,
         [this, &a, &b] {
             a.close();
             b.close();
             first_ = second_ = nullptr;
         },
-        false, alive);
+        alive);
 }
 
 // Two pairs of closed boxes change places, so that a child who remembers places has to look again.

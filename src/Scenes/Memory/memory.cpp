@@ -94,10 +94,17 @@ void MemoryScene::go_back()
     services_.director.animateBottomTo(services_.director.home);
 }
 
+// Whole-screen blockers are laid from the screen's top-left corner, whatever the stage's default anchor.
+void MemoryScene::block_for(Ms time, std::function<void()> then)
+{
+    TimedOverlay& overlay = overlay_and_wait(time, std::move(then));
+    if (overlay.gr) overlay.gr->set_anchor(0, 0);
+}
+
 void MemoryScene::celebrate()
 {
     services_.backbutton.lock();
-    overlay_and_wait(kCheerDelay, [this] { cheer(); });
+    block_for(kCheerDelay, [this] { cheer(); });
 }
 
 void MemoryScene::cheer()
@@ -112,9 +119,9 @@ void MemoryScene::cheer()
             {{"cheer", services_.settings.lang_path + "cheer/" + name + ".mp3"}});
         services_.sound_controls.play_effectseq("cheer", "aplause");
     }
-    overlay_and_wait(kNextDelay, [this] { services_.backbutton.unlock(); });
-    overlay_and_wait(kNextDelay, [this] { show_next_button(); });
-    overlay_and_wait(kBalloonDelay, [this] { release_balloons(); });
+    block_for(kNextDelay, [this] { services_.backbutton.unlock(); });
+    block_for(kNextDelay, [this] { show_next_button(); });
+    block_for(kBalloonDelay, [this] { release_balloons(); });
 }
 
 // The balloons sit above everything, blockers included, so that they can be popped while the rest waits.

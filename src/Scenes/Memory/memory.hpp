@@ -3,6 +3,7 @@
 #include "Scenes/activity_scene.hpp"
 
 #include <array>
+#include <functional>
 #include <optional>
 
 namespace zr {
@@ -47,6 +48,7 @@ protected:
 private:
     void lay_out_board();
     void add_back_button();
+    void block_for(Ms time, std::function<void()> then);
     void celebrate();
     void cheer();
     void release_balloons();

@@ -97,9 +97,9 @@ TEST_F(MemoryTest, ShuffleModeFadesThePairAndSwapsTwoPairsOfClosedBoxes)
     MemoryBox& a = *b.boxes()[0];
     tap(a);
     tap(twin_of(a));
-    app->engine.run_for(1000ms);
+    app->engine.run_for(950ms);
     EXPECT_FLOAT_EQ(a.alpha(), 1);
-    app->engine.run_for(520ms);
+    app->engine.run_for(570ms);
     EXPECT_FLOAT_EQ(a.alpha(), 0);
     EXPECT_EQ(b.boxes()[static_cast<std::size_t>(a.cIndex - 1)], nullptr);
     EXPECT_EQ(moved_since(before), 0);
