@@ -49,7 +49,7 @@ std::vector<std::string> cheer_names(Services& services)
 
 int MemoryScene::level_for(std::optional<int> asked)
 {
-    return std::min(asked.value_or(1), static_cast<int>(kMemoryLevels.size()));
+    return std::clamp(asked.value_or(1), 1, static_cast<int>(kMemoryLevels.size()));
 }
 
 void MemoryScene::create(const std::any& params)

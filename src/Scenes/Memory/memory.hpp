@@ -38,7 +38,7 @@ public:
     // The next-level button once the celebration shows it.
     SheetButton* next_button() const { return next_; }
 
-    // The level a `level` parameter asks for: 1 when absent, the last row above the table.
+    // The level a `level` parameter asks for: 1 when absent or below the table, the last row above it.
     static int level_for(std::optional<int> asked);
 
 protected:

@@ -7,7 +7,7 @@ using namespace zr;
 TEST(MemoryLevels, LevelParameterPicksARowOfTheTable)
 {
     const std::vector<std::pair<std::optional<int>, int>> cases{
-        {std::nullopt, 1}, {1, 1}, {3, 3}, {5, 5}, {6, 5}, {9, 5}};
+        {std::nullopt, 1}, {0, 1}, {-2, 1}, {1, 1}, {3, 3}, {5, 5}, {6, 5}, {9, 5}};
     for (const auto& [asked, played] : cases)
         EXPECT_EQ(MemoryScene::level_for(asked), played) << asked.value_or(0);
 }
