@@ -4,8 +4,8 @@
 #include "Classes/Fx/emitter.hpp"
 
 #include <algorithm>
-#include <functional>
 #include <fmt/format.h>
+#include <functional>
 #include <memory>
 
 namespace zr {
@@ -25,6 +25,7 @@ constexpr const char* kPictureSound = "item_name";
 // A pair's star burst: 10 ticks of 3 stars, 10 ms apart.
 constexpr int kBurstTicks = 10, kStarsPerTick = 3;
 constexpr Ms kBurstPeriod = 10ms;
+constexpr Ms kBurstLife = 1200ms;  // the last star has faded by then
 const fx::EmitterOptions kBurst{.radiusRange = 60,
                                 .thickness = 1,
                                 .particleDuration = 800ms,
@@ -162,6 +163,8 @@ void Memory::burst_stars(const MemoryBox& box)
             for (int i = 0; i < kStarsPerTick; ++i) burst->emit(group, point.x, point.y);
         },
         kBurstTicks);
+    services_.engine.timers.after(
+        group, kBurstLife, [&group](const TimerTick&) { group.remove(); }, 1);
 }
 
 void Memory::play_picture_sound()

@@ -1,7 +1,7 @@
 // Plays the memory game with a perfect memory: it opens a box and then its twin, and after each win takes
 // the next-level button until the last level is won.
-#include "Classes/Button.hpp"
 #include "Classes/Memory/Memory.hpp"
+#include "Classes/Button.hpp"
 #include "Scenes/Memory/memory.hpp"
 #include "autoplay.hpp"
 
