@@ -2,6 +2,9 @@
 
 #include "Scenes/Memory/memory.hpp"
 #include "Scenes/landing.hpp"
+#include "Scenes/scene_languages.hpp"
+#include "Scenes/scene_parents.hpp"
+#include "Scenes/scene_privacy.hpp"
 #include "Scenes/transition_helper.hpp"
 
 namespace zr {
@@ -18,6 +21,9 @@ void register_scenes(SceneManager& scenes, Services& services)
 {
     scene<Landing>(scenes, services, kHomeScene);
     scene<TransitionHelper>(scenes, services, "Scenes.transition-helper");
+    scene<LanguagesScene>(scenes, services, "Scenes.scene-languages");
+    scene<ParentsScene>(scenes, services, "Scenes.scene-parents");
+    scene<PrivacyScene>(scenes, services, kPrivacyScene);
     scene<MemoryScene>(scenes, services, kMemoryScene);
 }
 

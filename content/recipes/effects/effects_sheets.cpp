@@ -36,7 +36,7 @@ Drawing puff_ball(double radius, int bumps, double turn)
                 shine(fmt::format("{:.1f},{:.1f} {:.1f},{:.1f} {:.1f},{:.1f}", -radius * .55, -radius * .35,
                                   -radius * .3, -radius * .62, 0.0, -radius * .7),
                       radius * .16),
-                3.5);
+                2.8);
 }
 
 // One step of the puff: a middle ball, a ring of smaller ones and glints, as the puff grows and scatters.

@@ -18,6 +18,10 @@ Colour from_hex(const std::string& hex)
 constexpr int kConfettiCount = 20, kConfettiTurn = 180;
 constexpr Ms kConfettiDelay = 45ms, kConfettiTime = 1000ms, kCirclesTime = 1500ms;
 constexpr float kCirclesRise = 120;
+// The two layers of emitSmallStarsAround.
+constexpr int kLayerCount = 40;
+constexpr Ms kLayerDelay = 30ms, kLayerStarsTime = 1000ms;
+constexpr float kLayerStarsRise = 50;
 
 // An edge of emitConfettiAround: where it spawns and how its confetti and circles travel.
 struct EdgeThrow {
@@ -174,21 +178,21 @@ Group& ParticleSheet::emitSmallStarsAround(Node& parent, float x, float dx, floa
     Group& group = parent.add<Group>();
     group.name = "stars-around";
     for (const auto& [y, sign] : {std::pair{y1, -1.0f}, std::pair{y2, 1.0f}}) {
-        Particles record{.count = 40,
-                         .time = 1000ms,
+        Particles record{.count = kLayerCount,
+                         .time = kLayerStarsTime,
                          .xSpawn = x,
                          .ySpawn = y,
                          .xSpawnVar = dx,
                          .ySpawnVar = y2,
                          .xMax = 0,
-                         .yMax = sign * 50,
-                         .rotation = 180,
+                         .yMax = sign * kLayerStarsRise,
+                         .rotation = kConfettiTurn,
                          .sizeMin = 4,
                          .sizeMax = 8,
-                         .pDelay = 30ms,
+                         .pDelay = kLayerDelay,
                          .pImage = kSmallStar};
         emitSmallStars(group, record);
-        record.pImage = kCircle, record.time = 1500ms, record.yMax = sign * kCirclesRise;
+        record.pImage = kCircle, record.time = kCirclesTime, record.yMax = sign * kCirclesRise;
         record.sizeMin = 2, record.sizeMax = 4;
         emitSmallStars(group, record);
     }
