@@ -1,6 +1,7 @@
 #include "app/scenes.hpp"
 
 #include "Scenes/Games/game_scenes.hpp"
+#include "Scenes/Memory/memory.hpp"
 #include "Scenes/landing.hpp"
 #include "Scenes/scene_languages.hpp"
 #include "Scenes/scene_parents.hpp"
@@ -26,6 +27,7 @@ void register_scenes(SceneManager& scenes, Services& services)
     scene<PrivacyScene>(scenes, services, kPrivacyScene);
     scenes.add("Scenes.Games.scene-feeding",
                [&services] { return std::make_unique<GameScene>(services, feeding_scene()); });
+    scene<MemoryScene>(scenes, services, kMemoryScene);
 }
 
 std::map<std::string, std::string> shared_effects()
