@@ -1,5 +1,7 @@
 #include "app/scenes.hpp"
 
+#include "Scenes/Shadow/main_menu.hpp"
+#include "Scenes/Shadow/shadow.hpp"
 #include "Scenes/landing.hpp"
 #include "Scenes/transition_helper.hpp"
 
@@ -17,6 +19,8 @@ void register_scenes(SceneManager& scenes, Services& services)
 {
     scene<Landing>(scenes, services, kHomeScene);
     scene<TransitionHelper>(scenes, services, "Scenes.transition-helper");
+    scene<ShadowMenu>(scenes, services, "Scenes.Shadow.main-menu");
+    scene<ShadowScene>(scenes, services, "Scenes.Shadow.shadow");
 }
 
 std::map<std::string, std::string> shared_effects()
