@@ -65,7 +65,7 @@ constexpr int kMonster(MonsterKind kind)
 
 // Piece keys "1", "2", "3" of each slide, in the order of the boxes above.
 constexpr std::array<std::array<Figure, 3>, kSlides> kFigures{{
-    {{{Kind::sitting_pony, 0}, {Kind::monster, kMonster(MonsterKind::jelly)}, {Kind::tree, 0}}},
+    {{{Kind::sitting_pony, 0}, {Kind::monster, kMonster(MonsterKind::jelly)}, {Kind::sitting_dragon}}},
     {{{Kind::side_pony, 1, true}, {Kind::sitting_dragon}, {Kind::flower, 0}}},
     {{{Kind::side_pony, 5},
       {Kind::prop, kProp(PropKind::sun)},

@@ -18,8 +18,10 @@ public:
         }
         auto* game = static_cast<ShadowScene*>(app_.engine.scenes.current_scene());
         if (game->progress() == ShadowScene::Progress::done) {
-            SheetButton* next = game->next_button();
-            return !(next && next->alpha() >= 1 && !app_.engine.tweens.live());
+            const SheetButton* next = game->next_button();
+            if (next && next->alpha() >= 1 && next->x_scale() >= 1) return false;
+            finger.wait(200ms);
+            return true;
         }
         if (!game->piece_ready()) {
             finger.wait(200ms);
