@@ -95,7 +95,11 @@ Group& ShadowMenu::add_thumbnail(Group& page, int index, int order_index, int pl
                         .x_scale = kMaskScale,
                         .y_scale = kMaskScale});
 
-    thumbnails_.push_back({.group = &group, .index = index, .orderIndex = order_index, .check = &check});
+    thumbnails_.push_back({.group = &group,
+                           .index = index,
+                           .orderIndex = order_index,
+                           .check = &check,
+                           .alive = group.watch()});
     auto start = std::make_shared<std::optional<float>>();
     const Thumbnail thumbnail = thumbnails_.back();
     group.on_touch([this, start, thumbnail](const TouchEvent& e) {
@@ -125,13 +129,17 @@ void ShadowMenu::go_back()
 
 void ShadowMenu::leaving()
 {
-    for (const Thumbnail& t : thumbnails_) t.group->clear_touch_listeners();
-    if (slider_) slider_->clean();
+    for (const Thumbnail& t : thumbnails_) {
+        if (t.alive.alive()) t.group->clear_touch_listeners();
+    }
+    if (slider_ && !thumbnails_.empty() && thumbnails_.front().alive.alive()) slider_->clean();
 }
 
 void ShadowMenu::destroy()
 {
-    for (const Thumbnail& t : thumbnails_) t.group->remove();
+    for (const Thumbnail& t : thumbnails_) {
+        if (t.alive.alive()) t.group->remove();
+    }
     thumbnails_.clear();
     slider_ = nullptr;
 }

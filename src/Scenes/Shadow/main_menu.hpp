@@ -23,6 +23,7 @@ public:
         int index;
         int orderIndex;
         Node* check;
+        Watch alive;  // the view may go before the scene does
     };
     const std::vector<Thumbnail>& thumbnails() const { return thumbnails_; }
     Slider* slider() const { return slider_; }

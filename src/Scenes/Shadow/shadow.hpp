@@ -36,6 +36,8 @@ public:
     Vec2 piece_target() const { return target_; }
     Picture* panel() const { return panel_; }
     SheetButton* next_button() const { return next_; }
+    // The balloons are falling and the screen takes no touches.
+    bool touches_blocked() const { return blocker_ != nullptr; }
     // The piece is still being brought in and grows to its size.
     bool piece_ready() const;
 
