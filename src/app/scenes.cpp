@@ -3,6 +3,9 @@
 #include "Scenes/Shadow/main_menu.hpp"
 #include "Scenes/Shadow/shadow.hpp"
 #include "Scenes/landing.hpp"
+#include "Scenes/scene_languages.hpp"
+#include "Scenes/scene_parents.hpp"
+#include "Scenes/scene_privacy.hpp"
 #include "Scenes/transition_helper.hpp"
 
 namespace zr {
@@ -19,6 +22,9 @@ void register_scenes(SceneManager& scenes, Services& services)
 {
     scene<Landing>(scenes, services, kHomeScene);
     scene<TransitionHelper>(scenes, services, "Scenes.transition-helper");
+    scene<LanguagesScene>(scenes, services, "Scenes.scene-languages");
+    scene<ParentsScene>(scenes, services, "Scenes.scene-parents");
+    scene<PrivacyScene>(scenes, services, kPrivacyScene);
     scene<ShadowMenu>(scenes, services, "Scenes.Shadow.main-menu");
     scene<ShadowScene>(scenes, services, "Scenes.Shadow.shadow");
 }
