@@ -189,7 +189,7 @@ bool ShadowScene::drag(const TouchEvent& e)
     return false;
 }
 
-void ShadowScene::snap(Vec2)
+void ShadowScene::snap(Vec2 touch)
 {
     Picture& placed = *piece_;
     const std::string key = order_[position_];
@@ -200,6 +200,7 @@ void ShadowScene::snap(Vec2)
     placed.set_scale(1);
     placed.clear_touch_listeners();
     services_.engine.touch.release_focus();
+    star_burst(touch);
     const int sound = services_.engine.random.between(1, 18);
     services_.sound_controls.prepare_effect(
         {{"object_name",

@@ -59,6 +59,7 @@ private:
     void cheer();
     void release_balloons();
     void show_next();
+    void star_burst(Vec2 at);
 
     struct Rest {
         Vec2 position;

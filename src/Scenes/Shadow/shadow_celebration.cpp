@@ -2,6 +2,7 @@
 // play, balloons fall while the screen takes no touches, and a "next" button leads on.
 #include "Classes/AnimalAnimation.hpp"
 #include "Classes/Button.hpp"
+#include "Classes/Fx/balloon_shower.hpp"
 #include "Scenes/Shadow/shadow.hpp"
 #include "platform/data/property_list.hpp"
 
@@ -10,6 +11,25 @@ namespace {
 
 constexpr Ms kCheerAfter = 400ms, kBalloonsAfter = 1000ms, kBlockedFor = 5500ms;
 constexpr Ms kNextFade = 500ms, kNextGrow = 1000ms;
+constexpr Ms kBurstEvery = 10ms;
+constexpr int kBurstTicks = 10, kStarsPerTick = 3, kBalloons = 20;
+
+const fx::EmitterOptions kStars{.radiusRange = 60,
+                                .thickness = 1,
+                                .particleDuration = 800ms,
+                                .initAlpha = 1,
+                                .endAlpha = 0.3f,
+                                .particleImage = "common/Images/star.png",
+                                .particleImageWidth = 8,
+                                .particleImageHeight = 8};
+const fx::EmitterOptions kBalloonShower{.radiusRange = 100,
+                                        .thickness = 1,
+                                        .particleDuration = 5000ms,
+                                        .initAlpha = 1,
+                                        .endAlpha = 1,
+                                        .particleImage = std::nullopt,
+                                        .particleImageWidth = 85,
+                                        .particleImageHeight = 113};
 
 // The cheer names of the current language, in file order; empty when it has no cheer list.
 std::vector<std::string> cheer_names(const Services& services)
@@ -64,12 +84,32 @@ void ShadowScene::release_balloons()
     services_.engine.physics.start();
     services_.engine.physics.set_gravity(0, 0);
     balloons_ = &services_.engine.stage.add<Group>();
+    auto shower = std::make_shared<fx::BalloonShower>(services_, kBalloonShower, services_.engine.physics);
+    shower->setColor(fx::kRandomTint);
+    Group& group = *balloons_;
+    const float bottom = services_.layout.H;
+    services_.engine.timers.after(
+        group, kBurstEvery, [shower, &group, bottom](const TimerTick&) { shower->emit(group, 0.0f, bottom); },
+        kBalloons);
     services_.engine.tweens.wait(view(), kBlockedFor, [this] {
         services_.backbutton.unlock();
         if (blocker_) blocker_->remove();
         blocker_ = nullptr;
         show_next();
     });
+}
+
+void ShadowScene::star_burst(Vec2 at)
+{
+    auto burst = std::make_shared<fx::StarBurst>(services_, kStars);
+    burst->setColor(fx::kRandomTint);
+    Group& group = view().add<Group>();
+    services_.engine.timers.after(
+        group, kBurstEvery,
+        [burst, &group, at](const TimerTick&) {
+            for (int i = 0; i < kStarsPerTick; ++i) burst->emit(group, at.x, at.y);
+        },
+        kBurstTicks);
 }
 
 void ShadowScene::show_next()

@@ -34,7 +34,8 @@ struct ShadowWorld : ::testing::Test {
     }
     void open_slide(std::optional<int> index)
     {
-        app->open("Scenes.Shadow.shadow", index ? std::any(SceneParams{.slide_index = index}) : std::any{});
+        app->open("Scenes.Shadow.shadow",
+                  index ? std::optional(SceneParams{.slide_index = index}) : std::nullopt);
         app->engine.run_for(50ms);
     }
     ShadowScene& game() const
