@@ -32,6 +32,8 @@ public:
     float twin_scale() const { return twin_scale_; }
     int pixel_width() const { return pixel_width_; }
     int pixel_height() const { return pixel_height_; }
+    // The memory copy; empty once the picture is on the GPU.
+    const Image& pixels() const { return pixels_; }
     bool repeat() const { return repeat_; }
 
     // The GPU texture; made on first use with a current GL context, after which the memory copy goes.
