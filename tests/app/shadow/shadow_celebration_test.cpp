@@ -25,6 +25,7 @@ TEST_F(ShadowEnd, ASolvedSlideIsStoredCelebratedBehindALockAndLeadsToTheNext)
     EXPECT_EQ(solved_record(*app).as_map()->size(), 2u);
 
     ASSERT_TRUE(until_next());
+    EXPECT_TRUE(heard("/cheer/"));
     EXPECT_TRUE(heard("aplauz"));
     EXPECT_FALSE(app->backbutton.locked());
     const Vec2 next = game().next_button()->screen_bounds().centre();
