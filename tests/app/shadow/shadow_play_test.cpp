@@ -41,7 +41,9 @@ TEST_F(Shadow, OpensOnSlideOneWithOnlyTheFirstShadowFadingIn)
     app->open("Scenes.Shadow.shadow");
     const double built = cpu_ms() - begun;
     app->engine.run_for(50ms);
-#if !defined(__SANITIZE_ADDRESS__)
+#if defined(ZIROZA_SANITIZE)
+    (void)built;  // the sanitizers slow everything down several times over
+#else
     EXPECT_LT(built, 100.0);
 #endif
     ShadowScene& g = game();
