@@ -1,5 +1,6 @@
 #include "app/scenes.hpp"
 
+#include "Scenes/Games/game_scenes.hpp"
 #include "Scenes/Shadow/main_menu.hpp"
 #include "Scenes/Shadow/shadow.hpp"
 #include "Scenes/landing.hpp"
@@ -25,6 +26,8 @@ void register_scenes(SceneManager& scenes, Services& services)
     scene<LanguagesScene>(scenes, services, "Scenes.scene-languages");
     scene<ParentsScene>(scenes, services, "Scenes.scene-parents");
     scene<PrivacyScene>(scenes, services, kPrivacyScene);
+    scenes.add("Scenes.Games.scene-feeding",
+               [&services] { return std::make_unique<GameScene>(services, feeding_scene()); });
     scene<ShadowMenu>(scenes, services, "Scenes.Shadow.main-menu");
     scene<ShadowScene>(scenes, services, "Scenes.Shadow.shadow");
 }

@@ -37,6 +37,24 @@ TEST_F(SettingsTest, DeviceLanguageUnlessOneIsStoredAndOffered)
     EXPECT_EQ(Settings::read(prefs, "de", offered).language, "German");
 }
 
+TEST_F(SettingsTest, StoredSpeechFolderAndCheerFolderOfAStoredLanguage)
+{
+    Preferences prefs(folder);
+    prefs.set("language", Value("German"));
+    prefs.set("lang_dir", Value("temp"));
+    prefs.set("lang_path", Value("Assets/Ziroza/sounds/Speech/German/"));
+    Settings s = Settings::read(prefs, "en", offered);
+    EXPECT_EQ(s.lang_dir, LangDir::temporary);
+    EXPECT_EQ(s.language_name, "German");  // no stored native name: the English one
+    for (const char* escape : {"../../secrets/", "/etc/", "Assets/../../x/"}) {
+        prefs.set("lang_path", Value(escape));
+        EXPECT_EQ(Settings::read(prefs, "en", offered).lang_path, "Assets/Ziroza/sounds/Speech/German/")
+            << escape;
+    }
+    prefs.set("lang_dir", Value("elsewhere"));
+    EXPECT_EQ(Settings::read(prefs, "en", offered).lang_dir, LangDir::resources);
+}
+
 TEST_F(SettingsTest, StoredGridAndSwitchesOfEveryTypeReadSafely)
 {
     struct Case {

@@ -180,16 +180,17 @@ float Node::height() const
     return b.is_none() ? 0 : b.h;
 }
 
+// A group's size is set through its scale; a mirrored group stays mirrored.
 void Node::set_width(float w)
 {
     const float current = width();
-    if (current > 0) set_x_scale(w / current);
+    if (current > 0) set_x_scale(x_scale_ < 0 ? -w / current : w / current);
 }
 
 void Node::set_height(float h)
 {
     const float current = height();
-    if (current > 0) set_y_scale(h / current);
+    if (current > 0) set_y_scale(y_scale_ < 0 ? -h / current : h / current);
 }
 
 glm::mat3 Node::local_transform() const

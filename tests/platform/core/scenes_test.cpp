@@ -96,4 +96,19 @@ TEST_F(SceneTest, TweensOwnedByADiscardedSceneEndWithIt)
     EXPECT_EQ(engine.tweens.live(), 0u);
 }
 
+TEST_F(SceneTest, ChangeEndsTheFocusAndShowsTheOldViewUntilItsEffectEnds)
+{
+    engine.scenes.go_to("a");
+    Group& old_view = engine.scenes.current_scene()->view();
+    Group& held = old_view.add<Group>();
+    engine.touch.set_focus(held);
+    engine.scenes.go_to("b", {.effect = Effect::slide_left, .time = 300ms});
+    EXPECT_EQ(engine.touch.focus(), nullptr);
+    engine.run_for(150ms);
+    EXPECT_TRUE(old_view.visible());
+    engine.run_for(200ms);
+    EXPECT_FALSE(old_view.visible());
+    EXPECT_EQ(old_view.x(), 0.0f);  // ready to come back
+}
+
 }  // namespace

@@ -172,3 +172,55 @@ TEST_F(TweenTest, SequenceReadsTopToBottomAndEndsWithItsTarget)
 }
 
 }  // namespace
+
+namespace {
+
+// A target that is no node: a volume a tween can move, alive while its owner keeps it.
+struct Volume : Tweenable {
+    float level = 1;
+    Lifetime life;
+    float get(Prop) const override { return level; }
+    void set(Prop, float value) override { level = value; }
+    Watch watch() const override { return life.watch(); }
+};
+
+TEST_F(TweenTest, TargetNeedNotBeANodeAndEndsWithItsOwnLifetime)
+{
+    auto volume = std::make_unique<Volume>();
+    engine.tweens.to(*volume, {.more = {{Prop::custom_first, 0.0f}}}, {.time = 100ms});
+    engine.run_for(50ms);
+    EXPECT_NEAR(volume->level, 0.5f, 0.05f);
+    engine.run_for(60ms);
+    EXPECT_EQ(volume->level, 0.0f);
+
+    bool completed = false;
+    engine.tweens.to(*volume, {.more = {{Prop::custom_first, 1.0f}}},
+                     {.time = 100ms, .on_complete = [&] { completed = true; }});
+    engine.step();
+    volume.reset();  // the owner goes: the tween ends silently, touching nothing
+    engine.run_for(200ms);
+    EXPECT_FALSE(completed);
+    EXPECT_EQ(engine.tweens.live(), 0u);
+}
+
+TEST_F(TweenTest, CancelAllTakesPausedAndDelayedAndLeavesValuesAsTheyStand)
+{
+    Group& other = engine.stage.add<Group>();
+    int completions = 0;
+    const auto count = [&] { ++completions; };
+    engine.tweens.to(node, {.x = 100.0f}, {.time = 100ms, .on_complete = count});
+    engine.tweens.to(other, {.x = 100.0f}, {.time = 100ms, .delay = 500ms, .on_complete = count});
+    const TweenId paused = engine.tweens.to(other, {.y = 100.0f}, {.time = 100ms, .on_complete = count});
+    engine.run_for(50ms);
+    engine.tweens.pause(paused);
+    const float x = node.x(), y = other.y();
+    engine.tweens.cancel_all();
+    engine.run_for(1000ms);
+    EXPECT_EQ(completions, 0);
+    EXPECT_EQ(node.x(), x);
+    EXPECT_EQ(other.y(), y);
+    EXPECT_EQ(other.x(), 0.0f);
+    EXPECT_FALSE(engine.tweens.running(paused));
+}
+
+}  // namespace

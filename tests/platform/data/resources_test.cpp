@@ -27,6 +27,8 @@ struct Installation {
         scratch.write("app/Assets/Images/UI/ui.png", "ui");
         scratch.write("app/Assets/Images/UI/ui-ipadhd.png", "ui-ipadhd");
         scratch.write("app/Assets/Images/UI/ui.json", "{}");
+        scratch.write("app/Assets/Images/UI/bar.png", "bar");
+        scratch.write("app/Assets/Images/UI/bar-hd.png", "bar-hd");
         scratch.write("app/common/sounds/button.mp3", "mp3");
         scratch.write("app/CMakeCache.txt", "beside the shipped folders");
         scratch.write("app/tests/data.plist", "beside the shipped folders");
@@ -39,7 +41,7 @@ TEST(Resources, PathsMatchWithoutRegardToCase)
 {
     Installation app;
     const Resources resources(app.root, app.cache);
-    EXPECT_EQ(resources.indexed_files(), 8u);
+    EXPECT_EQ(resources.indexed_files(), 10u);
     const char* spellings[] = {"Assets/Ziroza/Puzzles/01/Thumb.png", "assets/ziroza/puzzles/01/thumb.png",
                                "ASSETS/ZIROZA/PUZZLES/01/THUMB.PNG", "./Assets//Ziroza/Puzzles/01/thumb.png"};
     for (const char* spelling : spellings) {
@@ -112,6 +114,7 @@ TEST(Resources, TheDensestTwinThatExistsIsChosen)
         {"Assets/Ziroza/Puzzles/01/Solution.png", 1.7, "ipadhd", "-ipadhd", 4},
         {"Assets/Images/UI/ui.png", 1.5, "ui", "", 1},                // no -hd twin: down to the base
         {"Assets/Images/UI/ui.png", 2.0, "ui-ipadhd", "-ipadhd", 4},  // a gap in the middle is fine
+        {"Assets/Images/UI/bar.png", 2.0, "bar-hd", "-hd", 2},        // the densest is missing: one down
         {"Assets/Ziroza/Puzzles/01/Thumb.png", 3.0, "thumb", "", 1},  // no twin at all
     };
     for (const Case& c : cases) {

@@ -112,3 +112,42 @@ TEST(Screen, SnapshotsAccumulateTheirCanvasAndMasksHideByLuminance)
 }
 
 }  // namespace
+
+namespace {
+
+using namespace zr;
+
+// Values beyond 0..1 are legal on nodes (a tween may overshoot); drawing clamps them.
+TEST(Screen, AlphaAndTintAreClampedWhenDrawn)
+{
+    std::string error;
+    auto screen = Screen::open({.width = 60, .height = 20, .headless = true}, &error);
+    if (!screen) GTEST_SKIP() << "no OpenGL ES here: " << error;
+    Engine engine({.content_width = 60, .content_height = 20});
+    Group& bright = engine.stage.add<Group>();
+    bright.set_alpha(4);
+    auto& hot = bright.add<RectShape>(20.0f, 20.0f);
+    hot.set_position(10, 10);
+    hot.set_tint({3, -2, 0, 1});
+    hot.set_alpha(0.5f);  // under a parent above 1: half, not double
+    auto& over = engine.stage.add<RectShape>(20.0f, 20.0f);
+    over.set_position(50, 10);
+    over.set_fill_colour({0, 0, 1, 1});
+    over.set_alpha(-1);  // below 0: not drawn
+    ASSERT_TRUE(screen->draw(engine.stage, viewport_for(60, 20, 60, 20), true));
+    const Image shot = screen->read();
+    const Image background = [&] {
+        over.remove();
+        hot.remove();
+        engine.step();
+        screen->draw(engine.stage, viewport_for(60, 20, 60, 20), true);
+        return screen->read();
+    }();
+    for (int c = 0; c < 3; ++c) {
+        const int want = ((c == 0 ? 255 : 0) + background.pixel(10, 10)[c]) / 2;
+        EXPECT_NEAR(shot.pixel(10, 10)[c], want, 3) << "channel " << c;
+        EXPECT_EQ(shot.pixel(50, 10)[c], background.pixel(50, 10)[c]) << "channel " << c;
+    }
+}
+
+}  // namespace

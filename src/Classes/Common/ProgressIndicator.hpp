@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Classes/services.hpp"
+#include "platform/display/picture.hpp"
+#include "platform/display/shape.hpp"
+
+namespace zr::common {
+
+inline constexpr const char* kWashingSheet = "Assets/Images/Games/Cleaning/Cleaning.png";
+
+// A horizontal bar of how much of a game is done, with a round marker riding on the end of its fill that
+// pulses the first time the bar is full.
+class ProgressIndicator : public Group {
+public:
+    explicit ProgressIndicator(Services& services);
+
+    // Replaces the marker by a new round one at the fill's end (the frame name is not used).
+    void setIcon(const std::string& frame = {});
+    // The fraction done: 0 to 1 usually, more runs past the end.
+    void setPC(float done);
+    void hide();
+
+    Node& window() const { return *window_; }
+    Node* marker() const { return marker_; }
+
+private:
+    Services& services_;
+    Picture* base_ = nullptr;
+    Node* window_ = nullptr;
+    Circle* marker_ = nullptr;
+    bool pulsed_ = false;
+};
+
+// The same bar standing up, on the games' sheet: the fill grows from the bottom and the marker rides on top.
+class ProgressIndicatorVertical : public Group {
+public:
+    explicit ProgressIndicatorVertical(Services& services);
+
+    void setIcon(const std::string& frame);
+    // The fraction done, capped at 1.
+    void setPC(float done);
+    void hide();
+
+    Node& window() const { return *window_; }
+    Picture* marker() const { return marker_; }
+
+private:
+    Services& services_;
+    SheetRef sheet_;
+    Picture* frame_ = nullptr;
+    Node* window_ = nullptr;
+    Picture* fill_ = nullptr;
+    Picture* marker_ = nullptr;
+    bool pulsed_ = false;
+};
+
+}  // namespace zr::common

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Scenes/Games/GameScene.hpp"
+
+namespace zr {
+
+// Each game's scene, as the frame plus what differs.
+GameSceneSpec feeding_scene();
+
+}  // namespace zr

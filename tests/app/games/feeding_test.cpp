@@ -1,0 +1,122 @@
+// The feeding game by touch: judging presses, the bar, the score, the clock and the food cycle.
+#include "game_world.hpp"
+
+#include "Classes/Games/Feeding/Timer.hpp"
+#include "Classes/Games/Feeding/Unicorn.hpp"
+#include "Classes/Graphics/pie_chart.hpp"
+
+namespace zr::testing {
+namespace {
+
+using Feeding = GameWorld;
+
+TEST_F(Feeding, WrongPressChangesNothingButShakes)
+{
+    open();
+    auto& game = *feeding_game();
+    const std::string plate = game.table().getCurrentFoodName();
+    const std::string wrong = wrong_food();
+    count_heard("");
+    press_food(wrong);
+    EXPECT_EQ(game.right_answers(), 0);
+    EXPECT_EQ(game.table().getCurrentFoodName(), plate);
+    EXPECT_EQ(count_heard("Feeding/Sounds/no.mp3"), 1u);
+    app->engine.run_for(200ms);
+    EXPECT_NE(game.buttons().button(wrong)->x(), game.buttons().button(wrong)->rest_x);
+    app->engine.run_for(1000ms);
+    EXPECT_EQ(game.buttons().button(wrong)->x(), game.buttons().button(wrong)->rest_x);
+    EXPECT_EQ(game.unicorn().right_eye().sequence(), "eye-normal");
+}
+
+TEST_F(Feeding, QuickRightPressesEachTakeTheNextPlate)
+{
+    open();
+    auto& game = *feeding_game();
+    const std::string second = game.table().plates()[1]->food;
+    const std::string eaten = game.table().getCurrentFoodName();
+    press_right();
+    EXPECT_EQ(game.table().getCurrentFoodName(), second) << "judged at once, before the row moves";
+    press_food(eaten);  // the plate just eaten is wrong now
+    EXPECT_EQ(game.right_answers(), 1);
+    press_right();
+    EXPECT_EQ(game.right_answers(), 2);
+    app->engine.run_for(2000ms);
+    EXPECT_EQ(game.table().plates().size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_FLOAT_EQ(game.table().plates()[i]->x(), game.table().place_x(i));
+}
+
+TEST_F(Feeding, ScoreByRightPresses)
+{
+    struct Case {
+        int right, stars;
+    };
+    for (const Case c : {Case{0, 1}, Case{20, 1}, Case{30, 1}, Case{31, 2}, Case{45, 2}, Case{46, 3}})
+        EXPECT_EQ(feeding::Feeding::score_for(c.right), c.stars) << c.right;
+}
+
+TEST_F(Feeding, HeartsComeAfterEachStarMark)
+{
+    open();
+    count_heard("");
+    for (int i = 0; i < 22; ++i) {
+        press_right();
+        app->engine.run_for(150ms);
+    }
+    app->engine.run_for(3000ms);
+    EXPECT_EQ(count_heard("Feeding/Sounds/hearts.mp3"), 1u) << "with the 21st press only";
+    EXPECT_EQ(count_heard("Feeding/Sounds/yummy.mp3"), 1u);
+}
+
+TEST_F(Feeding, PausedTimeDoesNotCount)
+{
+    open();
+    auto& game = *feeding_game();
+    back();
+    app->engine.run_for(10000ms);
+    game.pause();  // twice changes nothing
+    choose(*scene()->pause_dialog(), games::DialogSection::Resume);
+    game.resume();  // nor a resume while running
+    app->engine.run_for(50000ms);
+    EXPECT_EQ(game.phase(), feeding::FeedingPhase::playing);
+    app->engine.run_for(13000ms);
+    EXPECT_EQ(game.phase(), feeding::FeedingPhase::time_up);
+    press_right();
+    EXPECT_EQ(game.right_answers(), 0) << "presses after the time is up do nothing";
+}
+
+TEST_F(Feeding, ClockShowsTheTimeLeft)
+{
+    open();
+    auto& clock = feeding_game()->clock();
+    app->engine.run_for(500ms);
+    EXPECT_FLOAT_EQ(clock.hand().rotation(), 360 * 59.0f / 60);  // after the first tick
+    clock.setTimeProgress(0.5f);
+    EXPECT_FLOAT_EQ(clock.hand().rotation(), 180);
+    ASSERT_NE(clock.pie(), nullptr);
+    EXPECT_EQ(clock.pie()->slices().size(), 1u);
+    clock.setTimeProgress(0);
+    EXPECT_TRUE(clock.pie()->slices().empty());
+}
+
+TEST_F(Feeding, FoodCycleCarriesIntoTheNextGame)
+{
+    open();
+    std::vector<std::string> seen;
+    for (const auto* plate : feeding_game()->table().plates()) seen.push_back(plate->food);
+    for (std::size_t i = 1; i < seen.size(); ++i) EXPECT_NE(seen[i], seen[i - 1]);
+    back();
+    choose(*scene()->pause_dialog(), games::DialogSection::Replay);
+    app->engine.run_for(1500ms);
+    ASSERT_NE(feeding_game(), nullptr);
+    // The first game made four plates; the cycle of six goes on from the fifth.
+    const std::string next_first = feeding_game()->table().plates()[0]->food;
+    EXPECT_NE(next_first, seen[3]);
+    std::vector<std::string> all = seen;
+    for (const auto* plate : feeding_game()->table().plates()) all.push_back(plate->food);
+    EXPECT_EQ(all[6], all[0]) << "each food comes back every sixth plate";
+    EXPECT_EQ(all[7], all[1]);
+}
+
+}  // namespace
+}  // namespace zr::testing

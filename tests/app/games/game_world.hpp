@@ -1,0 +1,98 @@
+#pragma once
+
+#include "Classes/Games/Dialogs/CompletedDialog.hpp"
+#include "Classes/Games/Dialogs/PauseDialog.hpp"
+#include "Classes/Games/Feeding/Buttons.hpp"
+#include "Classes/Games/Feeding/Feeding.hpp"
+#include "Classes/Games/Feeding/Table.hpp"
+#include "Scenes/Games/GameScene.hpp"
+#include "app/app.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace zr::testing {
+
+inline constexpr const char* kFeedingScene = "Scenes.Games.scene-feeding";
+
+// A real app on the baked content, with the touches and keys a child would use on a game scene.
+struct GameWorld : ::testing::Test {
+    std::filesystem::path data =
+        std::filesystem::path(::testing::TempDir()) /
+        ("games_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::unique_ptr<App> app;
+
+    void SetUp() override
+    {
+        std::filesystem::remove_all(data);
+        feeding::food_order().reset();
+        app = std::make_unique<App>(AppOptions{.screen_width = 1280,
+                                               .screen_height = 720,
+                                               .data_dir = data,
+                                               .resources = ZIROZA_BUILD_DIR,
+                                               .sound_device = false});
+        app->start();
+        app->engine.run_for(100ms);
+    }
+
+    void open(const std::string& scene = kFeedingScene)
+    {
+        app->open(scene, std::nullopt);
+        app->engine.run_for(600ms);
+    }
+    std::string current() const { return app->engine.scenes.current(); }
+    GameScene* scene() const { return dynamic_cast<GameScene*>(app->engine.scenes.current_scene()); }
+    feeding::Feeding* feeding_game() const
+    {
+        return scene() ? dynamic_cast<feeding::Feeding*>(scene()->game()) : nullptr;
+    }
+
+    void tap(Vec2 p)
+    {
+        app->engine.touch.press(p);
+        app->engine.run_for(50ms);
+        app->engine.touch.release(p);
+        app->engine.run_for(20ms);
+    }
+    void tap(const Node& node) { tap(node.screen_bounds().centre()); }
+    void press_food(const std::string& food) { tap(*feeding_game()->buttons().button(food)); }
+    void press_right() { press_food(feeding_game()->table().getCurrentFoodName()); }
+    std::string wrong_food() const
+    {
+        const std::string right = feeding_game()->table().getCurrentFoodName();
+        return right == "f1" ? "f2" : "f1";
+    }
+    void back()
+    {
+        app->back();
+        app->engine.run_for(20ms);
+    }
+    // Taps a dialog's button once it has risen into place.
+    void choose(games::GameDialog& dialog, games::DialogSection section)
+    {
+        app->engine.run_for(3000ms);
+        tap(*dialog.button(section));
+    }
+    std::size_t count_heard(const std::string& file_part)
+    {
+        heard_.append_range_from(app->audio.heard());
+        return static_cast<std::size_t>(std::ranges::count_if(heard_.items, [&](const audio::Heard& h) {
+            return h.file.find(file_part) != std::string::npos;
+        }));
+    }
+
+private:
+    struct Log {
+        std::vector<audio::Heard> items;
+        void append_range_from(std::vector<audio::Heard> more)
+        {
+            items.insert(items.end(), more.begin(), more.end());
+        }
+    } heard_;
+};
+
+}  // namespace zr::testing

@@ -1,0 +1,58 @@
+// Plays the feeding game: presses the button of the food on the current plate at a child's quick pace
+// until the minute is up, then waits for the completion dialog's buttons.
+#include "Classes/Games/Feeding/Feeding.hpp"
+#include "Classes/Games/Dialogs/CompletedDialog.hpp"
+#include "Classes/Games/Feeding/Buttons.hpp"
+#include "Classes/Games/Feeding/Table.hpp"
+#include "Scenes/Games/GameScene.hpp"
+#include "app/app.hpp"
+#include "autoplay.hpp"
+
+namespace zr::drive {
+namespace {
+
+constexpr Ms kBetweenPresses = 320ms;
+
+class FeedingPlayer : public Autoplayer {
+public:
+    explicit FeedingPlayer(App& app) : app_(app) {}
+
+    bool play(Finger& finger) override
+    {
+        auto* scene = dynamic_cast<GameScene*>(app_.engine.scenes.current_scene());
+        if (!scene) {
+            finger.wait(100ms);
+            return true;
+        }
+        if (games::CompletedDialog* done = scene->game_over()) {
+            stars_ = done->stars();
+            const Picture* replay = done->button(games::DialogSection::Replay);
+            if (replay && replay->alpha() >= 1 && replay->y() == 0) return false;
+            finger.wait(200ms);
+            return true;
+        }
+        auto* game = dynamic_cast<feeding::Feeding*>(scene->game());
+        if (!game || game->phase() != feeding::FeedingPhase::playing) {
+            finger.wait(200ms);
+            return true;
+        }
+        const std::string food = game->table().getCurrentFoodName();
+        const feeding::FoodButton* button = game->buttons().button(food);
+        const Rect box = button->screen_bounds();
+        finger.tap(box.centre());
+        finger.wait(kBetweenPresses);
+        return true;
+    }
+
+    std::optional<int> stars() const override { return stars_; }
+
+private:
+    App& app_;
+    std::optional<int> stars_;
+};
+
+const Autoplay registration{"Scenes.Games.scene-feeding",
+                            [](App& app) { return std::make_unique<FeedingPlayer>(app); }};
+
+}  // namespace
+}  // namespace zr::drive
