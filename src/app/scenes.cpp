@@ -2,6 +2,8 @@
 
 #include "Scenes/Games/game_scenes.hpp"
 #include "Scenes/Memory/memory.hpp"
+#include "Scenes/Shadow/main_menu.hpp"
+#include "Scenes/Shadow/shadow.hpp"
 #include "Scenes/landing.hpp"
 #include "Scenes/scene_languages.hpp"
 #include "Scenes/scene_parents.hpp"
@@ -28,6 +30,8 @@ void register_scenes(SceneManager& scenes, Services& services)
     scenes.add("Scenes.Games.scene-feeding",
                [&services] { return std::make_unique<GameScene>(services, feeding_scene()); });
     scene<MemoryScene>(scenes, services, kMemoryScene);
+    scene<ShadowMenu>(scenes, services, "Scenes.Shadow.main-menu");
+    scene<ShadowScene>(scenes, services, "Scenes.Shadow.shadow");
 }
 
 std::map<std::string, std::string> shared_effects()
