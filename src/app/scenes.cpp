@@ -1,5 +1,8 @@
 #include "app/scenes.hpp"
 
+#include "Scenes/Puzzle/main_menu.hpp"
+#include "Scenes/Puzzle/scene_puzzle_pieces.hpp"
+#include "Scenes/Puzzle/scene_settings.hpp"
 #include "Scenes/landing.hpp"
 #include "Scenes/transition_helper.hpp"
 
@@ -17,6 +20,9 @@ void register_scenes(SceneManager& scenes, Services& services)
 {
     scene<Landing>(scenes, services, kHomeScene);
     scene<TransitionHelper>(scenes, services, "Scenes.transition-helper");
+    scene<PuzzleMenu>(scenes, services, kPuzzleMenu);
+    scene<PuzzlePlay>(scenes, services, kPuzzlePlay);
+    scene<PuzzleSettings>(scenes, services, kPuzzleSettings);
 }
 
 std::map<std::string, std::string> shared_effects()
