@@ -89,10 +89,15 @@ void add_puzzle(bake::Registry& r, int number)
             return document(plan.w, plan.h, solution(number, plan));
         }});
     r.add(bake::PictureRecipe{
-        .path = folder + "/Shadow.png", .width = plan.w / 2, .height = plan.h / 2, .svg = [number, plan] {
-            const Rect all{-10, -10, double(plan.w) + 20, double(plan.h) + 20};
-            return document(plan.w, plan.h, silhouette(solution(number, plan), kShadowColour, all));
-        }});
+        .path = folder + "/Shadow.png",
+        .width = plan.w / 2,
+        .height = plan.h / 2,
+        .svg =
+            [number, plan] {
+                const Rect all{-10, -10, double(plan.w) + 20, double(plan.h) + 20};
+                return document(plan.w, plan.h, silhouette(solution(number, plan), kShadowColour, all));
+            },
+        .hd_twin = false});  // a soft silhouette needs no fine twin, and the board opens faster without
     for (std::size_t i = 0; i < plan.pieces.size(); ++i) {
         const PlannedPiece& p = plan.pieces[i];
         const Area area = area_of(plan, p);
