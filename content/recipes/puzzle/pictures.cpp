@@ -85,6 +85,14 @@ Drawing dragon(const Canvas& c)
 {
     return c.put(sitting_dragon(DragonFace::laughing, 20), kSittingDragonBounds, {.5, .52, .9});
 }
+Drawing sun_alone(const Canvas& c)
+{
+    return c.put(prop(PropKind::sun), kPropBounds, {.76, .24, .4});
+}
+Drawing sunny_pony(const Canvas& c)
+{
+    return c.put(sitting_pony(cast::hero, FrontFace::happy), kSittingPonyBounds, {.42, .58, .8});
+}
 Drawing castle_picture(const Canvas& c)
 {
     return c.put(castle(), kCastleBounds, {.5, .43, .74}) +
@@ -164,8 +172,7 @@ Drawing moon_picture(const Canvas& c)
 }
 Drawing sun(const Canvas& c)
 {
-    return c.put(prop(PropKind::sun), kPropBounds, {.76, .24, .4}) +
-           c.put(sitting_pony(cast::hero, FrontFace::happy), kSittingPonyBounds, {.42, .58, .8});
+    return sun_alone(c) + sunny_pony(c);
 }
 Drawing cloud_picture(const Canvas& c)
 {
@@ -268,6 +275,20 @@ Drawing picture(int number, double width, double height)
     const Canvas canvas{width, height};
     const Picture& p = kPictures[number - 1];
     return patch(canvas, p.sky_top, p.sky_low) + p.compose(canvas);
+}
+
+std::vector<Drawing> moving_parts(int number, double width, double height)
+{
+    const Canvas canvas{width, height};
+    const Picture& p = kPictures[number - 1];
+    std::vector<Drawing> parts{patch(canvas, p.sky_top, p.sky_low)};
+    if (number == 19) {
+        parts.push_back(sun_alone(canvas));
+        parts.push_back(sunny_pony(canvas));
+    } else {
+        parts.push_back(p.compose(canvas));
+    }
+    return parts;
 }
 
 }  // namespace zr::puzzle

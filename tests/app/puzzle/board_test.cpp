@@ -1,3 +1,4 @@
+#include "Classes/Animal.hpp"
 #include "puzzle_world.hpp"
 
 #include <algorithm>
@@ -148,6 +149,32 @@ TEST_F(BoardTest, TheBoardFillsTheScreensHeightAndIsCentredAcross)
             EXPECT_LE(r.x + r.w, app->services.layout.W + 0.5f);
             EXPECT_LE(r.y + r.h, app->services.layout.H + 0.5f) << w << "x" << h << " piece " << p->name;
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BoardTest, PicturesWithASkeletonMoveInPlaceOfTheStillPicture)
+{
+    start();
+    for (const std::string id : {"05", "19", "12"}) {
+        Puzzle& board = *play(id).board();
+        auto* animal = dynamic_cast<Animal*>(board.solution()->children().front().get());
+        EXPECT_EQ(animal != nullptr, id != "12") << id;
+        if (!animal) continue;
+        const PieceEntry& entry = *piece_table(app->resources, id)->find("Solution");
+        // The skeleton covers the still picture's rectangle, wherever the theme's offset puts its box.
+        const Rect drawn = animal->skeleton()->screen_bounds();
+        const Vec2 corner = on_screen(board, entry.x, entry.y);
+        const float k = board.layer().x_scale();
+        EXPECT_NEAR(drawn.x + drawn.w, corner.x + entry.w * k, 0.01f * entry.w * k) << id;
+        EXPECT_NEAR(drawn.y + drawn.h, corner.y + entry.h * k, 0.01f * entry.h * k) << id;
+        app->engine.run_for(3000ms);
+        board.say_my_name();
+        app->engine.run_for(600ms);
+        EXPECT_TRUE(animal->isAnimationActive()) << id;
     }
 }
 

@@ -33,6 +33,10 @@ struct PuzzleWorld : ::testing::Test {
     zr::PuzzlePlay& play(const std::string& id, int position = 1)
     {
         using namespace std::chrono_literals;
+        if (app->engine.scenes.current() == zr::kPuzzlePlay) {  // a held scene is entered, not built again
+            app->director.jumpToScene(zr::kPuzzleMenu);
+            app->engine.run_for(100ms);
+        }
         app->director.jumpToScene(zr::kPuzzlePlay,
                                   zr::SceneParams{.selected_object = id, .selected_object_index = position});
         app->engine.run_for(100ms);
