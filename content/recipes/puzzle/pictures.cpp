@@ -63,8 +63,10 @@ struct Picture {
 
 Drawing unicorn(const Canvas& c)
 {
-    return c.put(side_pony(cast::hero, pose::stand, Expression::happy), kSidePonyBounds, {.54, .53, .9}) +
-           c.put(flower(tone::aqua), {-30, -30, 60, 60}, {.2, .86, .1});
+    // This puzzle's pieces are given, and hold no backdrop: the unicorn alone fills them.
+    return c.put(side_pony(cast::hero, pose::prance, Expression::happy), kSidePonyBounds, {.43, .51, .97}) +
+           c.put(flower(tone::aqua), {-30, -30, 60, 60}, {.14, .88, .12}) +
+           c.put(flower(tone::pink), {-30, -30, 60, 60}, {.86, .86, .14});
 }
 Drawing pony(const Canvas& c)
 {
@@ -274,14 +276,14 @@ Drawing picture(int number, double width, double height)
 {
     const Canvas canvas{width, height};
     const Picture& p = kPictures[number - 1];
-    return patch(canvas, p.sky_top, p.sky_low) + p.compose(canvas);
+    return (number == 1 ? Drawing{} : patch(canvas, p.sky_top, p.sky_low)) + p.compose(canvas);
 }
 
 std::vector<Drawing> moving_parts(int number, double width, double height)
 {
     const Canvas canvas{width, height};
     const Picture& p = kPictures[number - 1];
-    std::vector<Drawing> parts{patch(canvas, p.sky_top, p.sky_low)};
+    std::vector<Drawing> parts{number == 1 ? Drawing{} : patch(canvas, p.sky_top, p.sky_low)};
     if (number == 19) {
         parts.push_back(sun_alone(canvas));
         parts.push_back(sunny_pony(canvas));
