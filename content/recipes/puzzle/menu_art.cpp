@@ -38,7 +38,7 @@ Drawing difficulty_panel()
         art += form(rounded_box(x, 0, 192, 192, 26), kCard, {0, 3});
         Drawing piece;
         if (card == 0) {
-            piece = clip(kPiece, place(picture(2, 1110, 880), {.x = -130, .y = -110, .scale = .22}));
+            piece = clip(kPiece, place(picture(2, 1110, 880), {.x = -150, .y = -118, .scale = .27}));
             piece += stroke(kPiece, colour::white, 5);
         } else {
             piece = form(kPiece, kWood);
@@ -47,12 +47,12 @@ Drawing difficulty_panel()
                     clip(kPiece, stroke(fmt::format("M-80,{}Q0,{} 100,{}", i * 26, i * 26 - 12, i * 26 + 4),
                                         kWood.shade, 5));
         }
-        art += place(piece, x + 92, 102, .95);
+        art += place(piece, x + 86, 106, .9);
         // Small and big pips say how many pieces: few on the left, fiddly on the right.
         const int pips = card == 0 ? 2 : 4;
         for (int i = 0; i < pips; ++i)
             art += place(fill(star_outline(11), Tone(tone::gold).fill, {tone::gold.line, 2}),
-                         x + 96 + (i - (pips - 1) / 2.0) * 26, 176);
+                         x + 170 - i * 24, 22);
     }
     return art;
 }
