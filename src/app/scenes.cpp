@@ -4,6 +4,9 @@
 #include "Scenes/Puzzle/scene_puzzle_pieces.hpp"
 #include "Scenes/Puzzle/scene_settings.hpp"
 #include "Scenes/landing.hpp"
+#include "Scenes/scene_languages.hpp"
+#include "Scenes/scene_parents.hpp"
+#include "Scenes/scene_privacy.hpp"
 #include "Scenes/transition_helper.hpp"
 
 namespace zr {
@@ -20,6 +23,9 @@ void register_scenes(SceneManager& scenes, Services& services)
 {
     scene<Landing>(scenes, services, kHomeScene);
     scene<TransitionHelper>(scenes, services, "Scenes.transition-helper");
+    scene<LanguagesScene>(scenes, services, "Scenes.scene-languages");
+    scene<ParentsScene>(scenes, services, "Scenes.scene-parents");
+    scene<PrivacyScene>(scenes, services, kPrivacyScene);
     scene<PuzzleMenu>(scenes, services, kPuzzleMenu);
     scene<PuzzlePlay>(scenes, services, kPuzzlePlay);
     scene<PuzzleSettings>(scenes, services, kPuzzleSettings);

@@ -1,5 +1,5 @@
 // The puzzle menu's own pictures: the difficulty panel with its two cards, the check marks, the settings
-// and close buttons, and the pointing hoof that shows the way to the next puzzle.
+// button, and the pointing hoof that shows the way to the next puzzle.
 #include "bake/recipe.hpp"
 #include "kit/curves.hpp"
 #include "kit/shapes.hpp"
@@ -71,13 +71,6 @@ Drawing gear()
     return art + place(fill(outline, colour::white) + oval(0, 0, 7, 7, tone::sky.fill), 27.5, 27.5);
 }
 
-Drawing close_button()
-{
-    Drawing art =
-        oval(25, 27, 23, 23, colour::ink, 0, .15) + place(form(circle(23), tone::rose, {0, 3}), 25, 24);
-    return art + stroke("M16,15L34,33M34,15L16,33", colour::white, 6);
-}
-
 // A white hoof in a sleeve of the hero's colours, pointing right.
 Drawing pointing_tip()
 {
@@ -98,7 +91,6 @@ const bake::Recipes kRecipes{[](bake::Registry& r) {
     add(r, "Assets/Interface/check-on.png", 25, 25, [] { return check_box(true); });
     add(r, "Assets/Interface/check-off.png", 25, 25, [] { return check_box(false); });
     add(r, "Assets/Interface/settings.png", 55, 55, gear);
-    add(r, "Assets/Interface/close.png", 50, 49, close_button);
     add(r, "Assets/Interface/pointing-tip.png", 95, 46, pointing_tip);
 }};
 
