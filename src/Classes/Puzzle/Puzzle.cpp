@@ -21,12 +21,24 @@ constexpr Ms kPulse = 200ms;
 constexpr int kPictureSounds = 18;
 constexpr Colour kSilhouetteDark{60 / 255.0f, 40 / 255.0f, 20 / 255.0f, 1};
 constexpr Colour kSilhouetteGlow{140 / 255.0f, 123 / 255.0f, 99 / 255.0f, 1};
+constexpr int kBurstTicks = 10, kStarsPerTick = 3;
+constexpr Ms kBurstTick = 10ms;
+const fx::EmitterOptions kSnapStars{.radiusRange = 60,
+                                    .thickness = 1,
+                                    .particleDuration = 800ms,
+                                    .initAlpha = 1,
+                                    .endAlpha = 0.3f,
+                                    .particleImage = "common/Images/star.png",
+                                    .particleImageWidth = 8,
+                                    .particleImageHeight = 8};
 
 }  // namespace
 
 Puzzle::Puzzle(Services& services, std::string id, BoardForm form)
-    : services_(services), id_(std::move(id)), form_(form)
+    : services_(services), id_(std::move(id)), form_(form),
+      stars_(std::make_unique<fx::StarBurst>(services, kSnapStars))
 {
+    stars_->setColor(fx::kRandomTint);
     layer_ = &add<Group>();
     auto& extent = layer_->add<RectShape>(kDesignWidth, kDesignHeight);
     extent.set_anchor(0, 0);
@@ -169,7 +181,7 @@ bool Puzzle::drag(PuzzlePiece& piece, const TouchEvent& e)
                            (e.position.y - e.start.y) / layer_->y_scale() + piece.markY);
         if (std::abs(piece.x() - piece.end_x) < kSnapDistance &&
             std::abs(piece.y() - piece.end_y) < kSnapDistance)
-            snap(piece);
+            snap(piece, e.position);
         break;
     case Phase::ended:
     case Phase::cancelled:  // a lost finger puts the piece down as a lifted one does
@@ -195,13 +207,26 @@ void Puzzle::release(PuzzlePiece& piece)
                                                   {.time = kSpringBack, .ease = Ease::out_elastic});
 }
 
-void Puzzle::snap(PuzzlePiece& piece)
+void Puzzle::burst(Vec2 at)
+{
+    // A group of its own on top of the board, in screen units; the stars end with it.
+    Group& group = add<Group>();
+    services_.engine.timers.after(
+        group, kBurstTick,
+        [this, &group, at](const TimerTick&) {
+            for (int i = 0; i < kStarsPerTick; ++i) stars_->emit(group, at.x, at.y);
+        },
+        kBurstTicks);
+}
+
+void Puzzle::snap(PuzzlePiece& piece, Vec2 touch)
 {
     services_.sound_controls.play_effect("click");
     piece.set_position(piece.end_x, piece.end_y);
     piece.accepting = false;
     piece.placed = true;
     piece.hasBegan = false;
+    burst(touch);
     piece.shadow->set_visible(false);
     services_.engine.touch.release_focus();
     if (--remaining_ == 0) {

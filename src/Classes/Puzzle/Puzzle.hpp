@@ -1,10 +1,12 @@
 #pragma once
 
+#include "Classes/Fx/emitter.hpp"
 #include "Classes/Puzzle/piece_table.hpp"
 #include "Classes/services.hpp"
 #include "platform/core/signal.hpp"
 #include "platform/display/picture.hpp"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -70,7 +72,8 @@ private:
     void intro();
     bool drag(PuzzlePiece& piece, const TouchEvent& e);
     void release(PuzzlePiece& piece);
-    void snap(PuzzlePiece& piece);
+    void snap(PuzzlePiece& piece, Vec2 touch);
+    void burst(Vec2 at);
     void animate_picture();
 
     Services& services_;
@@ -87,6 +90,7 @@ private:
     Colour colour_{1, 1, 1, 1};
     bool pulsing_ = false;
     std::vector<std::pair<TimedOverlay*, Watch>> holds_;
+    std::unique_ptr<fx::StarBurst> stars_;
 };
 
 }  // namespace zr

@@ -3,6 +3,7 @@
 #include "Classes/AnimalAnimation.hpp"
 #include "Classes/Background.hpp"
 #include "Classes/Button.hpp"
+#include "Classes/Fx/balloon_shower.hpp"
 #include "Classes/Puzzle/Puzzle.hpp"
 #include "Classes/Puzzle/piece_table.hpp"
 #include "Scenes/Puzzle/main_menu.hpp"
@@ -25,8 +26,21 @@ LastShown& last_shown()
 }
 
 constexpr float kHintWidth = 95, kHintHeight = 46;
+constexpr int kBalloonCount = 20;
+constexpr Ms kBalloonTick = 10ms;
+const fx::EmitterOptions kShower{.radiusRange = 100,
+                                 .thickness = 1,
+                                 .particleDuration = 5000ms,
+                                 .initAlpha = 1,
+                                 .endAlpha = 1,
+                                 .particleImage = std::nullopt,
+                                 .particleImageWidth = 85,
+                                 .particleImageHeight = 113};
 
 }  // namespace
+
+PuzzlePlay::PuzzlePlay(Services& services) : ActivityScene(services) {}
+PuzzlePlay::~PuzzlePlay() = default;
 
 void PuzzlePlay::create(const std::any& params)
 {
@@ -64,6 +78,9 @@ void PuzzlePlay::go_back()
 void PuzzlePlay::leaving()
 {
     if (board_ && board_alive_.alive()) board_->clean();
+    // The balloons sit on the stage, outside the view: they and their bodies go with the scene.
+    if (balloons_ && balloons_alive_.alive()) balloons_->remove();
+    balloons_ = nullptr;
 }
 
 void PuzzlePlay::completed()
@@ -86,7 +103,7 @@ void PuzzlePlay::reward()
 void PuzzlePlay::celebrate()
 {
     overlay_and_wait(kCheer, [this] { cheer(); });
-    overlay_and_wait(kBalloons);
+    overlay_and_wait(kBalloons, [this] { balloons(); });
     overlay_and_wait(kName, [this] { board_->say_my_name(); });
     overlay_and_wait(kFinish, [this] { finish(); });
 }
@@ -107,6 +124,22 @@ void PuzzlePlay::cheer()
     services_.sound_controls.prepare_effect(
         {{"cheer", services_.settings.lang_path + "cheer/" + names[pick] + ".mp3"}});
     services_.sound_controls.play_effectseq("cheer", "aplause");
+}
+
+void PuzzlePlay::balloons()
+{
+    if (!shower_) {
+        shower_ = std::make_unique<fx::BalloonShower>(services_, kShower, services_.engine.physics);
+        shower_->setColor(fx::kRandomTint);
+    }
+    if (!balloons_ || !balloons_alive_.alive()) {
+        balloons_ = &services_.engine.stage.add<Group>();
+        balloons_alive_ = balloons_->watch();
+    }
+    Group& group = *balloons_;
+    services_.engine.timers.after(
+        group, kBalloonTick,
+        [this, &group](const TimerTick&) { shower_->emit(group, 0.0f, services_.layout.H); }, kBalloonCount);
 }
 
 void PuzzlePlay::finish()

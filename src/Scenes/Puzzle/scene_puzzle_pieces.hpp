@@ -2,11 +2,15 @@
 
 #include "Scenes/activity_scene.hpp"
 
+#include <memory>
 #include <string>
 
 namespace zr {
 
 class Puzzle;
+namespace fx {
+class BalloonShower;
+}
 class SheetButton;
 
 enum class PlayPhase { playing, celebrating, finished };
@@ -15,7 +19,8 @@ enum class PlayPhase { playing, celebrating, finished };
 // the next puzzle. Back returns to the menu on the page of this puzzle.
 class PuzzlePlay : public ActivityScene {
 public:
-    using ActivityScene::ActivityScene;
+    explicit PuzzlePlay(Services& services);
+    ~PuzzlePlay() override;
     void create(const std::any& params) override;
 
     static constexpr Ms kRewardDelay = 2000ms;
@@ -36,6 +41,7 @@ private:
     void reward();
     void celebrate();
     void cheer();
+    void balloons();
     void finish();
     void show_next();
     void show_hint();
@@ -43,6 +49,9 @@ private:
 
     Puzzle* board_ = nullptr;
     Watch board_alive_;
+    std::unique_ptr<fx::BalloonShower> shower_;
+    Group* balloons_ = nullptr;  // above everything, so that balloons pop while the rest is held
+    Watch balloons_alive_;
     SheetButton* next_ = nullptr;
     std::string puzzle_;
     int position_ = 1;

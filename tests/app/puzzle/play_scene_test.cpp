@@ -65,11 +65,14 @@ TEST_F(PlaySceneTest, LeavingMidCelebrationLeavesNothingBehind)
     PuzzlePlay& scene = play("07", 24);
     past_intro();
     solve(*scene.board());
-    app->engine.run_for(300ms);
+    // On to the balloon shower, which flies above everything outside the scene's view.
+    for (int i = 0; i < 60 * 20 && app->engine.physics.bodies() == 0; ++i) app->engine.step();
+    ASSERT_GT(app->engine.physics.bodies(), 0u);
     app->director.jumpToScene(kPuzzleMenu, SceneParams{.bobject_index = 24});
     app->engine.run_for(2500ms);
     EXPECT_FALSE(app->backbutton.locked());
     EXPECT_EQ(app->overlays.live(), 0u);
+    EXPECT_EQ(app->engine.physics.bodies(), 0u);
     auto* menu = dynamic_cast<PuzzleMenu*>(app->engine.scenes.current_scene());
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->slider()->current(), 3) << "positions 21 to 30 are on page 3";
