@@ -195,8 +195,11 @@ Drawing house_picture(const Canvas& c)
 }
 Drawing boat_picture(const Canvas& c)
 {
-    return c.put(sitting_pony(cast::lavender, FrontFace::wink), kSittingPonyBounds, {.56, .5, .44}) +
-           c.put(boat(), {-230, -350, 460, 410}, {.5, .52, .84});
+    const Spot boat_spot{.5, .52, .84};
+    const double unit = boat_spot.height / 410;  // picture heights per boat unit; the boat's centre is 145 up
+    return c.put(boat(), {-230, -350, 460, 410}, boat_spot) +
+           c.put(sitting_pony(cast::lavender, FrontFace::wink), kSittingPonyBounds, {.62, .66, .4}) +
+           c.put(boat_hull(), {-230, -60, 460, 120}, {.5, .52 + 145 * unit, 120 * unit});
 }
 Drawing kite_picture(const Canvas& c)
 {
