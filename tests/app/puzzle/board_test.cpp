@@ -135,7 +135,9 @@ TEST_F(BoardTest, TheBoardFillsTheScreensHeightAndIsCentredAcross)
             best = std::min(best, std::chrono::steady_clock::now() - begun);
             app->engine.run_for(100ms);
         }
+#if !defined(__SANITIZE_ADDRESS__)  // the sanitizers' checks slow every decode several times over
         EXPECT_LT(best, 100ms) << "building the scene";
+#endif
         Puzzle& board = *dynamic_cast<PuzzlePlay&>(*app->engine.scenes.current_scene()).board();
         const Rect extent = board.layer().screen_bounds();
         EXPECT_NEAR(extent.h, app->services.layout.H, 0.5f);
