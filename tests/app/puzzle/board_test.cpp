@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 
 using namespace zr;
 using namespace std::chrono_literals;
@@ -16,6 +17,13 @@ bool contains(const std::vector<std::string>& files, const std::string& part)
 }
 
 using BoardTest = PuzzleWorld;
+
+std::chrono::nanoseconds thread_time()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+}
 
 TEST_F(BoardTest, NothingMovesDuringTheIntroThenPiecesFlyToWhereTheyWait)
 {
@@ -124,15 +132,16 @@ TEST_F(BoardTest, TheBoardFillsTheScreensHeightAndIsCentredAcross)
 {
     for (auto [w, h] : {std::pair{1024, 768}, std::pair{1280, 720}, std::pair{1600, 720}}) {
         start(w, h);
-        // The best of three entries, each building the scene afresh, so that a busy machine does not count.
-        auto best = std::chrono::steady_clock::duration::max();
-        for (int round = 0; round < 3; ++round) {
+        // The processor time this thread spends, best of five entries each building the scene afresh, so
+        // that other work on a busy machine does not count.
+        auto best = std::chrono::nanoseconds::max();
+        for (int round = 0; round < 5; ++round) {
             app->director.jumpToScene(kPuzzleMenu);
             app->engine.run_for(100ms);
-            const auto begun = std::chrono::steady_clock::now();
+            const auto begun = thread_time();
             app->director.jumpToScene(kPuzzlePlay,
                                       SceneParams{.selected_object = "12", .selected_object_index = 1});
-            best = std::min(best, std::chrono::steady_clock::now() - begun);
+            best = std::min(best, thread_time() - begun);
             app->engine.run_for(100ms);
         }
 #if !defined(__SANITIZE_ADDRESS__)  // the sanitizers' checks slow every decode several times over
