@@ -2,6 +2,9 @@
 
 #include "Scenes/Games/game_scenes.hpp"
 #include "Scenes/Memory/memory.hpp"
+#include "Scenes/Puzzle/main_menu.hpp"
+#include "Scenes/Puzzle/scene_puzzle_pieces.hpp"
+#include "Scenes/Puzzle/scene_settings.hpp"
 #include "Scenes/Shadow/main_menu.hpp"
 #include "Scenes/Shadow/shadow.hpp"
 #include "Scenes/landing.hpp"
@@ -32,6 +35,9 @@ void register_scenes(SceneManager& scenes, Services& services)
     scene<MemoryScene>(scenes, services, kMemoryScene);
     scene<ShadowMenu>(scenes, services, "Scenes.Shadow.main-menu");
     scene<ShadowScene>(scenes, services, "Scenes.Shadow.shadow");
+    scene<PuzzleMenu>(scenes, services, kPuzzleMenu);
+    scene<PuzzlePlay>(scenes, services, kPuzzlePlay);
+    scene<PuzzleSettings>(scenes, services, kPuzzleSettings);
 }
 
 std::map<std::string, std::string> shared_effects()

@@ -87,14 +87,14 @@ int even_up(double v)
 
 // Two bands along the longer side, split into cells; cells overlap by twice the dent so that a dent of one
 // piece always lies over its neighbour.
-std::vector<Box> bands(int number, int w, int h, int count, double dent)
+std::vector<Box> bands(int number, int w, int h, int count, double dent, double evenness)
 {
     const bool tall = h > w;
     const int along = tall ? h : w, across = tall ? w : h;
     const int first = count / 2 + count % 2, second = count / 2;
     const double half = dent + 6;
     // A little unevenness per puzzle, so that no two are cut alike.
-    const double lean = ((number * 37) % 11 - 5) / 100.0;
+    const double lean = ((number * 37) % 11 - 5) / 100.0 * evenness;
     const double split = across * (.5 + lean);
     std::vector<Box> cells;
     for (int band = 0; band < 2; ++band) {
@@ -185,9 +185,16 @@ CuttingPlan cutting_plan(int number)
     CuttingPlan plan{(kDesignWidth - w) / 2, (kDesignHeight - h) / 2, w, h, {}};
     for (int i = 0; i < shape.pieces; ++i)
         plan.pieces.push_back({std::to_string(i + 1), 0, 0, 0, 0, 0, 0, {}});
-    double dent = kLargestDent;
-    std::vector<Box> cells = bands(number, w, h, shape.pieces, dent);
-    while (!fits(cells) && dent > 8) cells = bands(number, w, h, shape.pieces, dent -= 4);
+    // Shallower curves, then evener bands, until every piece is within the largest size.
+    double dent = kLargestDent, evenness = 1;
+    std::vector<Box> cells = bands(number, w, h, shape.pieces, dent, evenness);
+    while (!fits(cells) && (dent > 8 || evenness > 0)) {
+        if (dent > 8)
+            dent -= 4;
+        else
+            evenness = std::max(0.0, evenness - .25), dent = kLargestDent;
+        cells = bands(number, w, h, shape.pieces, dent, evenness);
+    }
     plan = outlined(plan, cells, dent);
     place_waiting(plan);
     return plan;

@@ -63,8 +63,10 @@ struct Picture {
 
 Drawing unicorn(const Canvas& c)
 {
-    return c.put(side_pony(cast::hero, pose::stand, Expression::happy), kSidePonyBounds, {.54, .53, .9}) +
-           c.put(flower(tone::aqua), {-30, -30, 60, 60}, {.2, .86, .1});
+    // This puzzle's pieces are given, and hold no backdrop: the unicorn alone fills them.
+    return c.put(side_pony(cast::hero, pose::prance, Expression::happy), kSidePonyBounds, {.43, .51, .97}) +
+           c.put(flower(tone::aqua), {-30, -30, 60, 60}, {.14, .88, .12}) +
+           c.put(flower(tone::pink), {-30, -30, 60, 60}, {.86, .86, .14});
 }
 Drawing pony(const Canvas& c)
 {
@@ -84,6 +86,14 @@ Drawing pegasus(const Canvas& c)
 Drawing dragon(const Canvas& c)
 {
     return c.put(sitting_dragon(DragonFace::laughing, 20), kSittingDragonBounds, {.5, .52, .9});
+}
+Drawing sun_alone(const Canvas& c)
+{
+    return c.put(prop(PropKind::sun), kPropBounds, {.76, .24, .4});
+}
+Drawing sunny_pony(const Canvas& c)
+{
+    return c.put(sitting_pony(cast::hero, FrontFace::happy), kSittingPonyBounds, {.42, .58, .8});
 }
 Drawing castle_picture(const Canvas& c)
 {
@@ -164,8 +174,7 @@ Drawing moon_picture(const Canvas& c)
 }
 Drawing sun(const Canvas& c)
 {
-    return c.put(prop(PropKind::sun), kPropBounds, {.76, .24, .4}) +
-           c.put(sitting_pony(cast::hero, FrontFace::happy), kSittingPonyBounds, {.42, .58, .8});
+    return sun_alone(c) + sunny_pony(c);
 }
 Drawing cloud_picture(const Canvas& c)
 {
@@ -186,8 +195,11 @@ Drawing house_picture(const Canvas& c)
 }
 Drawing boat_picture(const Canvas& c)
 {
-    return c.put(sitting_pony(cast::lavender, FrontFace::wink), kSittingPonyBounds, {.56, .5, .44}) +
-           c.put(boat(), {-230, -350, 460, 410}, {.5, .52, .84});
+    const Spot boat_spot{.5, .52, .84};
+    const double unit = boat_spot.height / 410;  // picture heights per boat unit; the boat's centre is 145 up
+    return c.put(boat(), {-230, -350, 460, 410}, boat_spot) +
+           c.put(sitting_pony(cast::lavender, FrontFace::wink), kSittingPonyBounds, {.62, .66, .4}) +
+           c.put(boat_hull(), {-230, -60, 460, 120}, {.5, .52 + 145 * unit, 120 * unit});
 }
 Drawing kite_picture(const Canvas& c)
 {
@@ -267,7 +279,21 @@ Drawing picture(int number, double width, double height)
 {
     const Canvas canvas{width, height};
     const Picture& p = kPictures[number - 1];
-    return patch(canvas, p.sky_top, p.sky_low) + p.compose(canvas);
+    return (number == 1 ? Drawing{} : patch(canvas, p.sky_top, p.sky_low)) + p.compose(canvas);
+}
+
+std::vector<Drawing> moving_parts(int number, double width, double height)
+{
+    const Canvas canvas{width, height};
+    const Picture& p = kPictures[number - 1];
+    std::vector<Drawing> parts{number == 1 ? Drawing{} : patch(canvas, p.sky_top, p.sky_low)};
+    if (number == 19) {
+        parts.push_back(sun_alone(canvas));
+        parts.push_back(sunny_pony(canvas));
+    } else {
+        parts.push_back(p.compose(canvas));
+    }
+    return parts;
 }
 
 }  // namespace zr::puzzle

@@ -15,6 +15,7 @@ using namespace kit;
 
 constexpr Colour kShadowColour{0xB4A2C8};
 constexpr Colour kGrain{0xD8CBBE};
+constexpr double kSeamOverlap = 1.5;  // design units
 
 std::string folder_of(int number)
 {
@@ -37,8 +38,15 @@ Drawing piece_of(const Drawing& whole, const CuttingPlan& plan, std::size_t inde
         fmt::format("<mask id=\"{}\" maskUnits=\"userSpaceOnUse\" x=\"-20\" y=\"-20\" width=\"{}\" "
                     "height=\"{}\"><path d=\"{}\" fill=\"#fff\"/>",
                     id, plan.w + 40, plan.h + 40, plan.pieces[index].outline);
-    for (std::size_t j = 0; j < index; ++j)
+    std::string seams;
+    for (std::size_t j = 0; j < index; ++j) {
         mask += fmt::format("<path d=\"{}\" fill=\"#000\"/>", plan.pieces[j].outline);
+        seams += fmt::format("<path d=\"{}\" fill=\"none\" stroke=\"#fff\" stroke-width=\"{}\"/>",
+                             plan.pieces[j].outline, kSeamOverlap * 2);
+    }
+    // A hair over the line into the pieces before it, within its own outline, so that no seam shows
+    // between placed pieces where both edges are soft.
+    if (!seams.empty()) mask += clip(plan.pieces[index].outline, seams);
     return mask + fmt::format("</mask><g mask=\"url(#{})\">{}</g>", id, whole);
 }
 
@@ -89,10 +97,15 @@ void add_puzzle(bake::Registry& r, int number)
             return document(plan.w, plan.h, solution(number, plan));
         }});
     r.add(bake::PictureRecipe{
-        .path = folder + "/Shadow.png", .width = plan.w / 2, .height = plan.h / 2, .svg = [number, plan] {
-            const Rect all{-10, -10, double(plan.w) + 20, double(plan.h) + 20};
-            return document(plan.w, plan.h, silhouette(solution(number, plan), kShadowColour, all));
-        }});
+        .path = folder + "/Shadow.png",
+        .width = plan.w / 2,
+        .height = plan.h / 2,
+        .svg =
+            [number, plan] {
+                const Rect all{-10, -10, double(plan.w) + 20, double(plan.h) + 20};
+                return document(plan.w, plan.h, silhouette(solution(number, plan), kShadowColour, all));
+            },
+        .hd_twin = false});  // a soft silhouette needs no fine twin, and the board opens faster without
     for (std::size_t i = 0; i < plan.pieces.size(); ++i) {
         const PlannedPiece& p = plan.pieces[i];
         const Area area = area_of(plan, p);

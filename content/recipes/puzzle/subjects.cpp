@@ -89,7 +89,12 @@ Drawing boat()
     Drawing art = form("M-20,-60V-330L170,-80Z", tone::snow);
     art += form("M-30,-70V-280L-180,-80Z", tone::rose);
     art += stroke("M-25,-50V-340", tone::cocoa.line, 9);
-    art += form("M-220,-50H220C190,30 120,50 0,50C-120,50 -190,30 -220,-50Z", tone::sky);
+    return art;
+}
+
+Drawing boat_hull()
+{
+    Drawing art = form("M-220,-50H220C190,30 120,50 0,50C-120,50 -190,30 -220,-50Z", tone::sky);
     for (int i = 0; i < 3; ++i) art += oval(-90 + 90 * i, -10, 14, 14, tone::snow.fill);
     return art;
 }

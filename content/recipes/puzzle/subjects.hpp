@@ -13,7 +13,9 @@ Drawing butterfly(const kit::Tone& wings);
 Drawing carriage();
 Drawing moon();
 Drawing house();
+// The boat's mast and sails; its hull goes over whoever sits in it.
 Drawing boat();
+Drawing boat_hull();
 Drawing kite();
 Drawing ball();
 Drawing bird(const kit::Tone& feathers);
