@@ -1,5 +1,7 @@
 #include "app/scenes.hpp"
 
+#include "Scenes/Jigsaw/JigsawBoard.hpp"
+#include "Scenes/Jigsaw/JigsawMenu.hpp"
 #include "Scenes/landing.hpp"
 #include "Scenes/transition_helper.hpp"
 
@@ -17,6 +19,9 @@ void register_scenes(SceneManager& scenes, Services& services)
 {
     scene<Landing>(scenes, services, kHomeScene);
     scene<TransitionHelper>(scenes, services, "Scenes.transition-helper");
+    scene<jigsaw::JigsawMenu>(scenes, services, jigsaw::kMenuScene);
+    scene<jigsaw::JigsawBoard>(scenes, services, jigsaw::kBoardScene);
+    scene<jigsaw::JigsawReentry>(scenes, services, jigsaw::kReentryScene);
 }
 
 std::map<std::string, std::string> shared_effects()
