@@ -24,14 +24,6 @@ std::string rounded(double x, double y, double w, double h, double r)
                        y + h - r, y + r, r, r, x + r, y);
 }
 
-// A frame shape with scalloped corners: where it is opaque the photograph shows.
-std::string scalloped(double w, double h, double r)
-{
-    return fmt::format("M{0},0H{1}A{2},{2} 0 0 0 {3},{2}V{4}A{2},{2} 0 0 0 {1},{5}H{0}A{2},{2} 0 0 0 0,{4}V{2}"
-                       "A{2},{2} 0 0 0 {0},0Z",
-                       r, w - r, r, w, h - r, h);
-}
-
 bake::PictureRecipe picture(std::string path, int w, int h, std::function<Drawing()> art)
 {
     return {.path = std::move(path), .width = w, .height = h, .svg = [w, h, art = std::move(art)] {
@@ -87,7 +79,7 @@ Drawing label(std::string_view words, int w, int h)
 void add_board_art(bake::Registry& registry)
 {
     registry.add(picture("Assets/jigsaw/panel.png", 535, 405, [] { return fill(rounded(0, 0, 535, 405, 14), Colour{0xFFFFFF}); }));
-    registry.add(picture("Assets/jigsaw/panel-end.png", 535, 405, [] { return fill(scalloped(535, 405, 22), Colour{0xFFFFFF}); }));
+    registry.add(picture("Assets/jigsaw/panel-end.png", 535, 405, [] { return fill(rounded(0, 0, 535, 405, 14), Colour{0xFFFFFF}); }));
     registry.add(picture("Assets/jigsaw/Common/star.png", 32, 32, [] {
         return fill(star_outline(16, 17, 15, 6.5), Colour{0xFFFFFF}) + glow(16, 17, 7, 7, Colour{0xFFFFFF}, .9);
     }));
@@ -100,12 +92,10 @@ void add_board_art(bake::Registry& registry)
     for (auto [path, colour] : {std::pair{"Assets/jigsaw/Common/frame-white.png", Colour{0xFFFFFF}},
                                 std::pair{"Assets/jigsaw/Common/frame-green.png", Colour{0x6FD07A}}}) {
         registry.add(picture(path, 176, 132, [colour] {
-            const std::string outer = rounded(1, 1, 174, 130, 12), window = rounded(5, 5, 166, 122, 8);
-            return fill(outer + window, colour, {.colour = Colour{0x8E6AB8}, .width = 2}) +
-                   stroke(window, Colour{0x8E6AB8}, 1.4);
+            return stroke(rounded(3.5, 3.5, 169, 125, 10), Colour{0x8E6AB8}, 7) +
+                   stroke(rounded(3.5, 3.5, 169, 125, 10), colour, 4.5);
         }));
     }
-    // The fill rule of a frame's two outlines leaves its window open.
     registry.add(picture("Assets/Interface/scroll-base.png", 148, 200, [] {
         return box(0, 0, 148, 200, Gradient{Colour{0xF5E4CF}, Colour{0xEBD3B8}}) + box(0, 0, 5, 200, kWoodLight) +
                box(0, 0, 2, 200, kWood);
@@ -113,7 +103,7 @@ void add_board_art(bake::Registry& registry)
     registry.add(picture("Assets/Interface/slider-bg.png", 8, 100, [] { return fill(rounded(0, 0, 8, 100, 4), Colour{0xD9BFA2}); }));
     registry.add(picture("Assets/Interface/scroll-handle.png", 7, 42, [] { return fill(rounded(0, 0, 7, 42, 3.5), kBerry); }));
     registry.add(picture("Assets/Interface/jigsaw-shadow.png", 110, 110, [] {
-        return glow(55, 55, 50, 44, Colour{0x9A7A64}, .8, .3);
+        return glow(50, 50, 40, 36, Colour{0xB89A84}, .45, .3);
     }));
     registry.add(picture("Assets/jigsaw/Common/settings.png", 55, 55, [] {
         Drawing gear;

@@ -1,5 +1,7 @@
 #include "Classes/Jigsaw/JigsawPiece.hpp"
 
+#include "platform/display/container.hpp"
+
 namespace zr::jigsaw {
 
 JigsawPiece::JigsawPiece(const BoardGeometry& g, PictureRef flat, PictureRef mask, PictureRef edge, int c, int r)
@@ -8,7 +10,10 @@ JigsawPiece::JigsawPiece(const BoardGeometry& g, PictureRef flat, PictureRef mas
     set_anchor(0, 0);
     const float half = g.allowance / 2;
     // The picture, moved so that the cell's part of the picture area lies under the piece's cell.
-    Group& cut = group().add<Group>();
+    // The window keeps touches off the parts of the picture that lie outside the piece.
+    Container& window = group().add<Container>(g.piece_width, g.piece_height);
+    window.set_anchor(0, 0);
+    Group& cut = window.add<Group>();
     Picture& part = cut.add<Picture>(std::move(flat), BoardGeometry::kPanelWidth, BoardGeometry::kPanelHeight);
     part.set_anchor(0, 0);
     part.set_position(half - BoardGeometry::kMargin - g.cell_width * static_cast<float>(c),

@@ -20,7 +20,12 @@ constexpr float kTrayWidth = 168;  // the tray and its gap, beside the board
 constexpr Ms kHintWait = 2000ms;
 constexpr Ms kHintBlink = 1000ms;
 constexpr Colour kPictureAreaColour{215 / 255.f, 196 / 255.f, 185 / 255.f, 1};
-const JigsawEntry kDefaultEntry{.name = "frog", .x = 307, .y = 174};
+// Opened without a picture, the board shows the theme's first one.
+JigsawEntry first_entry()
+{
+    const JigsawPicture& first = themeConf().jigsaw.front();
+    return {.name = first.name, .x = first.x, .y = first.y};
+}
 
 }  // namespace
 
@@ -38,10 +43,10 @@ void JigsawBoard::create(const std::any& params)
     const SceneParams* p = scene_params(params);
     if (p && p->selected_object_index) {
         index_ = *p->selected_object_index;
-        entry_ = p->selected_object_data.value_or(kDefaultEntry);
+        entry_ = p->selected_object_data.value_or(first_entry());
     } else {
         index_ = 1;
-        entry_ = kDefaultEntry;
+        entry_ = first_entry();
     }
     animations_ = std::make_unique<Animations>(services_.engine, services_.layout.W, services_.layout.H);
     flat_ = flat_picture(services_, entry_, true);
@@ -121,6 +126,7 @@ void JigsawBoard::make_pieces()
             const PictureRef mask = services_.pictures.picture(mask_path(size_, e));
             const PictureRef edge = services_.pictures.picture(edge_path(size_, e));
             JigsawPiece& piece = piece_layer_->add<JigsawPiece>(g_, flat_, mask, edge, c, r);
+            piece.set_anchor(0, 0);  // after it is added, which gives it the default anchor
             piece.end_x = g_.cell_width * static_cast<float>(c);
             piece.end_y = g_.cell_height * static_cast<float>(r) + yoffset_ - 30;
             piece.set_scale(g_.tray_scale);
@@ -302,11 +308,11 @@ void JigsawBoard::leaving()
 
 void JigsawBoard::destroy()
 {
-    if (final_) final_->clean();
-    if (tray_) tray_->clean();
+    // Everything built here belongs to the view and goes with it; only the references are dropped.
     pieces_.clear();
     all_pieces_.clear();
-    services_.engine.tweens.cancel_all();
+    final_ = nullptr, label_ = nullptr, card_ = nullptr, fx_ = nullptr, tray_ = nullptr;
+    panel_ = nullptr, piece_layer_ = nullptr, outline_layer_ = nullptr, blinking_ = nullptr;
 }
 
 }  // namespace zr::jigsaw
