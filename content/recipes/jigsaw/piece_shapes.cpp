@@ -41,16 +41,19 @@ std::string side(Point from, Point to, int sign, double allowance)
     const double length = std::hypot(to.x - from.x, to.y - from.y);
     const Point d{(to.x - from.x) / length, (to.y - from.y) / length};
     const Point out{d.y * sign, -d.x * sign};
-    const double reach = kTabReach * allowance, radius = kHeadRadius * allowance, neck = kNeckHalf * allowance;
+    const double reach = kTabReach * allowance, radius = kHeadRadius * allowance,
+                 neck = kNeckHalf * allowance;
     const double centre = reach - radius;
     const double join = centre - std::sqrt(radius * radius - neck * neck);
     auto at = [&](double along, double up) {
         return Point{from.x + d.x * along + out.x * up, from.y + d.y * along + out.y * up};
     };
     const double mid = length / 2;
-    const Point a = at(mid - neck, 0), b = at(mid - neck, join), c = at(mid + neck, join), e = at(mid + neck, 0);
-    return fmt::format("L{:.2f},{:.2f}L{:.2f},{:.2f}A{:.2f},{:.2f} 0 1 {} {:.2f},{:.2f}L{:.2f},{:.2f}L{:.2f},{:.2f}",
-                       a.x, a.y, b.x, b.y, radius, radius, sign > 0 ? 1 : 0, c.x, c.y, e.x, e.y, to.x, to.y);
+    const Point a = at(mid - neck, 0), b = at(mid - neck, join), c = at(mid + neck, join),
+                e = at(mid + neck, 0);
+    return fmt::format(
+        "L{:.2f},{:.2f}L{:.2f},{:.2f}A{:.2f},{:.2f} 0 1 {} {:.2f},{:.2f}L{:.2f},{:.2f}L{:.2f},{:.2f}", a.x,
+        a.y, b.x, b.y, radius, radius, sign > 0 ? 1 : 0, c.x, c.y, e.x, e.y, to.x, to.y);
 }
 
 std::string outline(const Grid& g, const Sides& s)
@@ -90,7 +93,9 @@ void add_grid(bake::Registry& registry, const Grid& g)
                                 .path = "Assets/jigsaw/pieces/" + folder + name,
                                 .width = width,
                                 .height = height,
-                                .svg = [=] { return document(width, height, fill(shape, Colour{0xFFFFFF})); }});
+                                .svg = [=] {
+                                    return document(width, height, fill(shape, Colour{0xFFFFFF}));
+                                }});
                             registry.add(bake::PictureRecipe{
                                 .path = "Assets/jigsaw/effect/" + folder + name,
                                 .width = width,

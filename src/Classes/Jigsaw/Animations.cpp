@@ -123,7 +123,8 @@ void Animations::shake2(Node& node, Ms delay)
     const float y0 = node.y();
     const E b = E::out_back;
     run(node, delay, true,
-        {{to(scale(1.05f, {.y = y0 - 50}), 625, b), to(scale(1.1f, {.y = y0 - 40, .rotation = -4.0f}), 375, b),
+        {{to(scale(1.05f, {.y = y0 - 50}), 625, b),
+          to(scale(1.1f, {.y = y0 - 40, .rotation = -4.0f}), 375, b),
           to(scale(1.1f, {.y = y0 - 40, .rotation = 7.0f}), 250, b),
           to(scale(1.05f, {.y = y0 - 40, .rotation = -6.0f}), 375, b),
           to(scale(1.1f, {.y = y0 - 40, .rotation = 4.0f}), 300, b),
@@ -138,16 +139,16 @@ Chain wobble(std::initializer_list<std::pair<float, int>> turns, float time_scal
     Chain c;
     for (auto [angle, ms] : turns) {
         c.push_back({.to = {.rotation = angle},
-                     .time = std::chrono::duration_cast<Ms>(std::chrono::duration<float, std::milli>(ms * time_scale)),
+                     .time = std::chrono::duration_cast<Ms>(
+                         std::chrono::duration<float, std::milli>(ms * time_scale)),
                      .ease = E::linear,
                      .wait = 0ms,
                      .set = {}});
     }
     return c;
 }
-constexpr std::initializer_list<std::pair<float, int>> kWobble{{20, 200}, {-13, 150}, {11, 190}, {-20, 120},
-                                                                {17, 150},  {-15, 100}, {17, 150}, {-15, 100},
-                                                                {0, 250}};
+constexpr std::initializer_list<std::pair<float, int>> kWobble{
+    {20, 200}, {-13, 150}, {11, 190}, {-20, 120}, {17, 150}, {-15, 100}, {17, 150}, {-15, 100}, {0, 250}};
 }  // namespace
 
 void Animations::shake3(Node& node, Ms delay)
@@ -159,8 +160,9 @@ void Animations::shake_no(Node& node, Ms delay)
 {
     // The wobble of shake3 at about half the angles and 0.35 of the time.
     run(node, delay, true,
-        {wobble({{10, 200}, {-6, 150}, {5, 190}, {-10, 120}, {8, 150}, {-7, 100}, {8, 150}, {-7, 100}, {0, 250}},
-                .35f)});
+        {wobble(
+            {{10, 200}, {-6, 150}, {5, 190}, {-10, 120}, {8, 150}, {-7, 100}, {8, 150}, {-7, 100}, {0, 250}},
+            .35f)});
 }
 
 void Animations::shake4(Node& node, Ms delay)
@@ -168,7 +170,8 @@ void Animations::shake4(Node& node, Ms delay)
     const Start s = start(node);
     const E x = E::out_expo;
     run(node, delay, true,
-        {{to({.rotation = -30.0f}, 315, x), to(scale(.75f, {.x = s.x0 + 30, .y = s.y0 - 40, .rotation = 30.0f}), 315, x),
+        {{to({.rotation = -30.0f}, 315, x),
+          to(scale(.75f, {.x = s.x0 + 30, .y = s.y0 - 40, .rotation = 30.0f}), 315, x),
           to(scale(1, {.x = s.x0, .y = s.y0, .rotation = 0.0f}), 1350, x), to({.rotation = 30.0f}, 315, x),
           to(scale(.75f, {.x = s.x0 - 30, .y = s.y0 - 40, .rotation = -30.0f}), 315, x),
           to(scale(1, {.x = s.x0, .y = s.y0, .rotation = 0.0f}), 1350, x)}});

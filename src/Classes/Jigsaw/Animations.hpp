@@ -67,7 +67,8 @@ private:
     // Plays the tracks together; the end of track `last` clears the busy flag. `guarded` members skip a busy
     // node. The delay is added before the first step of every track.
     void run(Node& node, Ms delay, bool guarded, std::vector<Chain> tracks, std::size_t last = 0);
-    void run_chain(Node& node, std::shared_ptr<const Chain> chain, std::size_t at, std::function<void()> done);
+    void run_chain(Node& node, std::shared_ptr<const Chain> chain, std::size_t at,
+                   std::function<void()> done);
     Start start(const Node& node) const;
     void set_busy(const Node& node, bool busy);
     int r() { return engine_.random.between(5, 10); }

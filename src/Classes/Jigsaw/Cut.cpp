@@ -28,8 +28,8 @@ std::vector<Edges> cut_grid(int columns, int rows, Random& random)
 
 std::string piece_name(const Edges& e)
 {
-    return "puzzle_" + std::to_string(e.top) + "_" + std::to_string(e.right) + "_" + std::to_string(e.bottom) +
-           "_" + std::to_string(e.left) + ".png";
+    return "puzzle_" + std::to_string(e.top) + "_" + std::to_string(e.right) + "_" +
+           std::to_string(e.bottom) + "_" + std::to_string(e.left) + ".png";
 }
 
 namespace {
@@ -51,7 +51,8 @@ std::string edge_path(const GridSize& size, const Edges& e)
 
 BoardGeometry BoardGeometry::of(const GridSize& size)
 {
-    const float cw = kPictureWidth / static_cast<float>(size.x), ch = kPictureHeight / static_cast<float>(size.y);
+    const float cw = kPictureWidth / static_cast<float>(size.x),
+                ch = kPictureHeight / static_cast<float>(size.y);
     const float t = static_cast<float>(size.node) * kScale;
     return {.columns = size.x,
             .rows = size.y,

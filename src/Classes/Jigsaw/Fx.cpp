@@ -38,7 +38,8 @@ void Fx::play_smily()
 
 void Fx::play_baloons()
 {
-    services_.engine.timers.after(*this, kBalloonEvery, [this](const TimerTick&) { emit_balloon(); }, kBalloons);
+    services_.engine.timers.after(
+        *this, kBalloonEvery, [this](const TimerTick&) { emit_balloon(); }, kBalloons);
     services_.engine.tweens.wait(*this, kShowLength, [this] { onFXEnded.emit(); });
 }
 
@@ -79,24 +80,28 @@ void EdgeEmitter::emit(Services& services, Node& group, float x, float y, float 
     if (!isactive) return;
     Random& random = services.engine.random;
     const float angle = static_cast<float>(random.between(0, 359));
-    const float distance = static_cast<float>(random.between(radiusRange - 0.3 * radiusRange, radiusRange + 0.3 * radiusRange));
+    const float distance =
+        static_cast<float>(random.between(radiusRange - 0.3 * radiusRange, radiusRange + 0.3 * radiusRange));
     const Vec2 from = edge_start(random, x, y, w, h);
     const float rad = angle * 3.14159265f / 180;
     const Vec2 target{from.x + std::cos(rad) * distance, from.y + std::sin(rad) * distance};
-    Picture& star = group.add<Picture>(services.pictures.picture(particleImage), particleImageWidth, particleImageHeight);
+    Picture& star =
+        group.add<Picture>(services.pictures.picture(particleImage), particleImageWidth, particleImageHeight);
     star.set_anchor(0.5f, 0.5f);
     star.set_position(from.x, from.y);
     star.set_blend(Blend::add);
     star.set_scale(0.5f + static_cast<float>(random.between(0, 10)) / 10);
     star.set_rotation(angle);
-    star.set_tint(static_cast<float>(random.between(0, 255)) / 255, static_cast<float>(random.between(0, 255)) / 255,
+    star.set_tint(static_cast<float>(random.between(0, 255)) / 255,
+                  static_cast<float>(random.between(0, 255)) / 255,
                   static_cast<float>(random.between(0, 255)) / 255);
-    services.engine.tweens.to(star,
-                              {.x = target.x,
-                               .y = target.y,
-                               .rotation = static_cast<float>(random.between(0, 255)),
-                               .alpha = endAlpha},
-                              {.time = particleDuration, .ease = Ease::out_quad, .on_complete = [&star] { star.remove(); }});
+    services.engine.tweens.to(
+        star,
+        {.x = target.x,
+         .y = target.y,
+         .rotation = static_cast<float>(random.between(0, 255)),
+         .alpha = endAlpha},
+        {.time = particleDuration, .ease = Ease::out_quad, .on_complete = [&star] { star.remove(); }});
 }
 
 }  // namespace zr::jigsaw

@@ -4,7 +4,8 @@
 
 namespace zr::jigsaw {
 
-JigsawPiece::JigsawPiece(const BoardGeometry& g, PictureRef flat, PictureRef mask, PictureRef edge, int c, int r)
+JigsawPiece::JigsawPiece(const BoardGeometry& g, PictureRef flat, PictureRef mask, PictureRef edge, int c,
+                         int r)
     : Snapshot(g.piece_width, g.piece_height), column(c), row(r)
 {
     set_anchor(0, 0);
@@ -14,7 +15,8 @@ JigsawPiece::JigsawPiece(const BoardGeometry& g, PictureRef flat, PictureRef mas
     Container& window = group().add<Container>(g.piece_width, g.piece_height);
     window.set_anchor(0, 0);
     Group& cut = window.add<Group>();
-    Picture& part = cut.add<Picture>(std::move(flat), BoardGeometry::kPanelWidth, BoardGeometry::kPanelHeight);
+    Picture& part =
+        cut.add<Picture>(std::move(flat), BoardGeometry::kPanelWidth, BoardGeometry::kPanelHeight);
     part.set_anchor(0, 0);
     part.set_position(half - BoardGeometry::kMargin - g.cell_width * static_cast<float>(c),
                       half - BoardGeometry::kMargin - g.cell_height * static_cast<float>(r));

@@ -13,7 +13,8 @@ constexpr float kHandleHeight = 42, kHandleTop = 8;
 constexpr Ms kFlickTime = 200ms;  // a release sooner than this after touch-down is a flick
 }  // namespace
 
-PieceMenu::PieceMenu(Services& services, std::vector<JigsawPiece*>& pieces, float piece_height, float tray_scale)
+PieceMenu::PieceMenu(Services& services, std::vector<JigsawPiece*>& pieces, float piece_height,
+                     float tray_scale)
     : services_(services), pieces_(pieces), slot_height_(piece_height * tray_scale), H_(services.layout.H)
 {
     area_ = &add<RectShape>(kWidth, H_ + 100);
@@ -27,7 +28,8 @@ PieceMenu::PieceMenu(Services& services, std::vector<JigsawPiece*>& pieces, floa
     stripe_ = &add<Picture>(services.pictures.picture("Assets/Interface/slider-bg.png"), 8, H_ - 15);
     stripe_->set_anchor(0, 0);
     stripe_->set_position(96.5f, 8);
-    handle_ = &add<Picture>(services.pictures.picture("Assets/Interface/scroll-handle.png"), 7, kHandleHeight);
+    handle_ =
+        &add<Picture>(services.pictures.picture("Assets/Interface/scroll-handle.png"), 7, kHandleHeight);
     handle_->set_anchor(0, 0);
     handle_->set_position(96.5f, 0);
 
@@ -92,7 +94,8 @@ bool PieceMenu::scroll(const TouchEvent& e)
             const float d = std::abs(*down_y_ - e.position.y);
             const float direction = e.position.y <= *down_y_ ? 1.0f : -1.0f;
             const float target = std::clamp(content_->y() - 3 * d * direction, low, 0.0f);
-            flick_ = services_.engine.tweens.to(*content_, {.y = target}, {.time = 750ms, .ease = Ease::out_expo});
+            flick_ =
+                services_.engine.tweens.to(*content_, {.y = target}, {.time = 750ms, .ease = Ease::out_expo});
             hadBegan_ = false;
         }
         break;
@@ -119,7 +122,8 @@ void PieceMenu::remove_piece(int slot)
             services_.engine.tweens.to(piece, {.y = piece.oldy}, {.time = 500ms, .ease = Ease::out_expo});
         }
         if (piece.shadow) {
-            services_.engine.tweens.to(*piece.shadow, {.y = piece.oldy}, {.time = 500ms, .ease = Ease::out_expo});
+            services_.engine.tweens.to(*piece.shadow, {.y = piece.oldy},
+                                       {.time = 500ms, .ease = Ease::out_expo});
         }
     }
     if (slot != n) height_ -= slot_height_;

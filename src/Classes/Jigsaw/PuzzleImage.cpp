@@ -18,18 +18,26 @@ std::string folder()
     return std::string("Assets/") + current_teheme + "/Jigsaw/Puzzles/";
 }
 
-// The figure over the background at the background's own twin scale.
-std::optional<Image> compose(Services& services, const JigsawEntry& entry, float& twin)
+// A picture file at its base size: the composition is kept at the design's own size whatever the screen.
+std::optional<Image> load_base(Services& services, const std::string& path)
 {
-    const PictureRef bg = services.pictures.picture(background_path(entry));
-    const PictureRef figure = services.pictures.picture(figure_path(entry));
-    if (!bg || bg->pixels().empty()) return std::nullopt;
-    Image out = bg->pixels();
-    twin = bg->twin_scale();
-    if (figure && !figure->pixels().empty()) {
-        const float scale = bg->twin_scale() / figure->twin_scale();
-        draw_over(out, figure->pixels(), static_cast<int>(std::lround(entry.x * twin)),
-                  static_cast<int>(std::lround(entry.y * twin)), scale);
+    const std::optional<std::filesystem::path> file = services.resources.find(path);
+    std::optional<Image> image = file ? gfx::load_image(*file) : std::nullopt;
+    if (!image || image->empty()) {
+        services.failures.report_missing(path);
+        return std::nullopt;
+    }
+    return image;
+}
+
+// The figure over the background, at the design's size.
+std::optional<Image> compose(Services& services, const JigsawEntry& entry)
+{
+    std::optional<Image> out = load_base(services, background_path(entry));
+    if (!out) return std::nullopt;
+    if (const std::optional<Image> figure = load_base(services, figure_path(entry))) {
+        draw_over(*out, *figure, static_cast<int>(std::lround(entry.x)),
+                  static_cast<int>(std::lround(entry.y)));
     }
     return out;
 }
@@ -47,9 +55,9 @@ PictureRef read_cache(const std::filesystem::path& file, const std::string& name
     return PictureCache::adopt(name, std::move(*image), twin);
 }
 
-void write_cache(const std::filesystem::path& file, const Image& image, float twin)
+void write_cache(const std::filesystem::path& file, const Image& image)
 {
-    const std::optional<std::string> bytes = encode_png(twin > 1.5f ? halved(image) : image);
+    const std::optional<std::string> bytes = encode_png(image);
     if (!bytes) return;
     if (const auto fault = replace_file(file, *bytes)) log("jigsaw", "cache not saved: " + fault->message());
 }
@@ -74,14 +82,15 @@ std::string cache_name(const std::string& theme, const JigsawEntry& entry)
 PictureRef flat_picture(Services& services, const JigsawEntry& entry, bool cached)
 {
     const std::string name = cache_name(current_teheme, entry);
-    const std::optional<std::filesystem::path> file = cached ? services.resources.cache_file(name) : std::nullopt;
+    const std::optional<std::filesystem::path> file =
+        cached ? services.resources.cache_file(name) : std::nullopt;
     if (file) {
         if (PictureRef hit = read_cache(*file, "cache/" + name)) return hit;
     }
-    float twin = 1;
-    std::optional<Image> image = compose(services, entry, twin);
+    std::optional<Image> image = compose(services, entry);
     if (!image) return nullptr;
-    if (file) write_cache(*file, *image, twin);
+    const float twin = static_cast<float>(image->width) / kDesignWidth;
+    if (file) write_cache(*file, *image);
     return PictureCache::adopt("composed/" + name, std::move(*image), twin);
 }
 

@@ -19,7 +19,7 @@ inline constexpr float kDesignWidth = 1024, kDesignHeight = 768;
 
 // The figure laid over its background, as one flat picture of the 1024 x 768 design. With `cached`, a cache
 // file is read when it can be, and written (replaced atomically) when it cannot: a damaged or missing file
-// is composed anew. The cache keeps at most the design's own pixel size, so that it stays small and quick.
+// is composed anew. The picture keeps the design's own pixel size, so that it is made and read quickly.
 PictureRef flat_picture(Services& services, const JigsawEntry& entry, bool cached);
 
 // A flat picture shown at width x height, its top-left corner at the node's origin.
@@ -29,7 +29,8 @@ Picture& add_flat(Node& parent, PictureRef flat, float width, float height);
 // as a live picture that hops when it is touched.
 class FinalImage : public Group {
 public:
-    FinalImage(Services& services, Animations& animations, const JigsawEntry& entry, float width, float height);
+    FinalImage(Services& services, Animations& animations, const JigsawEntry& entry, float width,
+               float height);
 
     void shake();
     void pop();

@@ -51,8 +51,8 @@ Settings::Settings(Services& services) : services_(services)
     shade.on_tap([](const TapEvent&) { return true; });
 
     Group& panel = add<Group>();
-    Picture& back = panel.add<Picture>(services.pictures.picture("Assets/jigsaw/Settings/panel.png"), kPanelWidth,
-                                       kPanelHeight);
+    Picture& back = panel.add<Picture>(services.pictures.picture("Assets/jigsaw/Settings/panel.png"),
+                                       kPanelWidth, kPanelHeight);
     back.set_anchor(0, 0);
     panel.set_position((W - kPanelWidth) / 2, (H - kPanelHeight) / 2 + 10);
     build_sizes(panel);
@@ -73,14 +73,15 @@ void Settings::build_sizes(Group& panel)
     for (const GridSize& size : possible_sizes) {
         Group& option = list.add<Group>();
         option.set_position(0, kOptionHeight * static_cast<float>(i++));
-        Picture& highlight = option.add<Picture>(
-            services_.pictures.picture("Assets/jigsaw/Settings/selected-option-bg.png"), kOptionWidth, kOptionHeight);
+        Picture& highlight =
+            option.add<Picture>(services_.pictures.picture("Assets/jigsaw/Settings/selected-option-bg.png"),
+                                kOptionWidth, kOptionHeight);
         highlight.set_anchor(0, 0);
         highlight.set_visible(false);
         highlight.set_hit_testable(true);
-        Picture& label = option.add<Picture>(
-            services_.pictures.picture("Assets/jigsaw/Settings/" + size.label + ".png"), 65 * kPictureScale,
-            34 * kPictureScale);
+        Picture& label =
+            option.add<Picture>(services_.pictures.picture("Assets/jigsaw/Settings/" + size.label + ".png"),
+                                65 * kPictureScale, 34 * kPictureScale);
         label.set_anchor(0.5f, 0.5f);
         label.set_position(kOptionWidth / 2, kOptionHeight / 2);
         const std::string value = size.label;
@@ -98,7 +99,8 @@ void Settings::build_switches(Group& panel)
     for (const SwitchLabel& s : kSwitches) {
         Group& row = rows.add<Group>();
         row.set_position(0, kRowGap * static_cast<float>(i++));
-        Picture& label = row.add<Picture>(services_.pictures.picture(s.picture), s.w * kPictureScale, s.h * kPictureScale);
+        Picture& label =
+            row.add<Picture>(services_.pictures.picture(s.picture), s.w * kPictureScale, s.h * kPictureScale);
         label.set_anchor(0, 0);
         RectShape& area = row.add<RectShape>(250, kOptionHeight);
         area.set_anchor(0, 0);
@@ -107,8 +109,10 @@ void Settings::build_switches(Group& panel)
         area.set_hit_testable(true);
         Group& box = row.add<Group>();
         box.set_position(220, 15);
-        Picture& on = box.add<Picture>(services_.pictures.picture("Assets/jigsaw/Settings/check-on.png"), 47.6f, 47.6f);
-        Picture& off = box.add<Picture>(services_.pictures.picture("Assets/jigsaw/Settings/check-off.png"), 47.6f, 47.6f);
+        Picture& on =
+            box.add<Picture>(services_.pictures.picture("Assets/jigsaw/Settings/check-on.png"), 47.6f, 47.6f);
+        Picture& off = box.add<Picture>(services_.pictures.picture("Assets/jigsaw/Settings/check-off.png"),
+                                        47.6f, 47.6f);
         const bool value = services_.settings.config.*s.field;
         on.set_visible(value);
         off.set_visible(!value);

@@ -14,7 +14,7 @@ namespace zr::jigsaw {
 
 namespace {
 
-constexpr float kSnapReach = 25;  // a piece closer than this to its place on both axes snaps there
+constexpr float kSnapReach = 25;   // a piece closer than this to its place on both axes snaps there
 constexpr float kFingerLead = 80;  // a held piece lies this far left of the finger, so the child sees it
 constexpr float kTrayWidth = 168;  // the tray and its gap, beside the board
 constexpr Ms kHintWait = 2000ms;
@@ -71,7 +71,8 @@ void JigsawBoard::create(const std::any& params)
     piece_layer_->to_front();
     fx_ = &view().add<Fx>(services_);
 
-    SheetButton& back = view().add<SheetButton>(services_, SheetButtonOptions{.off = "button-back", .on = "button-back", .sc = 1});
+    SheetButton& back = view().add<SheetButton>(
+        services_, SheetButtonOptions{.off = "button-back", .on = "button-back", .sc = 1});
     back.set_anchor_children(false);
     const Rect box = back.local_bounds();
     back.set_position(10 - box.x, H - box.h - 5 - box.y);
@@ -107,10 +108,12 @@ void JigsawBoard::build_panel()
     area.set_fill_colour(kPictureAreaColour);
     if (services_.settings.config.overlay) {
         // The faint copy of the picture, 3.75 units of it cut off on every side.
-        Container& window = panel_->add<Container>(BoardGeometry::kPictureWidth, BoardGeometry::kPictureHeight);
+        Container& window =
+            panel_->add<Container>(BoardGeometry::kPictureWidth, BoardGeometry::kPictureHeight);
         window.set_anchor(0, 0);
         window.set_position(m, m);
-        Picture& faint = add_flat(window, flat_, BoardGeometry::kPictureWidth + m, BoardGeometry::kPictureHeight + m);
+        Picture& faint =
+            add_flat(window, flat_, BoardGeometry::kPictureWidth + m, BoardGeometry::kPictureHeight + m);
         faint.set_position(-m / 2, -m / 2);
         window.set_alpha(0.2f);
     }
@@ -176,7 +179,8 @@ bool JigsawBoard::touch_piece(JigsawPiece& piece, const TouchEvent& e)
     }
     case zr::Phase::moved:
         if (!piece.hasBegan) return true;
-        piece.set_position(e.position.x - e.start.x + piece.markX - kFingerLead, e.position.y - e.start.y + piece.markY);
+        piece.set_position(e.position.x - e.start.x + piece.markX - kFingerLead,
+                           e.position.y - e.start.y + piece.markY);
         piece.set_scale(1);
         if (piece.shadow) piece.shadow->set_visible(false);
         if (autosnap && in_reach(piece)) {
@@ -249,10 +253,11 @@ void JigsawBoard::drop_back(JigsawPiece& piece)
     const Vec2 at = tray_->content().to_local(piece.to_content({0, 0}));
     tray_->putBack(piece);
     piece.set_position(at.x, at.y);
-    services_.engine.tweens.to(piece, {.x = piece.oldx, .y = piece.oldy, .x_scale = g_.tray_scale, .y_scale = g_.tray_scale},
-                               {.time = 500ms, .ease = Ease::out_quint, .on_complete = [&piece] {
-                                    if (piece.shadow) piece.shadow->set_visible(true);
-                                }});
+    services_.engine.tweens.to(
+        piece, {.x = piece.oldx, .y = piece.oldy, .x_scale = g_.tray_scale, .y_scale = g_.tray_scale},
+        {.time = 500ms, .ease = Ease::out_quint, .on_complete = [&piece] {
+             if (piece.shadow) piece.shadow->set_visible(true);
+         }});
     stop_hint_wait();
 }
 
@@ -285,16 +290,15 @@ void JigsawBoard::blink(Picture& hint)
     if (!services_.settings.config.hint) return;
     hint.set_visible(true);
     hint.set_alpha(0);
-    services_.engine.tweens.to(hint, {.alpha = 0.5f}, {.time = kHintBlink, .on_complete = [this, &hint] {
-        services_.engine.tweens.to(hint, {.alpha = 0.0f}, {.time = kHintBlink, .on_complete = [this, &hint] {
-            blink(hint);
-        }});
-    }});
+    services_.engine.tweens.to(hint, {.alpha = 0.5f},
+                               {.time = kHintBlink, .on_complete = [this, &hint] {
+                                    services_.engine.tweens.to(
+                                        hint, {.alpha = 0.0f},
+                                        {.time = kHintBlink, .on_complete = [this, &hint] { blink(hint); }});
+                                }});
 }
 
-void JigsawBoard::entered(const std::any&)
-{
-}
+void JigsawBoard::entered(const std::any&) {}
 
 void JigsawBoard::go_back()
 {

@@ -20,9 +20,9 @@ inline constexpr const char* kBoardScene = "Scenes.Jigsaw.jigsaw";
 inline constexpr const char* kMenuScene = "Scenes.Jigsaw.main-menu";
 inline constexpr const char* kReentryScene = "Scenes.Jigsaw.transition-helper";
 
-// Where a jigsaw is played: the chosen picture cut into the chosen grid, a framed board with an optional faint
-// copy of the picture and outlines of the places, and the pieces in a tray at the right edge. A piece dropped
-// near its place snaps there; the last one starts the celebration and the card of the next picture.
+// Where a jigsaw is played: the chosen picture cut into the chosen grid, a framed board with an optional
+// faint copy of the picture and outlines of the places, and the pieces in a tray at the right edge. A piece
+// dropped near its place snaps there; the last one starts the celebration and the card of the next picture.
 class JigsawBoard : public ActivityScene {
 public:
     explicit JigsawBoard(Services& services);

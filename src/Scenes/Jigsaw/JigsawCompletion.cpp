@@ -44,14 +44,14 @@ void JigsawBoard::complete()
 
 void JigsawBoard::cheer()
 {
-    const std::string folder = std::string("Assets/") + current_teheme + "/sounds/Speech/" +
-                               services_.settings.language + "/cheer/";
+    const std::string folder =
+        std::string("Assets/") + current_teheme + "/sounds/Speech/" + services_.settings.language + "/cheer/";
     const auto file = services_.resources.find(folder + "data.plist");
     if (!file) return;
     const auto entries = read_dictionary(*file);
     if (!entries || entries->empty()) return;
-    const PlistEntry& pick =
-        (*entries)[static_cast<std::size_t>(services_.engine.random.between(0, static_cast<double>(entries->size() - 1)))];
+    const PlistEntry& pick = (*entries)[static_cast<std::size_t>(
+        services_.engine.random.between(0, static_cast<double>(entries->size() - 1)))];
     services_.sound_controls.prepare_effect({{"cheer", folder + pick.key + ".mp3"}});
     services_.sound_controls.play_effectseq("cheer", "aplause");
 }
@@ -89,8 +89,10 @@ void JigsawBoard::show_final_image()
         final_->to_front();
     });
     Tweens& tweens = services_.engine.tweens;
-    tweens.to(*final_, {.alpha = 1.0f}, {.time = 500ms, .delay = kFadeDelay, .on_complete = [this] { remove_board(); }});
-    tweens.to(*tray_, {.x = services_.layout.W - 7}, {.time = 1000ms, .delay = kFadeDelay, .ease = Ease::out_expo});
+    tweens.to(*final_, {.alpha = 1.0f},
+              {.time = 500ms, .delay = kFadeDelay, .on_complete = [this] { remove_board(); }});
+    tweens.to(*tray_, {.x = services_.layout.W - 7},
+              {.time = 1000ms, .delay = kFadeDelay, .ease = Ease::out_expo});
     tweens.wait(view(), kLabelAfter, [this] {
         play_object_sound();
         show_label();
@@ -108,7 +110,8 @@ void JigsawBoard::play_object_sound()
 {
     const int n = services_.engine.random.between(1, 18);
     services_.sound_controls.prepare_effect(
-        {{"item_sound", std::string("Assets/") + current_teheme + "/sounds/Sounds/" + std::to_string(n) + ".mp3"}});
+        {{"item_sound",
+          std::string("Assets/") + current_teheme + "/sounds/Sounds/" + std::to_string(n) + ".mp3"}});
     services_.sound_controls.play_effect_single("item_sound");
 }
 
@@ -135,25 +138,30 @@ void JigsawBoard::show_next_card()
 
     card_ = &view().add<Group>();
     add_flat(*card_, flat_picture(services_, entry, false), kCardWidth, kCardHeight);
-    Picture& frame = card_->add<Picture>(services_.pictures.picture("Assets/jigsaw/Common/frame-green.png"), 99, 74);
+    Picture& frame =
+        card_->add<Picture>(services_.pictures.picture("Assets/jigsaw/Common/frame-green.png"), 99, 74);
     frame.set_anchor(0, 0);
     frame.set_position(-2.5f, -2);
-    SheetButton& button = card_->add<SheetButton>(services_, SheetButtonOptions{.off = "button-next", .on = "button-next", .sc = 1});
+    SheetButton& button = card_->add<SheetButton>(
+        services_, SheetButtonOptions{.off = "button-next", .on = "button-next", .sc = 1});
     const Rect box = button.local_bounds();
     button.set_position((kCardWidth - box.w) / 2 - box.x, box.h + 38 - box.y);
     card_->on_touch([this, next, entry](const TouchEvent& e) {
         if (e.phase == zr::Phase::ended) {
             services_.sound_controls.play_effect("button");
-            services_.director.animateFadeTo(kReentryScene, SceneParams{.next_scene = std::string(kReentryScene),
-                                                                        .selected_object_index = next,
-                                                                        .selected_object_data = entry});
+            services_.director.animateFadeTo(kReentryScene,
+                                             SceneParams{.next_scene = std::string(kReentryScene),
+                                                         .selected_object_index = next,
+                                                         .selected_object_data = entry});
         }
         return true;
     });
     const float right = final_->x() + final_->frame_width();
-    card_->set_position(right + (services_.layout.W - right - kCardWidth) / 2, (services_.layout.H - kCardHeight) / 2);
+    card_->set_position(right + (services_.layout.W - right - kCardWidth) / 2,
+                        (services_.layout.H - kCardHeight) / 2);
     card_->set_alpha(0);
-    services_.engine.tweens.to(*card_, {.alpha = 1.0f}, {.time = 300ms, .on_complete = [this] { card_ready_ = true; }});
+    services_.engine.tweens.to(*card_, {.alpha = 1.0f},
+                               {.time = 300ms, .on_complete = [this] { card_ready_ = true; }});
 }
 
 void JigsawBoard::show_hand_hint()
@@ -174,13 +182,13 @@ void JigsawBoard::show_hand_hint()
     Tweens& tweens = services_.engine.tweens;
     const Ms lead = odd ? 700ms : 1500ms;
     const Ease e = Ease::out_sine;
-    tweens.to(hand, {.x_scale = 1.3f, .y_scale = 1.3f, .alpha = 0.8f}, {.time = 700ms, .delay = lead, .ease = e});
+    tweens.to(hand, {.x_scale = 1.3f, .y_scale = 1.3f, .alpha = 0.8f},
+              {.time = 700ms, .delay = lead, .ease = e});
     tweens.to(hand, {.x_scale = 1.0f, .y_scale = 1.0f}, {.time = 700ms, .delay = lead + 700ms, .ease = e});
     tweens.to(hand, {.x_scale = 1.3f, .y_scale = 1.3f}, {.time = 700ms, .delay = lead + 1400ms, .ease = e});
     tweens.to(hand, {.x_scale = 1.0f, .y_scale = 1.0f}, {.time = 700ms, .delay = lead + 2100ms, .ease = e});
-    tweens.to(hand, {.alpha = 0.0f}, {.time = 250ms, .delay = lead + 2800ms, .ease = e, .on_complete = [&hand] {
-        hand.remove();
-    }});
+    tweens.to(hand, {.alpha = 0.0f},
+              {.time = 250ms, .delay = lead + 2800ms, .ease = e, .on_complete = [&hand] { hand.remove(); }});
 }
 
 }  // namespace zr::jigsaw

@@ -40,11 +40,13 @@ void JigsawMenu::create(const std::any& params)
     slider_->set_position(0, -20);
     const SceneParams* p = scene_params(params);
     if (p && p->selected_object_index) {
-        slider_->jumpToSlide(static_cast<int>(std::ceil(*p->selected_object_index / static_cast<double>(kPerPage))), 0ms);
+        slider_->jumpToSlide(
+            static_cast<int>(std::ceil(*p->selected_object_index / static_cast<double>(kPerPage))), 0ms);
     }
     construct_back_button(services_, view(), services_.director.home, "button-home");
 
-    settings_button_ = &view().add<Picture>(services_.pictures.picture("Assets/jigsaw/Common/settings.png"), 55, 55);
+    settings_button_ =
+        &view().add<Picture>(services_.pictures.picture("Assets/jigsaw/Common/settings.png"), 55, 55);
     settings_button_->set_anchor(0, 0);
     settings_button_->set_position(75, services_.layout.H - 55 - 5);
     settings_button_->on_touch([this](const TouchEvent& e) {
@@ -58,20 +60,26 @@ void JigsawMenu::add_thumb(Group& page, std::size_t i, const Value::Map& solved)
     const JigsawPicture& picture = themeConf().jigsaw[i];
     Group& thumb = page.add<Group>();
     thumb.set_scale(services_.layout.globalScale * 0.8f);
-    Picture& frame = thumb.add<Picture>(services_.pictures.picture("Assets/jigsaw/Common/frame-white.png"), kFrameWidth, kFrameHeight);
+    Picture& frame = thumb.add<Picture>(services_.pictures.picture("Assets/jigsaw/Common/frame-white.png"),
+                                        kFrameWidth, kFrameHeight);
     frame.set_anchor(0, 0);
-    Picture& art = thumb.add<Picture>(
-        services_.pictures.picture(std::string("Assets/") + current_teheme + "/Jigsaw/Thumbs/" + picture.name + ".jpeg"),
-        166.4f, 124.8f);
+    Picture& art = thumb.add<Picture>(services_.pictures.picture(std::string("Assets/") + current_teheme +
+                                                                 "/Jigsaw/Thumbs/" + picture.name + ".jpeg"),
+                                      166.4f, 124.8f);
     art.set_anchor(0, 0);
     art.set_position(4, 4);
     art.to_back();
     if (PictureRef clip = services_.pictures.picture("Assets/jigsaw/Common/thumb-clip.png")) {
-        thumb.set_mask({.picture = clip, .x = kFrameWidth / 2, .y = kFrameHeight / 2, .x_scale = 0.57f, .y_scale = 0.57f});
+        thumb.set_mask({.picture = clip,
+                        .x = kFrameWidth / 2,
+                        .y = kFrameHeight / 2,
+                        .x_scale = 0.57f,
+                        .y_scale = 0.57f});
     }
     const std::size_t slot = i % kPerPage;
     thumb.set_position(kSlotX[slot], kSlotY[slot]);
-    Picture& check = thumb.add<Picture>(services_.pictures.picture("Assets/jigsaw/Common/checkmark.png"), 30, 23.5f);
+    Picture& check =
+        thumb.add<Picture>(services_.pictures.picture("Assets/jigsaw/Common/checkmark.png"), 30, 23.5f);
     check.set_anchor(0.5f, 0.5f);
     check.set_position(kFrameWidth * 0.8f, kFrameHeight * 0.75f);
     check.set_visible(solved.contains(picture.name));
@@ -84,8 +92,8 @@ void JigsawMenu::add_thumb(Group& page, std::size_t i, const Value::Map& solved)
             if (e.phase == zr::Phase::ended && std::abs(e.position.x - *start_x_) < kTapTravel) {
                 services_.sound_controls.play_effect("button");
                 services_.analytics.logEvent("scene_enter", "Jigsaw " + entry.name + " Selected");
-                services_.director.animateBottomTo(kBoardScene, SceneParams{.selected_object_index = index,
-                                                                            .selected_object_data = entry});
+                services_.director.animateBottomTo(
+                    kBoardScene, SceneParams{.selected_object_index = index, .selected_object_data = entry});
             }
             start_x_.reset();
         }

@@ -78,7 +78,8 @@ std::optional<std::string> encode_png(const Image& image)
         return std::nullopt;
     }
     std::string bytes(size, '\0');
-    const bool written = png_image_write_to_memory(&png, bytes.data(), &size, 0, rows.data(), stride, nullptr) != 0;
+    const bool written =
+        png_image_write_to_memory(&png, bytes.data(), &size, 0, rows.data(), stride, nullptr) != 0;
     png_image_free(&png);
     if (!written) return std::nullopt;
     bytes.resize(size);

@@ -31,7 +31,8 @@ private:
     bool pick(Finger& finger, JigsawMenu& menu)
     {
         const auto& thumbs = menu.thumbs();
-        const auto solved = app_.services.preference.get("SolvedJigsawPuzzles").as_map().value_or(Value::Map{});
+        const auto solved =
+            app_.services.preference.get("SolvedJigsawPuzzles").as_map().value_or(Value::Map{});
         std::size_t target = 0;
         for (std::size_t i = 0; i < thumbs.size(); ++i) {
             if (!solved.contains(thumbs[i].data.name)) {
@@ -41,10 +42,10 @@ private:
         }
         const int page = static_cast<int>(target / 4) + 1;
         if (menu.slider().current() != page) {
-            const Vec2 arrow = (menu.slider().current() < page ? menu.slider().next_arrow()
-                                                               : menu.slider().prev_arrow())
-                                   .screen_bounds()
-                                   .centre();
+            const Vec2 arrow =
+                (menu.slider().current() < page ? menu.slider().next_arrow() : menu.slider().prev_arrow())
+                    .screen_bounds()
+                    .centre();
             finger.tap(arrow);
             finger.wait(700ms);
             return true;
