@@ -45,7 +45,11 @@ enum class Thing {
     mushroom,
     pine,
     fish,
-    candy_cane
+    candy_cane,
+    bird,
+    butterfly,
+    tuft,
+    bubble
 };
 
 struct Spot {
@@ -140,6 +144,19 @@ Drawing thing(const Spot& s)
                           {.colour = Colour{0xB5434B}, .width = 2.5}) +
                          oval(-16, -4, 4, 4, colour::ink),
                      s.x, s.y, s.scale);
+    case Thing::bird:
+        return place(stroke("M-16,0Q-8,-10 0,0Q8,-10 16,0", Colour{0x5A4A7A}, 3), s.x, s.y, s.scale);
+    case Thing::butterfly:
+        return place(oval(-9, -6, 9, 7, s.tone->fill, -30) + oval(9, -6, 9, 7, s.tone->fill, 30) +
+                         oval(-7, 6, 6, 5, s.tone->shade, 30) + oval(7, 6, 6, 5, s.tone->shade, -30) +
+                         stroke("M0,-9V9", s.tone->line, 2.5),
+                     s.x, s.y, s.scale);
+    case Thing::tuft:
+        return place(stroke("M-10,0Q-9,-12 -14,-20M0,0Q0,-14 2,-24M10,0Q10,-12 15,-18", s.tone->line, 3), s.x, s.y,
+                     s.scale);
+    case Thing::bubble:
+        return oval(s.x, s.y, 12 * s.scale, 12 * s.scale, Colour{0xFFFFFF}, 0, .35) +
+               oval(s.x - 4 * s.scale, s.y - 4 * s.scale, 3.5 * s.scale, 3.5 * s.scale, Colour{0xFFFFFF}, 0, .9);
     case Thing::candy_cane:
         return place(stroke("M0,60V-20A20,20 0 0 1 40,-20", Colour{0xFFFFFF}, 14) +
                          stroke("M0,60V-20A20,20 0 0 1 40,-20", Colour{0xEE5C68}, 14, "butt", "10 10"),
@@ -312,11 +329,35 @@ const std::vector<Place>& places()
     return list;
 }
 
+// Small things in every stretch of sky and ground, so that no piece of the finest grid is bare: birds or
+// stars above, butterflies or bubbles lower down, tufts of grass in the foreground.
+std::vector<Spot> details(const Place& p, int seed)
+{
+    const bool night = p.sky[0].rgb == 0x2C2A6E || p.sky[0].rgb == 0x3C2F74;
+    const bool water = p.ground[0].rgb == 0x5DB8EC;
+    std::vector<Spot> spots = night ? scatter(Thing::star, 150, 330, 10, .7, &tone::gold, seed)
+                                    : scatter(Thing::bird, 150, 320, 5, 1, &tone::plum, seed);
+    if (!night) spots = with(spots, scatter(Thing::cloud, 30, 120, 5, .22, &tone::snow, seed + 1));
+    spots = with(spots, water ? scatter(Thing::bubble, 540, 740, 10, 1.2, &tone::sky, seed + 2)
+                              : scatter(Thing::butterfly, 330, 430, 5, 1.2, &tone::pink, seed + 2));
+    if (!water) spots = with(spots, scatter(Thing::tuft, 520, 760, 16, 1, &tone::leaf, seed + 3));
+    return spots;
+}
+
 Drawing background(const Place& p)
 {
     Drawing art = box(0, 0, kWidth, kHeight, Gradient{p.sky[0], p.sky[1], p.sky[2]});
+    const int seed = std::stoi(p.name) * 7;
+    const std::vector<Spot> extra = details(p, seed);
+    // Birds and stars go behind the ground; the rest lies on it.
+    for (const Spot& s : extra) {
+        if (s.thing == Thing::bird || s.thing == Thing::star || s.thing == Thing::cloud) art += thing(s);
+    }
     art += fill(std::string(p.horizon) + "V768H0Z", Gradient{p.ground[0], p.ground[1]});
     for (const Spot& s : p.spots) art += thing(s);
+    for (const Spot& s : extra) {
+        if (s.thing != Thing::bird && s.thing != Thing::star && s.thing != Thing::cloud) art += thing(s);
+    }
     return art;
 }
 
