@@ -32,6 +32,14 @@ bake::PictureRecipe picture(std::string path, int w, int h, std::function<Drawin
             }};
 }
 
+// A plain shape that only cuts another picture: its base size is enough, and it loads quickly.
+bake::PictureRecipe shape(std::string path, int w, int h, std::function<Drawing()> art)
+{
+    bake::PictureRecipe recipe = picture(std::move(path), w, h, std::move(art));
+    recipe.hd_twin = false;
+    return recipe;
+}
+
 std::string star_outline(double cx, double cy, double outer, double inner)
 {
     std::string d;
@@ -77,18 +85,22 @@ Drawing grid_option(int columns, int rows)
     return art;
 }
 
-Drawing label(std::string_view words, int w, int h)
+Drawing label(std::string_view words, int h)
 {
-    return caption(w / 2.0, h * .78, words,
-                   {.size = h * .78, .colour = Colour{0xFFFFFF}, .outline = kWoodDark, .outline_width = 5});
+    return caption(5, h * .78, words,
+                   {.size = h * .78,
+                    .colour = Colour{0xFFFFFF},
+                    .outline = kWoodDark,
+                    .outline_width = 5,
+                    .anchor = Anchor::start});
 }
 
 void add_board_art(bake::Registry& registry)
 {
-    registry.add(picture("Assets/jigsaw/panel.png", 535, 405,
-                         [] { return fill(rounded(0, 0, 535, 405, 14), Colour{0xFFFFFF}); }));
-    registry.add(picture("Assets/jigsaw/panel-end.png", 535, 405,
-                         [] { return fill(rounded(0, 0, 535, 405, 14), Colour{0xFFFFFF}); }));
+    registry.add(shape("Assets/jigsaw/panel.png", 535, 405,
+                       [] { return fill(rounded(0, 0, 535, 405, 14), Colour{0xFFFFFF}); }));
+    registry.add(shape("Assets/jigsaw/panel-end.png", 535, 405,
+                       [] { return fill(rounded(0, 0, 535, 405, 14), Colour{0xFFFFFF}); }));
     registry.add(picture("Assets/jigsaw/Common/star.png", 32, 32, [] {
         return fill(star_outline(16, 17, 15, 6.5), Colour{0xFFFFFF}) +
                glow(16, 17, 7, 7, Colour{0xFFFFFF}, .9);
@@ -154,7 +166,7 @@ void add_board_art(bake::Registry& registry)
     for (const Label& l : {Label{"Background", "Picture", 206, 40}, Label{"Border", "Edges", 119, 32},
                            Label{"Autosnap", "Magnet", 162, 38}, Label{"Hint", "Help", 75, 33}}) {
         registry.add(picture(fmt::format("Assets/jigsaw/Settings/{}.png", l.file), l.w, l.h,
-                             [l] { return label(l.words, l.w, l.h); }));
+                             [l] { return label(l.words, l.h); }));
     }
 }
 

@@ -93,14 +93,16 @@ void add_grid(bake::Registry& registry, const Grid& g)
                                 .path = "Assets/jigsaw/pieces/" + folder + name,
                                 .width = width,
                                 .height = height,
-                                .svg = [=] {
-                                    return document(width, height, fill(shape, Colour{0xFFFFFF}));
-                                }});
+                                .svg = [=] { return document(width, height, fill(shape, Colour{0xFFFFFF})); },
+                                // Soft shapes, so their base size is enough: a board loads them four
+                                // times faster.
+                                .hd_twin = false});
                             registry.add(bake::PictureRecipe{
                                 .path = "Assets/jigsaw/effect/" + folder + name,
                                 .width = width,
                                 .height = height,
-                                .svg = [=] { return document(width, height, relief(shape)); }});
+                                .svg = [=] { return document(width, height, relief(shape)); },
+                                .hd_twin = false});
                         }
 }
 

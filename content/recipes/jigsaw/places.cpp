@@ -152,11 +152,12 @@ Drawing thing(const Spot& s)
                          stroke("M0,-9V9", s.tone->line, 2.5),
                      s.x, s.y, s.scale);
     case Thing::tuft:
-        return place(stroke("M-10,0Q-9,-12 -14,-20M0,0Q0,-14 2,-24M10,0Q10,-12 15,-18", s.tone->line, 3), s.x, s.y,
-                     s.scale);
+        return place(stroke("M-10,0Q-9,-12 -14,-20M0,0Q0,-14 2,-24M10,0Q10,-12 15,-18", s.tone->line, 3), s.x,
+                     s.y, s.scale);
     case Thing::bubble:
         return oval(s.x, s.y, 12 * s.scale, 12 * s.scale, Colour{0xFFFFFF}, 0, .35) +
-               oval(s.x - 4 * s.scale, s.y - 4 * s.scale, 3.5 * s.scale, 3.5 * s.scale, Colour{0xFFFFFF}, 0, .9);
+               oval(s.x - 4 * s.scale, s.y - 4 * s.scale, 3.5 * s.scale, 3.5 * s.scale, Colour{0xFFFFFF}, 0,
+                    .9);
     case Thing::candy_cane:
         return place(stroke("M0,60V-20A20,20 0 0 1 40,-20", Colour{0xFFFFFF}, 14) +
                          stroke("M0,60V-20A20,20 0 0 1 40,-20", Colour{0xEE5C68}, 14, "butt", "10 10"),
