@@ -96,9 +96,13 @@ Drawing thing(const Spot& s)
         return place(castle(), s.x, s.y, s.scale);
     case Thing::star:
         return sparkle(s.x, s.y, 14 * s.scale, Colour{0xFFF3A0});
-    case Thing::moon:
-        return oval(s.x, s.y, 60 * s.scale, 60 * s.scale, Colour{0xFFF6C8}) +
-               oval(s.x + 26 * s.scale, s.y - 14 * s.scale, 52 * s.scale, 52 * s.scale, Colour{0x2C2A6E});
+    case Thing::moon: {
+        const double r = 60 * s.scale;
+        return glow(s.x, s.y, 2 * r, 2 * r, Colour{0xFFF6C8}, .25) +
+               fill(fmt::format("M{0},{1}A{2},{2} 0 1 0 {0},{3}A{4},{2} 0 1 1 {0},{1}Z", s.x, s.y - r, r,
+                                s.y + r, r * .7),
+                    Colour{0xFFF6C8});
+    }
     case Thing::sun:
         return glow(s.x, s.y, 150 * s.scale, 150 * s.scale, Colour{0xFFF2A8}, .7) +
                oval(s.x, s.y, 62 * s.scale, 62 * s.scale, Gradient{Colour{0xFFE680}, Colour{0xFFB347}});
