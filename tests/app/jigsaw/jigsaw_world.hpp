@@ -12,7 +12,7 @@
 
 using namespace std::chrono_literals;
 
-// A real app on the build's baked content, with helpers to open a jigsaw and touch its pieces.
+// A real app on the build's baked content, with the means to open a jigsaw and touch its pieces.
 struct JigsawWorld : ::testing::Test {
     std::filesystem::path data =
         std::filesystem::path(::testing::TempDir()) /
