@@ -197,14 +197,21 @@ TEST_F(BoardTest, LeavingMidDragOrMidCelebrationLeavesNothingBehind)
     }
 }
 
+// Under the sanitizers everything runs several times slower; the limits stretch with it.
+#ifdef __SANITIZE_ADDRESS__
+constexpr double kSlower = 6;
+#else
+constexpr double kSlower = 1;
+#endif
+
 TEST_F(BoardTest, BoardBuildsQuicklyCachedOrNot)
 {
     start();
     JigsawBoard& first = open_board(7);
-    EXPECT_LT(first.build_time(), 200ms);
+    EXPECT_LT(first.build_time(), 200ms * kSlower);
     EXPECT_TRUE(std::filesystem::exists(services().resources.cache() / "Ziroza_07.png"));
     JigsawBoard& second = open_board(7);
-    EXPECT_LT(second.build_time(), 100ms);
+    EXPECT_LT(second.build_time(), 100ms * kSlower);
 }
 
 }  // namespace
