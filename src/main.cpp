@@ -3,11 +3,13 @@
 #include "platform/run_loop.hpp"
 #include "platform/screen.hpp"
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 
 int main()
 {
+    const auto launched = std::chrono::steady_clock::now();
     const std::filesystem::path resources = zr::Resources::program_folder();
     if (!std::filesystem::exists(resources / "Assets") || !std::filesystem::exists(resources / "fonts")) {
         std::fprintf(stderr, "ziroza: no baked content beside the program in %s; build it with ./run\n",
@@ -33,5 +35,12 @@ int main()
                          .suspended = [&] { return app.suspended(); },
                          .quitting = [&] { return app.quit_requested(); },
                          .back = [&] { app.back(); },
-                         .quit = [&] { app.request_quit(); }});
+                         .quit = [&] { app.request_quit(); },
+                         .first_frame =
+                             [&] {
+                                 const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                     std::chrono::steady_clock::now() - launched);
+                                 std::fprintf(stderr, "ziroza: first frame after %lld ms\n",
+                                              static_cast<long long>(ms.count()));
+                             }});
 }

@@ -110,6 +110,10 @@ std::vector<Event> events_of(std::span<const Part> parts)
 Samples play(std::span<const Part> parts, double seconds_long, int channels)
 {
     if (parts.size() > kChannels) throw std::runtime_error("sound: too many parts for one synthesiser");
+    // The synthesiser's cache of loaded samples is shared by every synthesiser in the process and is not
+    // safe to load and free from several bake threads at once; renders take turns.
+    static std::mutex one_at_a_time;
+    const std::lock_guard<std::mutex> turn(one_at_a_time);
     Synth synth;
     for (std::size_t c = 0; c < parts.size(); ++c) {
         const int channel = static_cast<int>(c);

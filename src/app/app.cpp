@@ -144,9 +144,11 @@ void App::back()
     if (!handled) request_quit();
 }
 
-bool App::open(const std::string& scene, std::any params)
+bool App::open(const std::string& scene, std::optional<SceneParams> params)
 {
-    return engine.scenes.go_to(scene, Change{.params = std::move(params)});
+    if (!engine.scenes.knows(scene) || engine.scenes.changing()) return false;
+    director.jumpToScene(scene, std::move(params));
+    return true;
 }
 
 }  // namespace zr

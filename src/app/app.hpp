@@ -61,8 +61,8 @@ public:
     bool quit_requested() const { return quit_; }
     void request_quit() { quit_ = true; }
 
-    // Opens a scene at once, as the driver and tests do; false for an unknown name.
-    bool open(const std::string& scene, std::any params = {});
+    // Jumps to a scene through the director, as the driver and tests do; false for an unknown name.
+    bool open(const std::string& scene, std::optional<SceneParams> params = std::nullopt);
 
     // Pixels a content unit covers on this screen; it chooses pictures' high-resolution twins.
     float pixel_scale() const { return metrics_.scale; }

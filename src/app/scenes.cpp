@@ -3,6 +3,9 @@
 #include "Scenes/Jigsaw/JigsawBoard.hpp"
 #include "Scenes/Jigsaw/JigsawMenu.hpp"
 #include "Scenes/landing.hpp"
+#include "Scenes/scene_languages.hpp"
+#include "Scenes/scene_parents.hpp"
+#include "Scenes/scene_privacy.hpp"
 #include "Scenes/transition_helper.hpp"
 
 namespace zr {
@@ -19,6 +22,9 @@ void register_scenes(SceneManager& scenes, Services& services)
 {
     scene<Landing>(scenes, services, kHomeScene);
     scene<TransitionHelper>(scenes, services, "Scenes.transition-helper");
+    scene<LanguagesScene>(scenes, services, "Scenes.scene-languages");
+    scene<ParentsScene>(scenes, services, "Scenes.scene-parents");
+    scene<PrivacyScene>(scenes, services, kPrivacyScene);
     scene<jigsaw::JigsawMenu>(scenes, services, jigsaw::kMenuScene);
     scene<jigsaw::JigsawBoard>(scenes, services, jigsaw::kBoardScene);
     scene<jigsaw::JigsawReentry>(scenes, services, jigsaw::kReentryScene);

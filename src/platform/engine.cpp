@@ -9,6 +9,7 @@ Engine::Engine(const EngineOptions& options)
 
 Engine::~Engine()
 {
+    scenes.discard_all();  // scenes are destroyed while their views still stand
     tweens.cancel_all();
     timers.cancel_all();
     physics.stop();

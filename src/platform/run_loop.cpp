@@ -41,6 +41,7 @@ int run_loop(Engine& engine, Screen& screen, const LoopHost& host)
     auto last = Clock::now();
     std::chrono::duration<double, std::milli> owed{0};
     bool force_draw = true;
+    bool shown = false;
     while (!host.quitting()) {
         SDL_Event event;
         // A minimised app waits for the next event and uses no CPU meanwhile.
@@ -98,6 +99,8 @@ int run_loop(Engine& engine, Screen& screen, const LoopHost& host)
         if (screen.draw(engine.stage, viewport, force_draw)) {
             screen.present();
             force_draw = false;
+            if (!shown && host.first_frame) host.first_frame();
+            shown = true;
         }
         // Limits frames ourselves: there may be no vsync.
         std::this_thread::sleep_until(now + kFrame);

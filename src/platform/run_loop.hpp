@@ -12,8 +12,9 @@ struct LoopHost {
     std::function<void()> step;       // one fixed step of the app
     std::function<bool()> suspended;  // nothing moves and the loop sleeps meanwhile
     std::function<bool()> quitting;
-    std::function<void()> back;  // the back key, pressed and released
-    std::function<void()> quit;  // the window was closed
+    std::function<void()> back;         // the back key, pressed and released
+    std::function<void()> quit;         // the window was closed
+    std::function<void()> first_frame;  // told once, when the first frame is on the screen
 };
 
 // Where the content lies on a window of a given pixel size: scaled to fit and centred, so a resized window

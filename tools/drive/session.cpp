@@ -1,5 +1,6 @@
 #include "session.hpp"
 
+#include "app/scene_params_json.hpp"
 #include "autoplay.hpp"
 #include "monkey.hpp"
 #include "tree.hpp"
@@ -57,18 +58,21 @@ void Session::register_commands()
         std::string name, rest;
         args >> name;
         std::getline(args, rest);
+        std::optional<SceneParams> params;
         if (rest.find_first_not_of(" \t") != std::string::npos) {
-            const auto params = nlohmann::json::parse(rest, nullptr, false);
-            if (params.is_discarded() || !params.is_object()) {
-                a.error = "parameters are not a JSON object";
+            std::string why;
+            auto p = scene_params_from_json(rest, &why);
+            if (!p) {
+                a.error = why;
                 return;
             }
+            params = *p;
         }
         if (!app_->engine.scenes.knows(name)) {
             a.error = "unknown scene: " + name;
             return;
         }
-        if (!app_->open(name)) a.error = "scene change refused: " + name;
+        if (!app_->open(name, std::move(params))) a.error = "scene change refused: " + name;
     };
     commands_["wait"] = [this](std::istringstream& args, Answer& a) {
         double ms = 0;

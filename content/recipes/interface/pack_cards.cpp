@@ -42,8 +42,8 @@ Drawing clouds_castle()
         card_backdrop({Colour{0xF58FB8}, Colour{0xFFB88A}, Colour{0xFFE0A0}}, Colour{0xFFF6D0}, 220);
     art += place(cloud(), 40, 40, .26) + place(cloud(), {.x = 184, .y = 110, .scale = .22, .flip = true});
     art += place(castle(), 110, 262, .5);
-    art += place(cloud(), 110, 290, .82) + place(cloud(), {.x = 30, .y = 330, .scale = .5, .flip = true}) +
-           place(cloud(), 196, 336, .46);
+    art += place(cloud(), 110, 318, .74) + place(cloud(), {.x = 24, .y = 340, .scale = .46, .flip = true}) +
+           place(cloud(), 200, 346, .42);
     art += place(prop(PropKind::key), 160, 70, .55, -35);
     return art + sparkle(122, 40, 11, tone::gold.fill) + sparkle(196, 36, 7) + sparkle(24, 150, 8);
 }
@@ -91,15 +91,16 @@ Drawing dress_up()
 Drawing jump_up()
 {
     Drawing art = card_backdrop({Colour{0x5DB8EC}, Colour{0xFFE3EE}, Colour{0xFFC8A0}}, colour::white, 180);
-    const Tone pink{{0xFFD0DE}, {0xF8AFC8}, {0xBC5C8C}};
-    const Tone gold{{0xFFEBA0}, {0xFBD36A}, {0xC27C22}};
-    const Tone mint{{0xC8F3DD}, {0x95DBBE}, {0x3F917A}};
-    const Tone sky{{0xCDEBFC}, {0x9BCDF2}, {0x4C83BC}};
-    art += tinted_cloud(sky, 160, 84, .32, true) + tinted_cloud(mint, 60, 172, .36);
-    art += tinted_cloud(gold, 164, 262, .38, true) + tinted_cloud(pink, 60, 344, .42);
-    art += stroke("M64,310C70,236 130,210 160,236", tone::plum.line, 4.5, "round", "2 11");
-    art += place(side_pony(cast::mint, pose::jump, Expression::happy, {.shadow = std::nullopt}),
-                 {.x = 100, .y = 300, .scale = .26, .angle = -18});
+    const Tone pink{{0xFFB8D0}, {0xF592B6}, {0xBC5C8C}};
+    const Tone gold{{0xFFE27A}, {0xFBC748}, {0xC27C22}};
+    const Tone mint{{0xA8EDC8}, {0x7CD6AE}, {0x3F917A}};
+    const Tone sky{{0xA8DCFA}, {0x7CC0F0}, {0x4C83BC}};
+    // A zigzag of coloured clouds up the card; the pony leaps from the gold one up to the mint one.
+    art += tinted_cloud(sky, 156, 86, .34, true) + tinted_cloud(mint, 64, 170, .36);
+    art += tinted_cloud(gold, 158, 262, .38, true) + tinted_cloud(pink, 62, 346, .42);
+    art += stroke("M176,236C168,186 128,160 96,150", tone::plum.line, 4.5, "round", "2 11");
+    art += place(side_pony(cast::lavender, pose::jump, Expression::happy, {.shadow = std::nullopt}),
+                 {.x = 132, .y = 250, .scale = .24, .angle = 16, .flip = true});
     return art + sparkle(30, 30, 10) + sparkle(120, 20, 7);
 }
 
@@ -136,9 +137,8 @@ Drawing pancakes()
              ink("-26,-2 0,-6 26,-2", 3, tone::biscuit.shade), 3.5) +
         form(rounded_box(-10, -10, 20, 12, 4), tone::gold.with_line(Colour{0xD9A659}), {2, -2}, {}, 2);
     art += place(cake, 112, 104, 1.2, -14);
-    for (const double side : {-1.0, 1.0})
-        art += ink(fmt::format("{},176 {},152 {},136", 112 + side * 50, 112 + side * 58, 112 + side * 56), 6,
-                   tone::peach.line, .7);
+    for (const double x : {84.0, 112.0, 140.0})
+        art += ink(fmt::format("{},186 {},166 {},148", x, x + 1, x), 6, tone::peach.line, .6);
     art += place(prop(PropKind::strawberry), 40, 40, .36, -16);
     return art + sparkle(190, 40, 10) + sparkle(30, 200, 8) + sparkle(198, 210, 8);
 }
@@ -175,7 +175,7 @@ Drawing cannon()
     Drawing art =
         form("M-24,0L-17,-104Q0,-112 17,-104L24,0Z", barrel, {7, 0}, shine("-8,-94 -10,-50 -12,-12", 6), 4);
     art += form(rounded_box(-23, -116, 46, 18, 9), tone::gold, {0, -3}, {}, 3.5);
-    return art;
+    return art + form(rounded_box(-22, -58, 44, 12, 6), tone::gold, {0, -3}, {}, 3);
 }
 
 Drawing bubble_cannon()
@@ -183,11 +183,12 @@ Drawing bubble_cannon()
     Drawing art = card_backdrop({Colour{0x7FDFDA}, Colour{0xD5F6F2}, Colour{0xFFF4DA}}, colour::white, 170);
     art += fill("M-10,316C60,300 160,300 230,310V380H-10Z", Gradient{Colour{0xB9EC8E}, Colour{0x74CB74}});
     art += place(monster(MonsterKind::jelly), 62, 132, .36) + place(monster(MonsterKind::fluff), 166, 96, .3);
-    art += bead(168, 190, 20, tone::aqua.with_line(Colour{0x3F9FB0}));
+    art += bead(44, 236, 22, tone::aqua.with_line(Colour{0x3F9FB0}));
+    // Balls on their way from the muzzle to the fluffy monster, which is just being hit.
     constexpr std::array<Tone, 3> balls{tone::rose, tone::gold, tone::lilac};
-    for (std::size_t i = 0; i < balls.size(); ++i)
-        art += bead(132 - 14.0 * i, 236 + 26.0 * i - 6 * i * i, 11 - 1.0 * i, balls[i]);
-    art += place(cannon(), {.x = 104, .y = 320, .angle = 20});
+    for (std::size_t i = 0; i < balls.size(); ++i) art += bead(142 + 7.0 * i, 190 - 34.0 * i, 10, balls[i]);
+    art += sparkle(150, 92, 10, tone::gold.fill) + sparkle(186, 80, 8, tone::gold.fill);
+    art += place(cannon(), {.x = 110, .y = 326, .angle = 12});
     art += place(form("M-46,0C-46,-44 46,-44 46,0Q0,10 -46,0Z", tone::pink, {5, -6}, {}, 4), 110, 330);
     return art + sparkle(30, 36, 9) + sparkle(200, 250, 8);
 }

@@ -2,7 +2,8 @@
 
 namespace zr {
 
-void Director::change(const std::string& scene, Effect effect, Ms time, std::optional<SceneParams> params,
+// The target is a copy: a caller may pass previousScene itself, which this overwrites.
+void Director::change(std::string scene, Effect effect, Ms time, std::optional<SceneParams> params,
                       bool remember)
 {
     bars_.set_immersive();

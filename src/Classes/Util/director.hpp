@@ -34,8 +34,7 @@ public:
     std::string currentScene;
 
 private:
-    void change(const std::string& scene, Effect effect, Ms time, std::optional<SceneParams> params,
-                bool remember);
+    void change(std::string scene, Effect effect, Ms time, std::optional<SceneParams> params, bool remember);
 };
 
 inline constexpr Ms kSceneChange = 400ms;

@@ -47,6 +47,8 @@ public:
     TweenId from(Tweenable& target, Props values, TweenOptions options = {});
     // A tween with no property: a wait owned by `owner`.
     TweenId wait(const Tweenable& owner, Ms time, std::function<void()> done, std::string tag = {});
+    // A timed sequence on a target (see sequence.hpp).
+    class TweenSequence sequence(Tweenable& target);
 
     void pause(TweenId id);
     void resume(TweenId id);
@@ -104,5 +106,16 @@ private:
     std::uint64_t next_id_ = 1;
     Ms now_{};
 };
+
+}  // namespace zr
+
+#include "platform/anim/sequence.hpp"
+
+namespace zr {
+
+inline TweenSequence Tweens::sequence(Tweenable& target)
+{
+    return TweenSequence(*this, target);
+}
 
 }  // namespace zr

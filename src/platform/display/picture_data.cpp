@@ -7,8 +7,8 @@
 namespace zr {
 
 PictureData::PictureData(std::string name, Image pixels, float twin_scale, bool repeat)
-    : name_(std::move(name)), pixels_(std::move(pixels)), twin_scale_(twin_scale > 0 ? twin_scale : 1),
-      repeat_(repeat)
+    : name_(std::move(name)), pixels_(std::move(pixels)), pixel_width_(pixels_.width),
+      pixel_height_(pixels_.height), twin_scale_(twin_scale > 0 ? twin_scale : 1), repeat_(repeat)
 {
 }
 

@@ -27,19 +27,23 @@ public:
 
     const std::string& name() const { return name_; }
     // Size in content units: a "-hd" twin holds twice the pixels of the same picture.
-    float width() const { return static_cast<float>(pixels_.width) / twin_scale_; }
-    float height() const { return static_cast<float>(pixels_.height) / twin_scale_; }
+    float width() const { return static_cast<float>(pixel_width_) / twin_scale_; }
+    float height() const { return static_cast<float>(pixel_height_) / twin_scale_; }
     float twin_scale() const { return twin_scale_; }
+    int pixel_width() const { return pixel_width_; }
+    int pixel_height() const { return pixel_height_; }
+    // The memory copy; empty once the picture is on the GPU.
     const Image& pixels() const { return pixels_; }
     bool repeat() const { return repeat_; }
 
-    // The GPU texture; made on first use with a current GL context.
+    // The GPU texture; made on first use with a current GL context, after which the memory copy goes.
     const gfx::Texture& texture() const;
     bool on_gpu() const { return texture_ != nullptr; }
 
 private:
     std::string name_;
-    Image pixels_;
+    mutable Image pixels_;
+    int pixel_width_, pixel_height_;
     float twin_scale_;
     bool repeat_;
     mutable std::shared_ptr<gfx::Texture> texture_;  // shared so that this header needs no GPU types

@@ -8,6 +8,7 @@ const gfx::Texture& PictureData::texture() const
 {
     if (!texture_) {
         texture_ = std::make_shared<gfx::Texture>(pixels_, gfx::TextureOptions{.repeat = repeat_});
+        pixels_ = Image{};  // the GPU holds the picture now
     }
     return *texture_;
 }

@@ -13,7 +13,17 @@ SceneManager::SceneManager(Stage& stage, TouchInput& touch, KeyInput& keys)
 
 SceneManager::~SceneManager()
 {
-    for (auto& [name, held] : held_) held.scene->destroy();
+    discard_all();
+}
+
+void SceneManager::discard_all()
+{
+    if (!overlay_.empty()) hide_overlay();
+    std::vector<std::string> all;
+    for (const auto& [name, held] : held_) all.push_back(name);
+    for (const auto& name : all) release(name);
+    current_.clear();
+    graveyard_.clear();
 }
 
 void SceneManager::add(const std::string& name, Factory factory)

@@ -46,6 +46,8 @@ public:
     // Discards every held scene but the current one (and the overlay).
     void discard_hidden();
     void discard(const std::string& name);
+    // Destroys every held scene, the current one too, while their views still exist.
+    void discard_all();
 
     const std::string& current() const { return current_; }
     const std::string& overlay() const { return overlay_; }

@@ -70,6 +70,9 @@ TEST(InterfaceSheet, EveryStatedFrameHasItsSizeAndTheTwinDoublesIt)
         EXPECT_EQ(frame["h"], kFrames[i].height);
         EXPECT_EQ(frame["sourceX"], 0);
         EXPECT_EQ(frame["sourceY"], 0);
+        // Frames are kept whole: an untrimmed source is exactly the frame, never smaller than it.
+        EXPECT_EQ(frame["sourceW"], frame["w"]);
+        EXPECT_EQ(frame["sourceH"], frame["h"]);
         EXPECT_EQ(big["name"], frame["name"]);
         for (const char* field : {"x", "y", "w", "h"})
             EXPECT_EQ(big[field], 2 * frame[field].get<int>()) << field;

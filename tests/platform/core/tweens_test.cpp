@@ -146,3 +146,29 @@ TEST_F(TweenTest, RemovingTheTargetInsideItsOwnCompletionIsSafe)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TweenTest, SequenceReadsTopToBottomAndEndsWithItsTarget)
+{
+    engine.tweens.sequence(node)
+        .to({.y = -50.0f}, 300ms, Ease::out_expo)
+        .then(
+            [&] { log.push_back("up at " + std::to_string(static_cast<int>(engine.tweens.now().count()))); })
+        .wait(100ms)
+        .to({.y = 0.0f}, 300ms)
+        .then([&] {
+            log.push_back("down at " + std::to_string(static_cast<int>(engine.tweens.now().count())));
+        });
+    engine.run_for(1000ms);
+    EXPECT_EQ(log, (std::vector<std::string>{"up at 300", "down at 700"}));
+    EXPECT_EQ(node.y(), 0.0f);
+
+    Group& gone = engine.stage.add<Group>();
+    engine.tweens.sequence(gone).wait(100ms).then([&] { log.push_back("never"); });
+    gone.remove();
+    engine.run_for(300ms);
+    EXPECT_EQ(log.size(), 2u);
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+#include "Classes/Games/cartoon_fx.hpp"
+
+#include "Classes/Fx/cartoon_fx.hpp"
+
+namespace zr::games {
+namespace {
+
+using fx::PointBurst;
+
+constexpr PointBurst kStars{15, 800ms, {5, 5}, {10, 15}, {10, 15}, 10, 2, 4, 20ms, fx::kSmallStar};
+constexpr PointBurst kNamedStars{30, 800ms, {20, 20}, {10, 15}, {10, 15}, 5, 1, 2, 20ms, fx::kSmallStar};
+constexpr PointBurst kCircles{20, 1200ms, {5, 5}, {15, 20}, {15, 20}, 10, 2, 4, 30ms, fx::kCircle};
+constexpr std::array kCircleFrames{fx::kSmallStar, fx::kCircle};
+constexpr std::array kCircleColours{"ffd9eb", "ffffff", "fdffd9", "d9eeff"};
+constexpr float kCircleEndAlpha = 50;  // above 1: opacity is capped, so these never fade
+
+const fx::Particles kHearts{.count = 10,
+                            .time = 2500ms,
+                            .xSpawn = 20,
+                            .ySpawn = 20,
+                            .xSpawnVar = 10,
+                            .ySpawnVar = 0,
+                            .xMax = 50,
+                            .yMax = 150,
+                            .rotation = 40,
+                            .sizeMin = 10,
+                            .sizeMax = 16,
+                            .pDelay = 160ms,
+                            .pImage = fx::kHeart};
+constexpr const char* kHeartColour = "ee6b86";
+
+template <class T, std::size_t N> T pick(Random& random, const std::array<T, N>& items)
+{
+    return items[static_cast<std::size_t>(random.between(0, N - 1))];
+}
+
+}  // namespace
+
+Group& CartoonFx::emitSmallStarsFromPoint(Node& parent, float x, float y, std::optional<std::string> colour)
+{
+    fx::Particles record = at_point(kStars, x, y);
+    record.color = std::move(colour);
+    return emitSmallStars(parent, record);
+}
+
+Group& CartoonFx::emitSmallStarsFromPointWithColor(Node& parent, float x, float y, const std::string& name)
+{
+    fx::Particles record = at_point(kNamedStars, x, y);
+    record.color = fx::named_star_colour(name);
+    return emitSmallStars(parent, record);
+}
+
+Group& CartoonFx::emitSmallCirclesFromPoint(Node& parent, float x, float y)
+{
+    services_.sound_controls.play_effect(kFireworksPop);
+    fx::Particles record = at_point(kCircles, x, y);
+    record.pImage = pick(services_.engine.random, kCircleFrames);
+    record.color = pick(services_.engine.random, kCircleColours);
+    record.endAlpha = kCircleEndAlpha;
+    return emitSmallStars(parent, record);
+}
+
+Group& CartoonFx::emitHearts(Node& parent, float x, float y)
+{
+    (void)x, (void)y;
+    fx::Particles record = kHearts;
+    record.color = kHeartColour;
+    record.endAlpha = 0;
+    return emitSmallStars(parent, record);
+}
+
+}  // namespace zr::games
