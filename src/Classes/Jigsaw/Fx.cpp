@@ -1,10 +1,7 @@
 #include "Classes/Jigsaw/Fx.hpp"
 
-#include "Assets/theme_config.hpp"
 #include "platform/display/picture.hpp"
 #include "platform/input/touch.hpp"
-
-#include <cmath>
 
 namespace zr::jigsaw {
 
@@ -38,70 +35,21 @@ void Fx::play_smily()
 
 void Fx::play_baloons()
 {
+    shower_ = std::make_unique<fx::BalloonShower>(services_,
+                                                  fx::EmitterOptions{.radiusRange = 100,
+                                                                     .thickness = 1,
+                                                                     .particleDuration = kBalloonLife,
+                                                                     .initAlpha = 1,
+                                                                     .endAlpha = 1,
+                                                                     .particleImage = std::nullopt,
+                                                                     .particleImageWidth = 85,
+                                                                     .particleImageHeight = 113},
+                                                  services_.engine.physics);
+    fx::BalloonShower* shower = shower_.get();
     services_.engine.timers.after(
-        *this, kBalloonEvery, [this](const TimerTick&) { emit_balloon(); }, kBalloons);
+        *this, kBalloonEvery,
+        [this, shower](const TimerTick&) { shower->emit(*this, 0.0f, services_.layout.H); }, kBalloons);
     services_.engine.tweens.wait(*this, kShowLength, [this] { onFXEnded.emit(); });
-}
-
-void Fx::emit_balloon()
-{
-    Random& random = services_.engine.random;
-    const auto& pictures = themeConf().baloons;
-    if (pictures.empty()) return;
-    const std::string& file = pictures[static_cast<std::size_t>(random.between(0, pictures.size() - 1))];
-    const float w = themeConf().baloon_width, h = themeConf().baloon_height;
-    Picture& balloon = add<Picture>(services_.pictures.picture(file), w, h);
-    balloon.set_position(static_cast<float>(random.between(w / 2, services_.layout.W - w / 2)),
-                         -h / 2 - static_cast<float>(random.between(0, 100)));
-    Physics& physics = services_.engine.physics;
-    physics.add_body(balloon, {.sensor = true, .gravity_scale = 0});
-    physics.set_linear_velocity(balloon, {0, static_cast<float>(random.between(80, 150))});
-    const Watch alive = balloon.watch();
-    balloon.on_touch([this, &balloon](const TouchEvent& e) {
-        if (e.phase != Phase::began) return true;
-        services_.sound_controls.play_effect("baloon_pop");
-        balloon.remove();
-        return true;
-    });
-    services_.engine.timers.after(balloon, kBalloonLife, [&balloon](const TimerTick&) { balloon.remove(); });
-}
-
-Vec2 edge_start(Random& random, float x, float y, float w, float h)
-{
-    const float w9 = 0.9f * w, h9 = 0.9f * h;
-    const bool upright = random.between(1, 10) > 5;  // a left or right side
-    const bool far = random.between(1, 10) > 5;      // the right or the bottom side
-    if (upright) return {far ? x + w9 : x - w9, static_cast<float>(random.between(y - h9, y + h9))};
-    return {static_cast<float>(random.between(x - w9, x + w9)), far ? y + h9 : y - h9};
-}
-
-void EdgeEmitter::emit(Services& services, Node& group, float x, float y, float w, float h) const
-{
-    if (!isactive) return;
-    Random& random = services.engine.random;
-    const float angle = static_cast<float>(random.between(0, 359));
-    const float distance =
-        static_cast<float>(random.between(radiusRange - 0.3 * radiusRange, radiusRange + 0.3 * radiusRange));
-    const Vec2 from = edge_start(random, x, y, w, h);
-    const float rad = angle * 3.14159265f / 180;
-    const Vec2 target{from.x + std::cos(rad) * distance, from.y + std::sin(rad) * distance};
-    Picture& star =
-        group.add<Picture>(services.pictures.picture(particleImage), particleImageWidth, particleImageHeight);
-    star.set_anchor(0.5f, 0.5f);
-    star.set_position(from.x, from.y);
-    star.set_blend(Blend::add);
-    star.set_scale(0.5f + static_cast<float>(random.between(0, 10)) / 10);
-    star.set_rotation(angle);
-    star.set_tint(static_cast<float>(random.between(0, 255)) / 255,
-                  static_cast<float>(random.between(0, 255)) / 255,
-                  static_cast<float>(random.between(0, 255)) / 255);
-    services.engine.tweens.to(
-        star,
-        {.x = target.x,
-         .y = target.y,
-         .rotation = static_cast<float>(random.between(0, 255)),
-         .alpha = endAlpha},
-        {.time = particleDuration, .ease = Ease::out_quad, .on_complete = [&star] { star.remove(); }});
 }
 
 }  // namespace zr::jigsaw

@@ -18,6 +18,7 @@ constexpr float kSnapReach = 25;   // a piece closer than this to its place on b
 constexpr float kFingerLead = 80;  // a held piece lies this far left of the finger, so the child sees it
 constexpr float kTrayWidth = 168;  // the tray and its gap, beside the board
 constexpr Ms kHintWait = 2000ms;
+constexpr const char* kStar = "Assets/jigsaw/Common/star.png";
 constexpr Ms kHintBlink = 1000ms;
 constexpr Colour kPictureAreaColour{215 / 255.f, 196 / 255.f, 185 / 255.f, 1};
 // Opened without a picture, the board shows the theme's first one.
@@ -226,20 +227,22 @@ void JigsawBoard::place(JigsawPiece& piece)
 void JigsawBoard::edge_burst(const JigsawPiece& piece)
 {
     const float t = g_.allowance;
-    const EdgeEmitter emitter{.radiusRange = 1.2f * t,
-                              .thickness = 1,
-                              .particleDuration = 800ms,
-                              .initAlpha = 1,
-                              .endAlpha = 0.3f,
-                              .particleImage = "Assets/jigsaw/Common/star.png",
-                              .particleImageWidth = 16 * t / 50,
-                              .particleImageHeight = 16 * t / 50};
+    auto burst = std::make_shared<fx::EdgeStarBurst>(services_,
+                                                     fx::EmitterOptions{.radiusRange = 1.2f * t,
+                                                                        .thickness = 1,
+                                                                        .particleDuration = 800ms,
+                                                                        .initAlpha = 1,
+                                                                        .endAlpha = 0.3f,
+                                                                        .particleImage = kStar,
+                                                                        .particleImageWidth = 16 * t / 50,
+                                                                        .particleImageHeight = 16 * t / 50});
+    burst->setColor(fx::kRandomTint);
     const float cx = piece.end_x + g_.piece_width / 2, cy = piece.end_y + g_.piece_height / 2;
     const float w = g_.piece_width / 2, h = g_.piece_height / 2;
     services_.engine.timers.after(
         *piece_layer_, 10ms,
-        [this, emitter, cx, cy, w, h](const TimerTick&) {
-            for (int i = 0; i < 5; ++i) emitter.emit(services_, *piece_layer_, cx, cy, w, h);
+        [this, burst, cx, cy, w, h](const TimerTick&) {
+            for (int i = 0; i < 5; ++i) burst->emit(*piece_layer_, cx, cy, w, h);
         },
         10);
 }
