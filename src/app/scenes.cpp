@@ -1,6 +1,8 @@
 #include "app/scenes.hpp"
 
 #include "Scenes/Games/game_scenes.hpp"
+#include "Scenes/Jigsaw/JigsawBoard.hpp"
+#include "Scenes/Jigsaw/JigsawMenu.hpp"
 #include "Scenes/Memory/memory.hpp"
 #include "Scenes/Puzzle/main_menu.hpp"
 #include "Scenes/Puzzle/scene_puzzle_pieces.hpp"
@@ -38,6 +40,9 @@ void register_scenes(SceneManager& scenes, Services& services)
     scene<PuzzleMenu>(scenes, services, kPuzzleMenu);
     scene<PuzzlePlay>(scenes, services, kPuzzlePlay);
     scene<PuzzleSettings>(scenes, services, kPuzzleSettings);
+    scene<jigsaw::JigsawMenu>(scenes, services, jigsaw::kMenuScene);
+    scene<jigsaw::JigsawBoard>(scenes, services, jigsaw::kBoardScene);
+    scene<jigsaw::JigsawReentry>(scenes, services, jigsaw::kReentryScene);
 }
 
 std::map<std::string, std::string> shared_effects()

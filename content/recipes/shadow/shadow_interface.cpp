@@ -65,7 +65,7 @@ void add_interface(bake::Registry& registry)
                                      }});
     // A luminance mask: white where the thumbnail shows, black around its rounded corners.
     registry.add(bake::PictureRecipe{
-        .path = "Assets/jigsaw/Common/thumb-clip.png", .width = 308, .height = 232, .svg = [] {
+        .path = "Assets/Ziroza/slides/thumb-clip.png", .width = 308, .height = 232, .svg = [] {
             return document(308, 232,
                             box(0, 0, 308, 232, Colour{0x000000}) +
                                 fill(rounded(4, 4, 300, 224, 30), colour::white));
