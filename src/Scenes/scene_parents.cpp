@@ -89,7 +89,7 @@ void ParentsScene::create(const std::any&)
 void ParentsScene::build_panel(int index)
 {
     const Layout& layout = services_.layout;
-    const PanelLayout& spec = panel_layouts()[static_cast<std::size_t>(index - 1)];
+    const PanelLayout& panel_layout = panel_layouts()[static_cast<std::size_t>(index - 1)];
     ParentsPanel& panel = panels_[static_cast<std::size_t>(index - 1)];
     panel.group = &view().add<Group>();
     panel.group->name = "panel-" + std::to_string(index);
@@ -97,10 +97,10 @@ void ParentsScene::build_panel(int index)
     screen.set_anchor(0, 0);
     screen.set_alpha(0);
     panel.content = &panel.group->add<Group>();
-    Picture& picture =
-        panel.content->add<Picture>(services_.pictures.picture(kFolder + spec.picture), spec.w, spec.h);
+    Picture& picture = panel.content->add<Picture>(services_.pictures.picture(kFolder + panel_layout.picture),
+                                                   panel_layout.w, panel_layout.h);
     picture.set_anchor(0.5f, 0);
-    for (const TapArea& area : spec.areas) {
+    for (const TapArea& area : panel_layout.areas) {
         RectShape& rect = panel.content->add<RectShape>(area.w, area.h);
         rect.set_anchor(0.5f, 0.5f);
         rect.set_position(area.x, area.y);
@@ -115,15 +115,15 @@ void ParentsScene::build_panel(int index)
         panel.areas.push_back(&rect);
     }
 
-    const float margin = layout.aspectRatio > kWideRatio ? spec.wide_margin : spec.margin;
+    const float margin = layout.aspectRatio > kWideRatio ? panel_layout.wide_margin : panel_layout.margin;
     const float scale = (layout.W - margin) / panel.content->width();
     panel.content->set_scale(scale);
     if (layout.aspect == "sq") {
-        const float s = scale * spec.square_scale;
+        const float s = scale * panel_layout.square_scale;
         panel.content->set_scale(s);
         panel.content->set_position(layout.W / 2, (layout.H - panel.content->height() * s) / 2 + kSquareLift);
     } else {
-        panel.content->set_position(layout.W / 2, spec.y_wide);
+        panel.content->set_position(layout.W / 2, panel_layout.y_wide);
     }
 }
 

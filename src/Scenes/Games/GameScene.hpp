@@ -47,7 +47,10 @@ struct GameSceneSpec {
 // game reports, and the routes home or into a fresh copy of the scene through the transition scene.
 class GameScene : public ActivityScene {
 public:
-    GameScene(Services& services, GameSceneSpec spec) : ActivityScene(services), spec_(std::move(spec)) {}
+    GameScene(Services& services, GameSceneSpec description)
+        : ActivityScene(services), spec_(std::move(description))
+    {
+    }
 
     void create(const std::any& params) override;
     void destroy() override;

@@ -36,14 +36,14 @@ bool starts_with(Bytes b, std::size_t at, const char* text)
 std::optional<SoundLength> measure_wav(Bytes bytes)
 {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) return std::nullopt;
+    if (!SDL_LoadWAV_RW(rw, 1, &format, &buffer, &length)) return std::nullopt;
     SDL_FreeWAV(buffer);
-    const int frame_bytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-    if (frame_bytes <= 0 || spec.freq <= 0) return std::nullopt;
-    return SoundLength{.frames = length / frame_bytes, .rate = spec.freq};
+    const int frame_bytes = SDL_AUDIO_BITSIZE(format.format) / 8 * format.channels;
+    if (frame_bytes <= 0 || format.freq <= 0) return std::nullopt;
+    return SoundLength{.frames = length / frame_bytes, .rate = format.freq};
 }
 
 // One MPEG audio layer III frame header.
