@@ -156,5 +156,8 @@ unsigned int Window::screen_framebuffer()
 #ifdef ZIROZA_SANITIZE
 // Mesa unloads its driver at exit, after which LeakSanitizer cannot name the driver's allocations and
 // reports them all. Keeping every library loaded leaves real leaks reported with their stacks.
-extern "C" int dlclose(void*) { return 0; }
+extern "C" int dlclose(void*)
+{
+    return 0;
+}
 #endif
