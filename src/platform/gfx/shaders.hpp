@@ -31,7 +31,7 @@ public:
     Program& get(ShaderKind kind, bool masked);
 
 private:
-    std::array<Program, kShaderKinds * 2> programs_;
+    std::array<Program, std::size_t{kShaderKinds} * 2> programs_;
 };
 
 // Compiles and links; on failure returns 0 and fills `log`.

@@ -35,7 +35,7 @@ TEST_F(GfxEffects, LinearWipeHidesWhatItHasPassed)
 {
     struct Case {
         LinearWipe wipe;
-        int hidden_x, shown_x;  // columns on the middle row
+        int hidden_x = 0, shown_x = 0;  // columns on the middle row
     };
     const Case cases[] = {
         {{.direction = {1, 0}, .progress = 0.5f}, 4, 11},
@@ -73,7 +73,7 @@ TEST_F(GfxEffects, BlurSpreadsOnlyAlongTheAxesItIsGiven)
 {
     // One opaque white column in the middle of a clear picture.
     Image line{.width = kSide, .height = kSide};
-    line.rgba.assign(kSide * kSide * 4, 0);
+    line.rgba.assign(std::size_t{kSide} * kSide * 4, 0);
     for (int y = 0; y < kSide; ++y) std::fill_n(line.pixel(8, y), 4, 255);
     const Texture texture(line, {.linear = false});
 
