@@ -16,7 +16,8 @@ class RenderTarget;
 class Window;
 
 // Draws triangles in content units into the window or into render targets, merging consecutive commands
-// of equal state into one draw call. One per window; needs the window's context to be current.
+// of equal state into one draw call. One per window; needs the window's context to be current, and goes
+// before the window does. Commands are copied when drawn, so their spans need only last the call.
 class Renderer {
 public:
     explicit Renderer(Window& window);

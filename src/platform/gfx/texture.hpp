@@ -25,7 +25,8 @@ public:
     Texture& operator=(const Texture&) = delete;
     ~Texture();
 
-    // Replaces the pixels; the size may change.
+    // Replaces the pixels; the size may change. Do it between frames: a batch still gathering would
+    // otherwise draw with the new pixels.
     void update(const Image& image);
 
     int width() const { return width_; }
