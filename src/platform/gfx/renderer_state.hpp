@@ -37,7 +37,7 @@ struct TargetLevel {
     std::vector<std::vector<Vertex>> clips;  // triangles of each clip, innermost last
 };
 
-// A pair of scratch targets of one size for the two passes of a blur.
+// A pair of scratch targets for the two passes of a blur; a blur uses their lower left corner.
 struct BlurScratch {
     std::unique_ptr<RenderTarget> across, down;
 };
@@ -56,7 +56,9 @@ struct Renderer::State {
     void apply_blend(Blend blend, int pass);
     void bind_level();
     void apply_clip_test();
-    const Texture& blurred(const Texture& source, const Blur& blur);
+    // Blurs the part of `source` that the vertices cover into scratch and points their uvs there.
+    detail::BlurScratch& scratch_for(int w, int h);
+    const Texture& blurred(const Texture& source, const Blur& blur, std::span<Vertex> vertices);
 
     Window& window;
     detail::ShaderSet shaders;

@@ -16,7 +16,7 @@ constexpr int kShaderKinds = 5;
 // Binding points fixed by the shaders: vertex layout and texture units.
 constexpr GLuint kPositionAttribute = 0, kUvAttribute = 1, kColourAttribute = 2;
 constexpr GLint kPictureUnit = 0, kMaskUnit = 1;
-constexpr int kParamSlots = 3;  // vec4s of per-kind parameters
+constexpr int kParamSlots = 4;  // vec4s of per-kind parameters
 
 struct Program {
     GlProgram name;
