@@ -76,13 +76,13 @@ Renderer::State::State(Window& w)
     glGenVertexArrays(1, &name);
     vertex_array = detail::GlVertexArray(name);
     glGenBuffers(1, &name);
-    vertex_buffer = detail::GlBuffer(name);
+    vertex_stream.name = detail::GlBuffer(name);
     glGenBuffers(1, &name);
-    index_buffer = detail::GlBuffer(name);
+    index_stream.name = detail::GlBuffer(name);
 
     glBindVertexArray(vertex_array.get());
-    glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer.get());
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, index_buffer.get());
+    glBindBuffer(GL_ARRAY_BUFFER, vertex_stream.name.get());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, index_stream.name.get());
     constexpr auto stride = static_cast<GLsizei>(sizeof(Vertex));
     glEnableVertexAttribArray(detail::kPositionAttribute);
     glVertexAttribPointer(detail::kPositionAttribute, 2, GL_FLOAT, GL_FALSE, stride,
@@ -117,7 +117,7 @@ void Renderer::begin_frame(int pixel_w, int pixel_h, const glm::mat4& content_to
     s.bound = {};
     s.blend_state = -1;
     glBindVertexArray(s.vertex_array.get());
-    glBindBuffer(GL_ARRAY_BUFFER, s.vertex_buffer.get());
+    glBindBuffer(GL_ARRAY_BUFFER, s.vertex_stream.name.get());
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_SCISSOR_TEST);

@@ -19,25 +19,37 @@ constexpr int kMaxBlurSide = 4096;         // texels of a picture blurred at onc
 constexpr int kScratchStep = 64;           // scratch sizes are rounded up to this, to be reused
 constexpr std::uint64_t kForeignProjection = ~std::uint64_t{0};
 
-// Grows a buffer to fit, orphaning the old storage so the driver need not wait for draws still using it.
-void stream(GLenum target, std::size_t& capacity, const void* data, std::size_t bytes)
-{
-    if (bytes > capacity) capacity = std::max(bytes, capacity * 2);
-    glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
-}
+constexpr std::size_t kLeastStreamBytes = std::size_t{1} << 18;
 
 }  // namespace
 
-void Renderer::State::upload(std::span<const Vertex> vs, std::span<const std::uint32_t> is)
+std::size_t detail::StreamBuffer::write(const void* data, std::size_t bytes, std::size_t element)
 {
-    stream(GL_ARRAY_BUFFER, vertex_capacity, vs.data(), vs.size_bytes());
-    stream(GL_ELEMENT_ARRAY_BUFFER, index_capacity, is.data(), is.size_bytes());
+    std::size_t at = (used + element - 1) / element * element;
+    if (at + bytes > capacity) {
+        capacity = std::max({capacity, 2 * bytes, kLeastStreamBytes});
+        glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+        at = 0;
+    }
+    glBufferSubData(target, static_cast<GLintptr>(at), static_cast<GLsizeiptr>(bytes), data);
+    used = at + bytes;
+    return at;
 }
 
-void Renderer::State::draw_elements(std::size_t count)
+std::size_t Renderer::State::upload(std::span<const Vertex> vs, std::span<const std::uint32_t> is)
 {
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT, nullptr);
+    const auto first = static_cast<std::uint32_t>(
+        vertex_stream.write(vs.data(), vs.size_bytes(), sizeof(Vertex)) / sizeof(Vertex));
+    if (first == 0) return index_stream.write(is.data(), is.size_bytes(), sizeof(std::uint32_t));
+    rebased.resize(is.size());
+    std::transform(is.begin(), is.end(), rebased.begin(), [first](std::uint32_t i) { return i + first; });
+    return index_stream.write(rebased.data(), std::span(rebased).size_bytes(), sizeof(std::uint32_t));
+}
+
+void Renderer::State::draw_elements(std::size_t count, std::size_t offset)
+{
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(offset));
     ++draw_calls;
 }
 
@@ -103,7 +115,7 @@ void Renderer::State::apply_blend(Blend blend, int pass)
 void Renderer::State::flush()
 {
     if (indices.empty()) return;
-    upload(vertices, indices);
+    const std::size_t offset = upload(vertices, indices);
     const bool masked = key.mask_texture != 0;
     detail::Program& p = shaders.get(key.kind, masked);
     use_program(p);
@@ -117,7 +129,7 @@ void Renderer::State::flush()
     const int passes = key.blend == Blend::multiply ? 2 : 1;
     for (int pass = 0; pass < passes; ++pass) {
         apply_blend(key.blend, pass);
-        draw_elements(indices.size());
+        draw_elements(indices.size(), offset);
     }
     vertices.clear();
     indices.clear();
@@ -152,14 +164,14 @@ void Renderer::State::stencil_pass(std::span<const Vertex> triangles, GLenum ope
     if (!triangles.empty()) {
         std::vector<std::uint32_t> order(triangles.size());
         std::iota(order.begin(), order.end(), 0u);
-        upload(triangles, order);
+        const std::size_t offset = upload(triangles, order);
         use_program(shaders.get(ShaderKind::plain, false));
         bind_texture(detail::kPictureUnit, white.gl_name());
         glEnable(GL_STENCIL_TEST);
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
         glStencilFunc(GL_EQUAL, depth, 0xff);
         glStencilOp(GL_KEEP, GL_KEEP, operation);
-        draw_elements(order.size());
+        draw_elements(order.size(), offset);
     }
 }
 
@@ -239,13 +251,13 @@ const Texture& Renderer::State::blurred(const Texture& source, const Blur& blur,
                                 {1, 1, area.z, area.w},
                                 {-1, 1, area.x, area.w}};
         constexpr std::uint32_t kOrder[6] = {0, 1, 2, 0, 2, 3};
-        upload(quad, kOrder);
+        const std::size_t offset = upload(quad, kOrder);
         glBindFramebuffer(GL_FRAMEBUFFER, into.gl_framebuffer());
         const glm::vec4 params[detail::kParamSlots] = {
             {step, static_cast<float>(reach), sigma}, valid, {}, {}};
         glUniform4fv(p.params, detail::kParamSlots, glm::value_ptr(params[0]));
         bind_texture(detail::kPictureUnit, input->gl_name());
-        draw_elements(6);
+        draw_elements(6, offset);
         input = &into.texture();
     };
     const glm::vec4 in_source{static_cast<float>(region.x) / static_cast<float>(w),

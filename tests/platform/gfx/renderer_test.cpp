@@ -103,6 +103,31 @@ TEST_F(GfxTest, EqualStateMergesIntoOneDrawCallAndEachChangeSplits)
               2);
 }
 
+TEST_F(GfxTest, DrawsStayRightWhenTheStreamingBufferFillsAndStartsOver)
+{
+    // Thousands of separate one-pixel draws, enough to fill the streamed buffers more than once; the
+    // last colour given to each pixel must be the one seen.
+    open_target({0, 0, 0, 0});
+    constexpr int kDraws = 6000;
+    const auto shade = [](int i) {
+        return Color{static_cast<float>(i % 7) / 6, static_cast<float>(i % 5) / 4, 1, 1};
+    };
+    for (int i = 0; i < kDraws; ++i) {
+        const int cell = i % (kSide * kSide);
+        const Quad q =
+            quad(static_cast<float>(cell % kSide), static_cast<float>(cell / kSide), 1, 1, shade(i));
+        // Once every pixel is opaque, source-in replaces it too; alternating keeps each draw separate.
+        renderer_->draw(q.command(nullptr, i >= kSide * kSide && i % 2 ? Blend::source_in : Blend::normal));
+    }
+    const Image image = shot();
+    renderer_->pop_target();
+    for (int cell = 0; cell < kSide * kSide; ++cell) {
+        const int last = cell + (kDraws - 1 - cell) / (kSide * kSide) * (kSide * kSide);
+        const Color c = shade(last);
+        ASSERT_TRUE(near(at(image, cell % kSide, cell / kSide), bytes(c.r, c.g, c.b, c.a))) << cell;
+    }
+}
+
 TEST_F(GfxTest, SnapshotsNestAndATargetNotClearedAccumulates)
 {
     RenderTarget inner(kSide, kSide);
