@@ -80,7 +80,8 @@ void Renderer::State::bind_texture(GLint unit, GLuint texture)
 
 // Factors for premultiplied colour. Multiply needs s*d + s*(1-da) + d*(1-sa), more than one blend
 // stage can add, so it takes two passes: the first leaves alpha alone so that the second still sees
-// the destination's own alpha.
+// the destination's own alpha. Over an opaque destination the second pass adds nothing, so only
+// triangles of one batch that overlap each other over clear pixels come out a little off.
 void Renderer::State::apply_blend(Blend blend, int pass)
 {
     const int state = static_cast<int>(blend) * 2 + pass;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace zr::gfx::tests {
 namespace {
@@ -191,6 +192,12 @@ TEST_F(GfxTest, LiveTextureBytesFollowEveryTexture)
         Texture moved = std::move(plain);
         moved.update(picture(1, 1, {0}));
         EXPECT_EQ(Texture::live_bytes() - before, 4 + 16 + 16 / 3);
+        // A picture whose bytes fall short of its size is refused rather than read past its end.
+        moved.update(Image{.width = 64, .height = 64, .rgba = std::vector<std::uint8_t>(16)});
+        EXPECT_EQ(moved.width(), 1);
+        const Texture short_one(Image{.width = 64, .height = 64, .rgba = std::vector<std::uint8_t>(16)});
+        EXPECT_EQ(short_one.width(), 1);
+        EXPECT_EQ(Texture::live_bytes() - before, 4 + 16 + 16 / 3 + 4);
     }
     EXPECT_EQ(Texture::live_bytes(), before);
 }
