@@ -172,6 +172,24 @@ TEST_F(GfxTest, ClipsFollowARotatedQuadAndNestByIntersection)
     renderer_->pop_target();
 }
 
+TEST_F(GfxTest, ASnapshotTakenInsideAClipHasNoneOfItAndTheClipHoldsAfterwards)
+{
+    const std::array<Vertex, 4> left_half{Vertex{0, 0}, Vertex{8, 0}, Vertex{8, 16}, Vertex{0, 16}};
+    RenderTarget inner(kSide, kSide);
+    open_target({0, 0, 0, 0});
+    renderer_->push_clip(left_half);
+    renderer_->push_target(inner, projection(), Color{0, 0, 0, 0});
+    renderer_->draw(quad(0, 0, 16, 16, {0, 1, 0, 1}).command());
+    EXPECT_TRUE(near(at(shot(), 12, 8), bytes(0, 1, 0, 1)));
+    renderer_->pop_target();
+    renderer_->draw(quad(0, 0, 16, 16).command(&inner.texture()));
+    const Image image = shot();
+    EXPECT_TRUE(near(at(image, 4, 8), bytes(0, 1, 0, 1)));
+    EXPECT_TRUE(near(at(image, 12, 8), bytes(0, 0, 0, 0)));
+    renderer_->pop_clip();
+    renderer_->pop_target();
+}
+
 TEST_F(GfxTest, ACommandWithIndicesPastItsVerticesIsDropped)
 {
     open_target({0, 0, 0, 0});
