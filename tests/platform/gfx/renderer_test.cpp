@@ -73,6 +73,7 @@ TEST_F(GfxTest, TintMultipliesTheTextureAndRowsComeOutTopFirst)
     renderer_->pop_target();
 
     // The window's back buffer reads the same way up.
+    EXPECT_EQ(window_->pixel_size(), glm::ivec2(kSide, kSide));
     renderer_->draw(quad(0, 0, kSide, kSide / 2.0f, {1, 1, 0, 1}).command());
     const Image screen = shot();
     EXPECT_TRUE(near(at(screen, 8, 2), bytes(1, 1, 0, 1)));
