@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-// What the renderer keeps between calls; shared by its .cpp files only.
+// What the renderer keeps between calls; used by its .cpp files only.
 namespace zr::gfx {
 
 namespace detail {

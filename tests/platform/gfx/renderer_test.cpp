@@ -147,8 +147,8 @@ TEST_F(GfxTest, SnapshotsNestAndATargetNotClearedAccumulates)
     renderer_->draw(quad(8, 8, 8, 8, {0, 1, 0, 1}).command());
     const Image image = shot();
     EXPECT_TRUE(near(at(image, 2, 2), bytes(0, 0, 1, 1))) << "inner snapshot, top half";
-    EXPECT_TRUE(near(at(image, 2, 12), bytes(1, 0, 0, 1))) << "first session";
-    EXPECT_TRUE(near(at(image, 12, 12), bytes(0, 1, 0, 1))) << "second session";
+    EXPECT_TRUE(near(at(image, 2, 12), bytes(1, 0, 0, 1))) << "while first open";
+    EXPECT_TRUE(near(at(image, 12, 12), bytes(0, 1, 0, 1))) << "opened again";
     EXPECT_TRUE(near(at(image, 12, 2), bytes(0, 0, 1, 1)));
     renderer_->pop_target();
 }
