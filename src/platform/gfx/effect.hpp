@@ -4,6 +4,7 @@
 
 #include <glm/mat3x3.hpp>
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 
 #include <cstdint>
 #include <span>
@@ -19,11 +20,14 @@ struct RadialGradient {
     glm::vec2 centre{0.5f, 0.5f};
     float radius_inner = 0, radius_outer = 0.5f;
     Color colour1{1, 1, 1, 1}, colour2{0, 0, 0, 1};
+    glm::vec4 uv_area{0, 0, 1, 1};  // x, y, w, h of the uvs that count as 0..1: a sheet frame's rectangle
     bool operator==(const RadialGradient&) const = default;
 };
 
-// A Gaussian blur of the texture: sizes are reaches in texture pixels each way (0 leaves that axis
-// alone), sigma the spread of the weights (0 picks half the larger size).
+// A Gaussian blur of the texture where the drawing covers it: sizes are reaches in texture pixels each
+// way (0 leaves that axis alone), sigma the spread of the weights (0 picks half the larger size). The
+// picture (the uvs drawn, so a sheet frame alone) fades into clear at its edges; the blur does not reach
+// past the drawing's own outline.
 struct Blur {
     float horizontal = 0, vertical = 0;
     float sigma = 0;
@@ -41,6 +45,7 @@ struct LinearWipe {
     glm::vec2 direction{1, 0};
     float progress = 0;
     float smoothness = 0;
+    glm::vec4 uv_area{0, 0, 1, 1};  // as for RadialGradient
     bool operator==(const LinearWipe&) const = default;
 };
 

@@ -88,19 +88,49 @@ void add_fan(Mesh& mesh, vec2 centre, vec2 from, float sweep, float radius)
     }
 }
 
-void add_quad(Mesh& mesh, vec2 a, vec2 b, vec2 c, vec2 d)
-{
-    const auto base = static_cast<std::uint16_t>(mesh.positions.size());
-    mesh.positions.insert(mesh.positions.end(), {a, b, c, d});
-    mesh.indices.insert(mesh.indices.end(),
-                        {base, static_cast<std::uint16_t>(base + 1), static_cast<std::uint16_t>(base + 2),
-                         base, static_cast<std::uint16_t>(base + 2), static_cast<std::uint16_t>(base + 3)});
-}
-
 vec2 normal_of(vec2 a, vec2 b)
 {
     const vec2 d = glm::normalize(b - a);
     return {-d.y, d.x};
+}
+
+// Where the inner edges of two segments meet at a bend, when the bend is gentle enough and the
+// segments long enough for it; the segments then end there and do not overlap.
+struct InnerCorner {
+    bool used = false;
+    bool on_left = false;  // the inner side is the side of +normal
+    vec2 point{0};
+};
+
+InnerCorner inner_corner(vec2 prev, vec2 at, vec2 next, float r)
+{
+    const vec2 d0 = glm::normalize(at - prev), d1 = glm::normalize(next - at);
+    const float turn = cross(d0, d1), bend = std::atan2(std::abs(turn), glm::dot(d0, d1));
+    const float setback = r * std::tan(bend / 2);
+    const float room = 0.5f * std::min(glm::distance(prev, at), glm::distance(at, next));
+    if (bend < 1e-3f || bend > 0.95f * std::numbers::pi_v<float> || setback > room) return {};
+    const vec2 middle = glm::normalize(normal_of(prev, at) + normal_of(at, next));
+    const float side = turn > 0 ? 1.0f : -1.0f;
+    return {.used = true, .on_left = turn > 0, .point = at + middle * side * (r / std::cos(bend / 2))};
+}
+
+// One segment's band; at a bend with an inner corner it is cut along the line from the bend's point to
+// that corner, so that it meets the next band edge to edge.
+void add_segment(Mesh& mesh, vec2 a, vec2 b, float r, const InnerCorner& start, const InnerCorner& end)
+{
+    const vec2 off = normal_of(a, b) * r;
+    vec2 start_left = a + off, start_right = a - off, end_left = b + off, end_right = b - off;
+    if (start.used) (start.on_left ? start_left : start_right) = start.point;
+    if (end.used) (end.on_left ? end_left : end_right) = end.point;
+    std::vector<vec2> band{start_right};
+    if (start.used) band.push_back(a);
+    band.insert(band.end(), {start_left, end_left});
+    if (end.used) band.push_back(b);
+    band.push_back(end_right);
+    const Mesh piece = triangulate(band);
+    const auto base = static_cast<std::uint16_t>(mesh.positions.size());
+    mesh.positions.insert(mesh.positions.end(), piece.positions.begin(), piece.positions.end());
+    for (std::uint16_t i : piece.indices) mesh.indices.push_back(static_cast<std::uint16_t>(base + i));
 }
 
 }  // namespace
@@ -164,10 +194,12 @@ Mesh stroke(std::span<const vec2> points, float width, bool closed)
     }
     const bool loop = closed && pts.size() > 2;
     const std::size_t n = pts.size(), segments = loop ? n : n - 1;
-    for (std::size_t i = 0; i < segments; ++i) {
-        const vec2 a = pts[i], b = pts[(i + 1) % n], off = normal_of(a, b) * r;
-        add_quad(mesh, a + off, b + off, b - off, a - off);
+    std::vector<InnerCorner> corners(n);
+    for (std::size_t i = loop ? 0 : 1; i < (loop ? n : n - 1); ++i) {
+        corners[i] = inner_corner(pts[(i + n - 1) % n], pts[i], pts[(i + 1) % n], r);
     }
+    for (std::size_t i = 0; i < segments; ++i)
+        add_segment(mesh, pts[i], pts[(i + 1) % n], r, corners[i], corners[(i + 1) % n]);
     // Joins: a wedge on the outer side of each bend, from one segment's edge round to the next one's.
     for (std::size_t i = loop ? 0 : 1; i < (loop ? n : n - 1); ++i) {
         const vec2 prev = pts[(i + n - 1) % n], at = pts[i], next = pts[(i + 1) % n];

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace zr::gfx {
@@ -8,6 +9,7 @@ namespace zr::gfx {
 // A colour with straight alpha, each channel 0..1.
 struct Color {
     float r = 0, g = 0, b = 0, a = 1;
+    bool operator==(const Color&) const = default;
 };
 
 // Packs a colour into premultiplied RGBA8 with red in the lowest byte, the layout a Vertex carries.
@@ -16,7 +18,7 @@ inline std::uint32_t pack_premultiplied(Color c)
 {
     const float a = std::clamp(c.a, 0.0f, 1.0f);
     const auto byte = [](float v) {
-        return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+        return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
     };
     return byte(c.r * a) | byte(c.g * a) << 8 | byte(c.b * a) << 16 | byte(a) << 24;
 }

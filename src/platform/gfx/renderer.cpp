@@ -36,13 +36,19 @@ glm::vec2 sweep_range(glm::vec2 d)
     return {low, high};
 }
 
+// An effect's uv area, or the whole of uv space when it has no extent.
+glm::vec4 usable(glm::vec4 area)
+{
+    return area.z > 0 && area.w > 0 ? area : glm::vec4{0, 0, 1, 1};
+}
+
 // The shader kind and parameters of an effect other than blur, which works on the texture instead.
 void describe(const Effect& effect, BatchKey& key)
 {
     if (const auto* g = std::get_if<RadialGradient>(&effect)) {
         key.kind = ShaderKind::radial_gradient;
         key.params = {glm::vec4{g->centre, g->radius_inner, g->radius_outer}, premultiplied(g->colour1),
-                      premultiplied(g->colour2)};
+                      premultiplied(g->colour2), usable(g->uv_area)};
     } else if (std::holds_alternative<Grayscale>(effect)) {
         key.kind = ShaderKind::grayscale;
     } else if (const auto* w = std::get_if<LinearWipe>(&effect)) {
@@ -50,7 +56,7 @@ void describe(const Effect& effect, BatchKey& key)
         const glm::vec2 d = length > 0 ? w->direction / length : glm::vec2{1, 0};
         key.kind = ShaderKind::linear_wipe;
         key.params = {glm::vec4{d, std::clamp(w->progress, 0.0f, 1.0f), std::max(w->smoothness, 0.0f)},
-                      glm::vec4{sweep_range(d), 0, 0}, glm::vec4{}};
+                      glm::vec4{sweep_range(d), 0, 0}, usable(w->uv_area), glm::vec4{}};
     }
 }
 
@@ -70,13 +76,13 @@ Renderer::State::State(Window& w)
     glGenVertexArrays(1, &name);
     vertex_array = detail::GlVertexArray(name);
     glGenBuffers(1, &name);
-    vertex_buffer = detail::GlBuffer(name);
+    vertex_stream.name = detail::GlBuffer(name);
     glGenBuffers(1, &name);
-    index_buffer = detail::GlBuffer(name);
+    index_stream.name = detail::GlBuffer(name);
 
     glBindVertexArray(vertex_array.get());
-    glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer.get());
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, index_buffer.get());
+    glBindBuffer(GL_ARRAY_BUFFER, vertex_stream.name.get());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, index_stream.name.get());
     constexpr auto stride = static_cast<GLsizei>(sizeof(Vertex));
     glEnableVertexAttribArray(detail::kPositionAttribute);
     glVertexAttribPointer(detail::kPositionAttribute, 2, GL_FLOAT, GL_FALSE, stride,
@@ -111,7 +117,7 @@ void Renderer::begin_frame(int pixel_w, int pixel_h, const glm::mat4& content_to
     s.bound = {};
     s.blend_state = -1;
     glBindVertexArray(s.vertex_array.get());
-    glBindBuffer(GL_ARRAY_BUFFER, s.vertex_buffer.get());
+    glBindBuffer(GL_ARRAY_BUFFER, s.vertex_stream.name.get());
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_SCISSOR_TEST);
@@ -165,28 +171,24 @@ void Renderer::draw(const DrawCommand& command)
 
     BatchKey key{.texture = command.texture != nullptr ? command.texture->gl_name() : s.white.gl_name(),
                  .blend = command.blend};
-    bool alone = false;  // drawn from a scratch texture that the next blur reuses
-    if (command.effect != nullptr) {
-        const auto* blur = std::get_if<Blur>(command.effect);
-        if (blur != nullptr && command.texture != nullptr) {
-            s.flush();
-            key.texture = s.blurred(*command.texture, *blur).gl_name();
-            alone = true;
-        } else {
-            describe(*command.effect, key);
-        }
-    }
+    const Blur* blur = command.effect != nullptr ? std::get_if<Blur>(command.effect) : nullptr;
+    if (command.effect != nullptr && blur == nullptr) describe(*command.effect, key);
     if (command.mask != nullptr) {
         key.mask_texture = command.mask->picture->gl_name();
         key.mask_matrix = command.mask->content_to_mask_uv;
     }
-    if (key != s.key || s.vertices.size() + command.vertices.size() > kMaxBatchVertices) s.flush();
-    s.key = key;
+    // A blur is drawn on its own: its passes need the batch out of the way, and the next blur reuses
+    // the scratch texture that it is drawn from.
+    const bool blurs = blur != nullptr && command.texture != nullptr;
+    if (blurs || key != s.key || s.vertices.size() + command.vertices.size() > kMaxBatchVertices) s.flush();
 
     const auto base = static_cast<std::uint32_t>(s.vertices.size());
     s.vertices.insert(s.vertices.end(), command.vertices.begin(), command.vertices.end());
     for (std::size_t i = 0; i < index_count; ++i) s.indices.push_back(base + command.indices[i]);
-    if (alone) s.flush();
+    if (blurs)
+        key.texture = s.blurred(*command.texture, *blur, std::span(s.vertices).subspan(base)).gl_name();
+    s.key = key;
+    if (blurs) s.flush();
 }
 
 void Renderer::push_clip(std::span<const Vertex> polygon)

@@ -16,7 +16,9 @@ class RenderTarget;
 class Window;
 
 // Draws triangles in content units into the window or into render targets, merging consecutive commands
-// of equal state into one draw call. One per window; needs the window's context to be current.
+// of equal state into one draw call. One per window; needs the window's context to be current, and goes
+// before the window does (it keeps a reference to it). Commands are copied when drawn, so their spans need
+// only last the call.
 class Renderer {
 public:
     explicit Renderer(Window& window);
@@ -45,9 +47,8 @@ public:
     // The pixels of the current target, or of the window's back buffer (before swap), top row first.
     Image read_pixels();
 
-    struct State;
-
 private:
+    struct State;
     std::unique_ptr<State> state_;
     int last_draw_calls_ = 0;
 };

@@ -14,28 +14,42 @@ namespace {
 using detail::ShaderKind;
 
 constexpr int kMaxBlurReach = 128;         // texels each way; past this a blur costs more than it shows
-constexpr std::size_t kBlurSizesKept = 4;  // scratch pairs of distinct sizes kept between blurs
+constexpr std::size_t kBlurSizesKept = 4;  // scratch pairs kept between blurs
+constexpr int kMaxBlurSide = 4096;         // texels of a picture blurred at once, each way
+constexpr int kScratchStep = 64;           // scratch sizes are rounded up to this, to be reused
 constexpr std::uint64_t kForeignProjection = ~std::uint64_t{0};
 
-// Grows a buffer to fit, orphaning the old storage so the driver need not wait for draws still using it.
-void stream(GLenum target, std::size_t& capacity, const void* data, std::size_t bytes)
-{
-    if (bytes > capacity) capacity = std::max(bytes, capacity * 2);
-    glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
-}
+constexpr std::size_t kLeastStreamBytes = std::size_t{1} << 18;
 
 }  // namespace
 
-void Renderer::State::upload(std::span<const Vertex> vs, std::span<const std::uint32_t> is)
+std::size_t detail::StreamBuffer::write(const void* data, std::size_t bytes, std::size_t element)
 {
-    stream(GL_ARRAY_BUFFER, vertex_capacity, vs.data(), vs.size_bytes());
-    stream(GL_ELEMENT_ARRAY_BUFFER, index_capacity, is.data(), is.size_bytes());
+    std::size_t at = (used + element - 1) / element * element;
+    if (at + bytes > capacity) {
+        capacity = std::max({capacity, 2 * bytes, kLeastStreamBytes});
+        glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+        at = 0;
+    }
+    glBufferSubData(target, static_cast<GLintptr>(at), static_cast<GLsizeiptr>(bytes), data);
+    used = at + bytes;
+    return at;
 }
 
-void Renderer::State::draw_elements(std::size_t count)
+std::size_t Renderer::State::upload(std::span<const Vertex> vs, std::span<const std::uint32_t> is)
 {
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT, nullptr);
+    const auto first = static_cast<std::uint32_t>(
+        vertex_stream.write(vs.data(), vs.size_bytes(), sizeof(Vertex)) / sizeof(Vertex));
+    if (first == 0) return index_stream.write(is.data(), is.size_bytes(), sizeof(std::uint32_t));
+    rebased.resize(is.size());
+    std::transform(is.begin(), is.end(), rebased.begin(), [first](std::uint32_t i) { return i + first; });
+    return index_stream.write(rebased.data(), std::span(rebased).size_bytes(), sizeof(std::uint32_t));
+}
+
+void Renderer::State::draw_elements(std::size_t count, std::size_t offset)
+{
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(offset));
     ++draw_calls;
 }
 
@@ -66,7 +80,8 @@ void Renderer::State::bind_texture(GLint unit, GLuint texture)
 
 // Factors for premultiplied colour. Multiply needs s*d + s*(1-da) + d*(1-sa), more than one blend
 // stage can add, so it takes two passes: the first leaves alpha alone so that the second still sees
-// the destination's own alpha.
+// the destination's own alpha. Over an opaque destination the second pass adds nothing, so only
+// triangles of one batch that overlap each other over clear pixels come out a little off.
 void Renderer::State::apply_blend(Blend blend, int pass)
 {
     const int state = static_cast<int>(blend) * 2 + pass;
@@ -101,7 +116,7 @@ void Renderer::State::apply_blend(Blend blend, int pass)
 void Renderer::State::flush()
 {
     if (indices.empty()) return;
-    upload(vertices, indices);
+    const std::size_t offset = upload(vertices, indices);
     const bool masked = key.mask_texture != 0;
     detail::Program& p = shaders.get(key.kind, masked);
     use_program(p);
@@ -115,7 +130,7 @@ void Renderer::State::flush()
     const int passes = key.blend == Blend::multiply ? 2 : 1;
     for (int pass = 0; pass < passes; ++pass) {
         apply_blend(key.blend, pass);
-        draw_elements(indices.size());
+        draw_elements(indices.size(), offset);
     }
     vertices.clear();
     indices.clear();
@@ -150,38 +165,74 @@ void Renderer::State::stencil_pass(std::span<const Vertex> triangles, GLenum ope
     if (!triangles.empty()) {
         std::vector<std::uint32_t> order(triangles.size());
         std::iota(order.begin(), order.end(), 0u);
-        upload(triangles, order);
+        const std::size_t offset = upload(triangles, order);
         use_program(shaders.get(ShaderKind::plain, false));
         bind_texture(detail::kPictureUnit, white.gl_name());
         glEnable(GL_STENCIL_TEST);
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
         glStencilFunc(GL_EQUAL, depth, 0xff);
         glStencilOp(GL_KEEP, GL_KEEP, operation);
-        draw_elements(order.size());
+        draw_elements(order.size(), offset);
     }
 }
 
-const Texture& Renderer::State::blurred(const Texture& source, const Blur& blur)
+namespace {
+
+// A rectangle of texels, possibly reaching past the picture's edges.
+struct TexelRegion {
+    int x = 0, y = 0, w = 0, h = 0;
+    glm::vec4 picture{0, 0, 1, 1};  // the uvs drawn, as low x, low y, high x, high y: the rest is clear
+};
+
+// The texels that the vertices' uvs cover, widened by the blur's reach and one more texel, so that the
+// blur gathers all it needs and filtering at the edge finds blurred texels too.
+TexelRegion covered(std::span<const Vertex> vertices, int width, int height, int reach_x, int reach_y)
+{
+    glm::vec2 low{1, 1}, high{0, 0};
+    for (const Vertex& v : vertices) {
+        low = glm::min(low, glm::vec2(v.u, v.v));
+        high = glm::max(high, glm::vec2(v.u, v.v));
+    }
+    low = glm::clamp(low, 0.0f, 1.0f);
+    high = glm::clamp(high, low, glm::vec2(1.0f));
+    const int x0 = static_cast<int>(std::floor(low.x * width)) - reach_x - 1;
+    const int y0 = static_cast<int>(std::floor(low.y * height)) - reach_y - 1;
+    const int x1 = static_cast<int>(std::ceil(high.x * width)) + reach_x + 1;
+    const int y1 = static_cast<int>(std::ceil(high.y * height)) + reach_y + 1;
+    return {x0, y0, std::min(x1 - x0, kMaxBlurSide), std::min(y1 - y0, kMaxBlurSide), {low, high}};
+}
+
+int rounded_up(int size)
+{
+    return (size + kScratchStep - 1) / kScratchStep * kScratchStep;
+}
+
+}  // namespace
+
+detail::BlurScratch& Renderer::State::scratch_for(int w, int h)
+{
+    auto found = std::find_if(scratch.begin(), scratch.end(), [&](const detail::BlurScratch& b) {
+        return b.across->width() >= w && b.across->height() >= h;
+    });
+    if (found != scratch.end()) return *found;
+    if (scratch.size() >= kBlurSizesKept) scratch.erase(scratch.begin());
+    const int sw = rounded_up(w), sh = rounded_up(h);
+    scratch.push_back({std::make_unique<RenderTarget>(sw, sh), std::make_unique<RenderTarget>(sw, sh)});
+    return scratch.back();
+}
+
+const Texture& Renderer::State::blurred(const Texture& source, const Blur& blur, std::span<Vertex> vertices)
 {
     const int reach_x = std::clamp(static_cast<int>(std::lround(blur.horizontal)), 0, kMaxBlurReach);
     const int reach_y = std::clamp(static_cast<int>(std::lround(blur.vertical)), 0, kMaxBlurReach);
     if (reach_x == 0 && reach_y == 0) return source;
     const float sigma =
         blur.sigma > 0 ? blur.sigma : std::max(0.5f * static_cast<float>(std::max(reach_x, reach_y)), 0.5f);
-
     const int w = source.width(), h = source.height();
-    auto found = std::find_if(scratch.begin(), scratch.end(), [&](const detail::BlurScratch& b) {
-        return b.across->width() == w && b.across->height() == h;
-    });
-    if (found == scratch.end()) {
-        if (scratch.size() >= kBlurSizesKept) scratch.erase(scratch.begin());
-        scratch.push_back({std::make_unique<RenderTarget>(w, h), std::make_unique<RenderTarget>(w, h)});
-        found = scratch.end() - 1;
-    }
+    const TexelRegion region = covered(vertices, w, h, reach_x, reach_y);
+    detail::BlurScratch& pair = scratch_for(region.w, region.h);
+    const auto sw = static_cast<float>(pair.across->width()), sh = static_cast<float>(pair.across->height());
 
-    // A quad over the whole scratch target in clip space, keeping the source's rows where they are.
-    constexpr Vertex kQuad[4] = {{-1, -1, 0, 0}, {1, -1, 1, 0}, {1, 1, 1, 1}, {-1, 1, 0, 1}};
-    constexpr std::uint32_t kQuadOrder[6] = {0, 1, 2, 0, 2, 3};
     detail::Program& p = shaders.get(ShaderKind::blur_pass, false);
     glUseProgram(p.name.get());
     program = p.name.get();
@@ -190,23 +241,45 @@ const Texture& Renderer::State::blurred(const Texture& source, const Blur& blur)
     p.projection_version = kForeignProjection;
     glDisable(GL_BLEND);
     glDisable(GL_STENCIL_TEST);
-    glViewport(0, 0, w, h);
-    upload(kQuad, kQuadOrder);
+    glViewport(0, 0, region.w, region.h);
 
+    // Each pass fills the region's corner of a scratch target from `area` (uvs) of its input, treating
+    // what lies outside `valid` as clear.
     const Texture* input = &source;
-    const auto pass = [&](RenderTarget& into, glm::vec2 step, int reach) {
+    const auto pass = [&](RenderTarget& into, glm::vec4 area, glm::vec4 valid, glm::vec2 step, int reach) {
+        const Vertex quad[4] = {{-1, -1, area.x, area.y},
+                                {1, -1, area.z, area.y},
+                                {1, 1, area.z, area.w},
+                                {-1, 1, area.x, area.w}};
+        constexpr std::uint32_t kOrder[6] = {0, 1, 2, 0, 2, 3};
+        const std::size_t offset = upload(quad, kOrder);
         glBindFramebuffer(GL_FRAMEBUFFER, into.gl_framebuffer());
-        const glm::vec4 params[detail::kParamSlots] = {{step, static_cast<float>(reach), sigma}, {}, {}};
+        const glm::vec4 params[detail::kParamSlots] = {
+            {step, static_cast<float>(reach), sigma}, valid, {}, {}};
         glUniform4fv(p.params, detail::kParamSlots, glm::value_ptr(params[0]));
         bind_texture(detail::kPictureUnit, input->gl_name());
-        draw_elements(6);
+        draw_elements(6, offset);
         input = &into.texture();
     };
-    if (reach_x > 0) pass(*found->across, {1.0f / static_cast<float>(w), 0}, reach_x);
-    if (reach_y > 0) pass(*found->down, {0, 1.0f / static_cast<float>(h)}, reach_y);
-
+    const glm::vec4 in_source{static_cast<float>(region.x) / static_cast<float>(w),
+                              static_cast<float>(region.y) / static_cast<float>(h),
+                              static_cast<float>(region.x + region.w) / static_cast<float>(w),
+                              static_cast<float>(region.y + region.h) / static_cast<float>(h)};
+    const glm::vec4 in_scratch{0, 0, static_cast<float>(region.w) / sw, static_cast<float>(region.h) / sh};
+    if (reach_x > 0)
+        pass(*pair.across, in_source, region.picture, {1.0f / static_cast<float>(w), 0}, reach_x);
+    if (reach_y > 0) {
+        const bool first = reach_x == 0;
+        pass(*pair.down, first ? in_source : in_scratch, first ? region.picture : in_scratch,
+             {0, 1.0f / (first ? static_cast<float>(h) : sh)}, reach_y);
+    }
     glEnable(GL_BLEND);
     bind_level();
+
+    for (Vertex& v : vertices) {
+        v.u = (v.u * static_cast<float>(w) - static_cast<float>(region.x)) / sw;
+        v.v = (v.v * static_cast<float>(h) - static_cast<float>(region.y)) / sh;
+    }
     return *input;
 }
 

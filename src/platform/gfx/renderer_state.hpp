@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-// What the renderer keeps between calls; shared by its .cpp files only.
+// What the renderer keeps between calls; used by its .cpp files only.
 namespace zr::gfx {
 
 namespace detail {
@@ -28,6 +28,17 @@ struct BatchKey {
     bool operator==(const BatchKey&) const = default;
 };
 
+// A GL buffer written front to back across draws and orphaned only when full, so that the driver need
+// neither wait for draws still reading it nor allocate new storage for every draw.
+struct StreamBuffer {
+    GLenum target = GL_ARRAY_BUFFER;
+    GlBuffer name;
+    std::size_t capacity = 0, used = 0;
+
+    // Copies the bytes in at a multiple of `element` and returns where they went.
+    std::size_t write(const void* data, std::size_t bytes, std::size_t element);
+};
+
 // One level of the target stack: the window's framebuffer at the bottom, snapshots above it.
 struct TargetLevel {
     GLuint framebuffer = 0;
@@ -37,7 +48,7 @@ struct TargetLevel {
     std::vector<std::vector<Vertex>> clips;  // triangles of each clip, innermost last
 };
 
-// A pair of scratch targets of one size for the two passes of a blur.
+// A pair of scratch targets for the two passes of a blur; a blur uses their lower left corner.
 struct BlurScratch {
     std::unique_ptr<RenderTarget> across, down;
 };
@@ -48,21 +59,25 @@ struct Renderer::State {
     explicit State(Window& w);
 
     void flush();
-    void upload(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices);
-    void draw_elements(std::size_t count);
+    // Streams the triangles in and returns the byte offset of their indices, ready for draw_elements.
+    std::size_t upload(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices);
+    void draw_elements(std::size_t count, std::size_t offset);
     void stencil_pass(std::span<const Vertex> triangles, GLenum operation);
     void use_program(detail::Program& program);
     void bind_texture(GLint unit, GLuint texture);
     void apply_blend(Blend blend, int pass);
     void bind_level();
     void apply_clip_test();
-    const Texture& blurred(const Texture& source, const Blur& blur);
+    // Blurs the part of `source` that the vertices cover into scratch and points their uvs there.
+    detail::BlurScratch& scratch_for(int w, int h);
+    const Texture& blurred(const Texture& source, const Blur& blur, std::span<Vertex> vertices);
 
     Window& window;
     detail::ShaderSet shaders;
     detail::GlVertexArray vertex_array;
-    detail::GlBuffer vertex_buffer, index_buffer;
-    std::size_t vertex_capacity = 0, index_capacity = 0;
+    detail::StreamBuffer vertex_stream{.target = GL_ARRAY_BUFFER},
+        index_stream{.target = GL_ELEMENT_ARRAY_BUFFER};
+    std::vector<std::uint32_t> rebased;  // indices moved to where their vertices landed
     Texture white;
 
     std::vector<detail::TargetLevel> levels;

@@ -27,7 +27,7 @@ constexpr const char* kFragmentHead = R"(
 precision highp float;
 uniform sampler2D u_picture;
 uniform sampler2D u_mask;
-uniform vec4 u_params[3];
+uniform vec4 u_params[4];
 in vec2 v_uv;
 in vec4 v_colour;
 in vec2 v_mask_uv;
@@ -39,10 +39,11 @@ const vec3 kLuma = vec3(0.2126, 0.7152, 0.0722);
 constexpr const char* kShadeBodies[kShaderKinds] = {
     // plain
     R"(vec4 shade() { return texture(u_picture, v_uv) * v_colour; })",
-    // radial gradient: params[0] = centre, inner, outer; [1], [2] = premultiplied colours
+    // radial gradient: params[0] = centre, inner, outer; [1], [2] = premultiplied colours; [3] = uv area
     R"(vec4 shade() {
+    vec2 uv = (v_uv - u_params[3].xy) / u_params[3].zw;
     float reach = max(u_params[0].w - u_params[0].z, 1e-6);
-    float t = clamp((distance(v_uv, u_params[0].xy) - u_params[0].z) / reach, 0.0, 1.0);
+    float t = clamp((distance(uv, u_params[0].xy) - u_params[0].z) / reach, 0.0, 1.0);
     return mix(u_params[1], u_params[2], t) * texture(u_picture, v_uv) * v_colour;
 })",
     // grayscale
@@ -50,14 +51,16 @@ constexpr const char* kShadeBodies[kShaderKinds] = {
     vec4 c = texture(u_picture, v_uv) * v_colour;
     return vec4(vec3(dot(c.rgb, kLuma)), c.a);
 })",
-    // linear wipe: params[0] = unit direction, progress, smoothness; [1] = range of the sweep in uv
+    // linear wipe: params[0] = unit direction, progress, smoothness; [1] = range of the sweep; [2] = uv area
     R"(vec4 shade() {
-    float s = (dot(v_uv, u_params[0].xy) - u_params[1].x) / max(u_params[1].y - u_params[1].x, 1e-6);
+    vec2 uv = (v_uv - u_params[2].xy) / u_params[2].zw;
+    float s = (dot(uv, u_params[0].xy) - u_params[1].x) / max(u_params[1].y - u_params[1].x, 1e-6);
     float p = u_params[0].z, soft = u_params[0].w;
     float shown = soft > 0.0 ? smoothstep(p * (1.0 + soft) - soft, p * (1.0 + soft), s) : float(s > p);
     return texture(u_picture, v_uv) * v_colour * shown;
 })",
-    // one axis of a Gaussian blur: params[0] = texel step, reach in texels, sigma; outside is transparent
+    // one axis of a Gaussian blur: params[0] = texel step, reach in texels, sigma; [1] = the uvs that
+    // hold picture, outside which counts as clear
     R"(vec4 shade() {
     vec2 step_uv = u_params[0].xy;
     int reach = int(u_params[0].z);
@@ -67,7 +70,7 @@ constexpr const char* kShadeBodies[kShaderKinds] = {
     for (int i = -reach; i <= reach; ++i) {
         float w = exp(-float(i * i) / (2.0 * sigma * sigma));
         vec2 p = v_uv + step_uv * float(i);
-        bool inside = all(greaterThanEqual(p, vec2(0.0))) && all(lessThanEqual(p, vec2(1.0)));
+        bool inside = all(greaterThanEqual(p, u_params[1].xy)) && all(lessThanEqual(p, u_params[1].zw));
         sum += (inside ? texture(u_picture, p) : vec4(0.0)) * w;
         total += w;
     }

@@ -16,7 +16,7 @@ constexpr int kShaderKinds = 5;
 // Binding points fixed by the shaders: vertex layout and texture units.
 constexpr GLuint kPositionAttribute = 0, kUvAttribute = 1, kColourAttribute = 2;
 constexpr GLint kPictureUnit = 0, kMaskUnit = 1;
-constexpr int kParamSlots = 3;  // vec4s of per-kind parameters
+constexpr int kParamSlots = 4;  // vec4s of per-kind parameters
 
 struct Program {
     GlProgram name;
@@ -31,7 +31,7 @@ public:
     Program& get(ShaderKind kind, bool masked);
 
 private:
-    std::array<Program, kShaderKinds * 2> programs_;
+    std::array<Program, std::size_t{kShaderKinds} * 2> programs_;
 };
 
 // Compiles and links; on failure returns 0 and fills `log`.

@@ -14,14 +14,20 @@ std::atomic<std::uint64_t> g_binding_epoch{0};
 
 constexpr std::uint8_t kClearPixel[4] = {0, 0, 0, 0};
 
+// An image whose buffer is as large as its size says; anything else would have GL read past its end.
+bool holds_its_pixels(const Image& image)
+{
+    return !image.empty() && image.rgba.size() >= static_cast<std::size_t>(image.width) * image.height * 4;
+}
+
 }  // namespace
 
 Texture::Texture(const Image& image, TextureOptions options) : options_(options)
 {
-    if (image.empty() || image.rgba.size() < static_cast<std::size_t>(image.width) * image.height * 4) {
-        upload(1, 1, kClearPixel);
-    } else {
+    if (holds_its_pixels(image)) {
         upload(image.width, image.height, image.rgba.data());
+    } else {
+        upload(1, 1, kClearPixel);
     }
 }
 
@@ -68,7 +74,7 @@ void Texture::release()
 
 void Texture::update(const Image& image)
 {
-    if (image.empty()) return;
+    if (!holds_its_pixels(image)) return;
     upload(image.width, image.height, image.rgba.data());
 }
 

@@ -15,7 +15,8 @@ struct TextureOptions {
 // A picture on the GPU (premultiplied RGBA8). Needs a current context; move-only.
 class Texture {
 public:
-    // An empty image gives a 1x1 transparent texture, so a drawing never lacks one.
+    // An empty image, or one with fewer bytes than its size needs, gives a 1x1 transparent texture, so a
+    // drawing never lacks one.
     explicit Texture(const Image& image, TextureOptions options = {});
     // A blank (transparent) texture of that pixel size, to be drawn into.
     Texture(int width, int height, TextureOptions options = {});
@@ -25,7 +26,8 @@ public:
     Texture& operator=(const Texture&) = delete;
     ~Texture();
 
-    // Replaces the pixels; the size may change.
+    // Replaces the pixels (an empty or short image changes nothing); the size may change. Do it between
+    // frames: a batch still gathering would otherwise draw with the new pixels.
     void update(const Image& image);
 
     int width() const { return width_; }

@@ -125,6 +125,13 @@ glm::ivec2 Window::pixel_size() const
     return size;
 }
 
+glm::ivec2 Window::size() const
+{
+    glm::ivec2 size{0, 0};
+    if (window_ != nullptr) SDL_GetWindowSize(window_, &size.x, &size.y);
+    return size;
+}
+
 bool Window::set_vsync(bool on)
 {
     return SDL_GL_SetSwapInterval(on ? 1 : 0) == 0;

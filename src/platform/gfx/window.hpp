@@ -35,6 +35,8 @@ public:
 
     // Drawable size in pixels (larger than the window's size on high-density screens).
     glm::ivec2 pixel_size() const;
+    // Size in the system's window units, in which it reports mouse and touch positions.
+    glm::ivec2 size() const;
     bool headless() const { return headless_; }
     // Asks for vsync; false when the driver refuses. Frames must be limited by the caller either way.
     bool set_vsync(bool on);

@@ -35,7 +35,7 @@ TEST_F(GfxEffects, LinearWipeHidesWhatItHasPassed)
 {
     struct Case {
         LinearWipe wipe;
-        int hidden_x, shown_x;  // columns on the middle row
+        int hidden_x = 0, shown_x = 0;  // columns on the middle row
     };
     const Case cases[] = {
         {{.direction = {1, 0}, .progress = 0.5f}, 4, 11},
@@ -73,7 +73,7 @@ TEST_F(GfxEffects, BlurSpreadsOnlyAlongTheAxesItIsGiven)
 {
     // One opaque white column in the middle of a clear picture.
     Image line{.width = kSide, .height = kSide};
-    line.rgba.assign(kSide * kSide * 4, 0);
+    line.rgba.assign(std::size_t{kSide} * kSide * 4, 0);
     for (int y = 0; y < kSide; ++y) std::fill_n(line.pixel(8, y), 4, 255);
     const Texture texture(line, {.linear = false});
 
@@ -89,12 +89,10 @@ TEST_F(GfxEffects, BlurSpreadsOnlyAlongTheAxesItIsGiven)
     EXPECT_GT(at(still, 8, 8)[3], 250);
     EXPECT_LT(at(still, 8, 0)[3], 250) << "the picture's edge fades into the clear outside";
 
-    // Two blurs of one size in a row: each half of the picture drawn with its own reach.
+    // Two blurs of one picture in a row, each on its own band of the target and with its own reach.
     const Effect wide = Blur{.horizontal = 3, .sigma = 2}, narrow = Blur{.horizontal = 1, .sigma = 2};
-    Quad left = quad(0, 0, 8, 16), right = quad(8, 0, 8, 16);
-    for (Vertex& v : left.vertices) v.u *= 0.5f;
-    for (Vertex& v : right.vertices) v.u = 0.5f + v.u * 0.5f;
-    DrawCommand first = left.command(&texture), second = right.command(&texture);
+    const Quad top = quad(0, 0, kSide, kSide / 2.0f), bottom = quad(0, kSide / 2.0f, kSide, kSide / 2.0f);
+    DrawCommand first = top.command(&texture), second = bottom.command(&texture);
     first.effect = &wide;
     second.effect = &narrow;
     open_target({0, 0, 0, 0});
@@ -102,8 +100,40 @@ TEST_F(GfxEffects, BlurSpreadsOnlyAlongTheAxesItIsGiven)
     renderer_->draw(second);
     const Image both = shot();
     renderer_->pop_target();
-    EXPECT_GT(at(both, 6, 8)[3], 0) << "two texels from the column, within the wide reach";
-    EXPECT_EQ(at(both, 10, 8)[3], 0) << "two texels from the column, beyond the narrow reach";
+    EXPECT_GT(at(both, 10, 4)[3], 0) << "two texels from the column, within the wide reach";
+    EXPECT_EQ(at(both, 10, 12)[3], 0) << "two texels from the column, beyond the narrow reach";
+}
+
+TEST_F(GfxEffects, EffectsSeeASheetFrameAsTheWholePicture)
+{
+    // A sheet of two frames: a white column on clear, and solid red.
+    Image sheet{.width = 2 * kSide, .height = kSide};
+    sheet.rgba.assign(std::size_t{2} * kSide * kSide * 4, 0);
+    for (int y = 0; y < kSide; ++y) {
+        std::fill_n(sheet.pixel(8, y), 4, 255);
+        for (int x = kSide; x < 2 * kSide; ++x) {
+            sheet.pixel(x, y)[0] = sheet.pixel(x, y)[3] = 255;
+        }
+    }
+    const Texture texture(sheet, {.linear = false});
+    const auto frame = [&](float u0, const Effect& effect) {
+        Quad q = quad(0, 0, kSide, kSide);
+        for (Vertex& v : q.vertices) v.u = u0 + v.u * 0.5f;
+        DrawCommand command = q.command(&texture);
+        command.effect = &effect;
+        open_target({0, 0, 0, 0});
+        renderer_->draw(command);
+        Image image = shot();
+        renderer_->pop_target();
+        return image;
+    };
+    const Image blurred = frame(0, Blur{.horizontal = 4, .sigma = 3});
+    EXPECT_GT(at(blurred, 6, 8)[3], 0);
+    EXPECT_EQ(at(blurred, 15, 8)[0], 0) << "nothing bleeds in from the next frame";
+
+    const Image wiped = frame(0.5f, LinearWipe{.progress = 0.5f, .uv_area = {0.5f, 0, 0.5f, 1}});
+    EXPECT_EQ(at(wiped, 4, 8)[3], 0);
+    EXPECT_EQ(at(wiped, 11, 8)[3], 255);
 }
 
 TEST_F(GfxEffects, LuminanceMaskHidesDarkAndOutsideParts)

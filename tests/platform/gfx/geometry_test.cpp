@@ -100,6 +100,10 @@ TEST(GfxGeometry, StrokesHaveRoundCapsAndJoins)
     EXPECT_FALSE(covers(line, {-1.5f, 1.5f})) << "the cap is round, not square";
     EXPECT_TRUE(covers(line, {11.3f, -1.3f})) << "round join on the outside of the bend";
     EXPECT_FALSE(covers(line, {11.7f, -1.7f}));
+    // Bands, caps and join meet edge to edge, so a translucent line is evenly translucent: the bands
+    // lose the square where they would overlap inside the bend, the outer wedge adds a quarter disc.
+    const float pi = std::numbers::pi_v<float>;
+    EXPECT_NEAR(mesh_area(line), 2 * 2 * 20 - 2 * 2 + pi * 4 / 4 + pi * 4, 1.0f);
 
     const Mesh ring = stroke(std::vector<vec2>{{0, 0}, {10, 0}, {10, 10}, {0, 10}}, 2, true);
     EXPECT_TRUE(covers(ring, {0, 5})) << "the closing side";

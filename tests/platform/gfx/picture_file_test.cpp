@@ -2,6 +2,8 @@
 
 #include "platform/gfx/picture_file.hpp"
 
+#include <SDL2/SDL_image.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -31,6 +33,22 @@ TEST(GfxPictureFile, PngRoundTripKeepsPremultipliedPixels)
         for (int x = 0; x < 3; ++x)
             EXPECT_TRUE(near(at(*loaded, x, y), at(original, x, y), 1)) << x << ", " << y;
     }
+    std::filesystem::remove_all(path.parent_path());
+}
+
+TEST(GfxPictureFile, JpegLoadsOpaque)
+{
+    const auto path = scratch("photo.jpg");
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(surface, nullptr);
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 200, 40, 90, 255));
+    const bool written = IMG_SaveJPG(surface, path.c_str(), 95) == 0;
+    SDL_FreeSurface(surface);
+    ASSERT_TRUE(written) << IMG_GetError();
+    const auto loaded = load_image(path);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->width, 8);
+    EXPECT_TRUE(near(at(*loaded, 4, 4), {200, 40, 90, 255}, 6));
     std::filesystem::remove_all(path.parent_path());
 }
 

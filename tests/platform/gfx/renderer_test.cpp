@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace zr::gfx::tests {
 namespace {
@@ -72,7 +73,8 @@ TEST_F(GfxTest, TintMultipliesTheTextureAndRowsComeOutTopFirst)
     renderer_->pop_target();
 
     // The window's back buffer reads the same way up.
-    renderer_->draw(quad(0, 0, kSide, kSide / 2, {1, 1, 0, 1}).command());
+    EXPECT_EQ(window_->pixel_size(), glm::ivec2(kSide, kSide));
+    renderer_->draw(quad(0, 0, kSide, kSide / 2.0f, {1, 1, 0, 1}).command());
     const Image screen = shot();
     EXPECT_TRUE(near(at(screen, 8, 2), bytes(1, 1, 0, 1)));
     EXPECT_TRUE(near(at(screen, 8, 13), bytes(0, 0, 0, 1)));
@@ -103,6 +105,31 @@ TEST_F(GfxTest, EqualStateMergesIntoOneDrawCallAndEachChangeSplits)
               2);
 }
 
+TEST_F(GfxTest, DrawsStayRightWhenTheStreamingBufferFillsAndStartsOver)
+{
+    // Thousands of separate one-pixel draws, enough to fill the streamed buffers more than once; the
+    // last colour given to each pixel must be the one seen.
+    open_target({0, 0, 0, 0});
+    constexpr int kDraws = 6000;
+    const auto shade = [](int i) {
+        return Color{static_cast<float>(i % 7) / 6, static_cast<float>(i % 5) / 4, 1, 1};
+    };
+    for (int i = 0; i < kDraws; ++i) {
+        const int cell = i % (kSide * kSide);
+        const Quad q =
+            quad(static_cast<float>(cell % kSide), static_cast<float>(cell / kSide), 1, 1, shade(i));
+        // Once every pixel is opaque, source-in replaces it too; alternating keeps each draw separate.
+        renderer_->draw(q.command(nullptr, i >= kSide * kSide && i % 2 ? Blend::source_in : Blend::normal));
+    }
+    const Image image = shot();
+    renderer_->pop_target();
+    for (int cell = 0; cell < kSide * kSide; ++cell) {
+        const int last = cell + (kDraws - 1 - cell) / (kSide * kSide) * (kSide * kSide);
+        const Color c = shade(last);
+        ASSERT_TRUE(near(at(image, cell % kSide, cell / kSide), bytes(c.r, c.g, c.b, c.a))) << cell;
+    }
+}
+
 TEST_F(GfxTest, SnapshotsNestAndATargetNotClearedAccumulates)
 {
     RenderTarget inner(kSide, kSide);
@@ -120,8 +147,8 @@ TEST_F(GfxTest, SnapshotsNestAndATargetNotClearedAccumulates)
     renderer_->draw(quad(8, 8, 8, 8, {0, 1, 0, 1}).command());
     const Image image = shot();
     EXPECT_TRUE(near(at(image, 2, 2), bytes(0, 0, 1, 1))) << "inner snapshot, top half";
-    EXPECT_TRUE(near(at(image, 2, 12), bytes(1, 0, 0, 1))) << "first session";
-    EXPECT_TRUE(near(at(image, 12, 12), bytes(0, 1, 0, 1))) << "second session";
+    EXPECT_TRUE(near(at(image, 2, 12), bytes(1, 0, 0, 1))) << "while first open";
+    EXPECT_TRUE(near(at(image, 12, 12), bytes(0, 1, 0, 1))) << "opened again";
     EXPECT_TRUE(near(at(image, 12, 2), bytes(0, 0, 1, 1)));
     renderer_->pop_target();
 }
@@ -146,6 +173,24 @@ TEST_F(GfxTest, ClipsFollowARotatedQuadAndNestByIntersection)
     renderer_->pop_target();
 }
 
+TEST_F(GfxTest, ASnapshotTakenInsideAClipHasNoneOfItAndTheClipHoldsAfterwards)
+{
+    const std::array<Vertex, 4> left_half{Vertex{0, 0}, Vertex{8, 0}, Vertex{8, 16}, Vertex{0, 16}};
+    RenderTarget inner(kSide, kSide);
+    open_target({0, 0, 0, 0});
+    renderer_->push_clip(left_half);
+    renderer_->push_target(inner, projection(), Color{0, 0, 0, 0});
+    renderer_->draw(quad(0, 0, 16, 16, {0, 1, 0, 1}).command());
+    EXPECT_TRUE(near(at(shot(), 12, 8), bytes(0, 1, 0, 1)));
+    renderer_->pop_target();
+    renderer_->draw(quad(0, 0, 16, 16).command(&inner.texture()));
+    const Image image = shot();
+    EXPECT_TRUE(near(at(image, 4, 8), bytes(0, 1, 0, 1)));
+    EXPECT_TRUE(near(at(image, 12, 8), bytes(0, 0, 0, 0)));
+    renderer_->pop_clip();
+    renderer_->pop_target();
+}
+
 TEST_F(GfxTest, ACommandWithIndicesPastItsVerticesIsDropped)
 {
     open_target({0, 0, 0, 0});
@@ -166,6 +211,12 @@ TEST_F(GfxTest, LiveTextureBytesFollowEveryTexture)
         Texture moved = std::move(plain);
         moved.update(picture(1, 1, {0}));
         EXPECT_EQ(Texture::live_bytes() - before, 4 + 16 + 16 / 3);
+        // A picture whose bytes fall short of its size is refused rather than read past its end.
+        moved.update(Image{.width = 64, .height = 64, .rgba = std::vector<std::uint8_t>(16)});
+        EXPECT_EQ(moved.width(), 1);
+        const Texture short_one(Image{.width = 64, .height = 64, .rgba = std::vector<std::uint8_t>(16)});
+        EXPECT_EQ(short_one.width(), 1);
+        EXPECT_EQ(Texture::live_bytes() - before, 4 + 16 + 16 / 3 + 4);
     }
     EXPECT_EQ(Texture::live_bytes(), before);
 }
