@@ -71,4 +71,14 @@ public:
     void emit(Node& group, std::optional<float> x, float y, float w, float h);
 };
 
+// The burst of small star pictures that a placed piece or a found pair gives, in every picture activity.
+inline const EmitterOptions kStarPictureBurst{.radiusRange = 60,
+                                              .thickness = 1,
+                                              .particleDuration = 800ms,
+                                              .initAlpha = 1,
+                                              .endAlpha = 0.3f,
+                                              .particleImage = "common/Images/star.png",
+                                              .particleImageWidth = 8,
+                                              .particleImageHeight = 8};
+
 }  // namespace zr::fx

@@ -26,14 +26,7 @@ constexpr const char* kPictureSound = "item_name";
 constexpr int kBurstTicks = 10, kStarsPerTick = 3;
 constexpr Ms kBurstPeriod = 10ms;
 constexpr Ms kBurstLife = 1200ms;  // the last star has faded by then
-const fx::EmitterOptions kBurst{.radiusRange = 60,
-                                .thickness = 1,
-                                .particleDuration = 800ms,
-                                .initAlpha = 1,
-                                .endAlpha = 0.3f,
-                                .particleImage = "common/Images/star.png",
-                                .particleImageWidth = 8,
-                                .particleImageHeight = 8};
+const fx::EmitterOptions& kBurst = fx::kStarPictureBurst;
 
 // Whole-screen blockers are laid from the screen's top-left corner, whatever the stage's default anchor.
 void block(Services& services, Ms time, std::function<void()> then, const Watch& acts_on)

@@ -23,14 +23,7 @@ constexpr Colour kSilhouetteDark{60 / 255.0f, 40 / 255.0f, 20 / 255.0f, 1};
 constexpr Colour kSilhouetteGlow{140 / 255.0f, 123 / 255.0f, 99 / 255.0f, 1};
 constexpr int kBurstTicks = 10, kStarsPerTick = 3;
 constexpr Ms kBurstTick = 10ms;
-const fx::EmitterOptions kSnapStars{.radiusRange = 60,
-                                    .thickness = 1,
-                                    .particleDuration = 800ms,
-                                    .initAlpha = 1,
-                                    .endAlpha = 0.3f,
-                                    .particleImage = "common/Images/star.png",
-                                    .particleImageWidth = 8,
-                                    .particleImageHeight = 8};
+const fx::EmitterOptions& kSnapStars = fx::kStarPictureBurst;
 
 }  // namespace
 

@@ -14,14 +14,7 @@ constexpr Ms kNextFade = 500ms, kNextGrow = 1000ms;
 constexpr Ms kBurstEvery = 10ms;
 constexpr int kBurstTicks = 10, kStarsPerTick = 3, kBalloons = 20;
 
-const fx::EmitterOptions kStars{.radiusRange = 60,
-                                .thickness = 1,
-                                .particleDuration = 800ms,
-                                .initAlpha = 1,
-                                .endAlpha = 0.3f,
-                                .particleImage = "common/Images/star.png",
-                                .particleImageWidth = 8,
-                                .particleImageHeight = 8};
+const fx::EmitterOptions& kStars = fx::kStarPictureBurst;
 const fx::EmitterOptions kBalloonShower{.radiusRange = 100,
                                         .thickness = 1,
                                         .particleDuration = 5000ms,
