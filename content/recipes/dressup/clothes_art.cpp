@@ -37,7 +37,8 @@ Drawing bag(int variant)
         constexpr std::string_view kBag = "0,44 18,44 34,44 42,48 52,66 56,92 50,106 44,116 20,116 0,116";
         constexpr std::string_view kFlap = "0,40 22,40 36,40 48,44 52,70 28,84 0,84";
         art = stroke(kHandle, tone::aqua.line, 13) + stroke(kHandle, tone::aqua.fill, 6);
-        art += form(symmetric(kBag), tone::aqua, {-4, -8}, fill(symmetric(kFlap), gleam(tone::aqua), {tone::aqua.line, 3.5}), 4);
+        art += form(symmetric(kBag), tone::aqua, {-4, -8},
+                    fill(symmetric(kFlap), gleam(tone::aqua), {tone::aqua.line, 3.5}), 4);
         art += place(form(kHeart, tone::rose, {1, -3}, {}, 3.5), 0, 84, .8);
         return place(art, kLeftHoof.x, kLeftHoof.y - 2);
     }
@@ -57,8 +58,10 @@ Drawing bag(int variant)
         art = stroke(kHandle, tone::biscuit.line, 13) + stroke(kHandle, tone::biscuit.fill, 6);
         art += place(flower(tone::pink), -24, 54, .6) + place(flower(tone::gold), 18, 50, .6) +
                place(flower(tone::sky), -2, 44, .55);
-        Drawing weave = pair(ink("20,70 22,116", 3.5, tone::biscuit.shade) + ink("42,68 40,110", 3.5, tone::biscuit.shade));
-        weave += ink("-54,86 0,90 54,86", 3.5, tone::biscuit.shade) + ink("-50,102 0,106 50,102", 3.5, tone::biscuit.shade);
+        Drawing weave = pair(ink("20,70 22,116", 3.5, tone::biscuit.shade) +
+                             ink("42,68 40,110", 3.5, tone::biscuit.shade));
+        weave += ink("-54,86 0,90 54,86", 3.5, tone::biscuit.shade) +
+                 ink("-50,102 0,106 50,102", 3.5, tone::biscuit.shade);
         art += form(symmetric(kBasket), tone::biscuit, {-4, -8}, weave, 4);
         art += place(bow(tone::lilac), 0, 62, .5);
         return place(art, kLeftHoof.x, kLeftHoof.y - 2);
@@ -74,18 +77,23 @@ Drawing balloon(int variant)
         Point centre;
         double size;
     };
-    constexpr std::array<Look, 3> kLooks{{{tone::pink, {318, -160}, 1}, {tone::red, {300, -168}, 1.15}, {tone::gold, {322, -170}, 1.05}}};
+    constexpr std::array<Look, 3> kLooks{
+        {{tone::pink, {318, -160}, 1}, {tone::red, {300, -168}, 1.15}, {tone::gold, {322, -170}, 1.05}}};
     const Look& look = kLooks[static_cast<std::size_t>(variant - 1)];
-    constexpr std::string_view kRound = "M0,-62C36,-62 56,-30 56,2C56,38 28,62 0,62C-28,62 -56,38 -56,2C-56,-30 -36,-62 0,-62Z";
+    constexpr std::string_view kRound =
+        "M0,-62C36,-62 56,-30 56,2C56,38 28,62 0,62C-28,62 -56,38 -56,2C-56,-30 -36,-62 0,-62Z";
     constexpr std::string_view kHeartBalloon =
         "M0,60C-34,34 -62,10 -60,-22C-58,-52 -22,-62 0,-34C22,-62 58,-52 60,-22C62,10 34,34 0,60Z";
     const std::string star = star_outline(64, .55);
-    const std::string_view outline = variant == 1 ? kRound : variant == 2 ? kHeartBalloon : std::string_view(star);
+    const std::string_view outline = variant == 1   ? kRound
+                                     : variant == 2 ? kHeartBalloon
+                                                    : std::string_view(star);
     const double bottom = variant == 3 ? 56 : 62;
     const Point knot{look.centre.x, look.centre.y + bottom * look.size};
     const std::string string = "M" + xy(knot) + " C" + xy({knot.x - 20, knot.y + 60}) + " " +
-                               xy({knot.x + 22, knot.y + 110}) + " " + xy({kRightHoof.x + 4, kRightHoof.y - 70}) +
-                               " S" + xy({kRightHoof.x - 4, kRightHoof.y - 20}) + " " + xy(kRightHoof);
+                               xy({knot.x + 22, knot.y + 110}) + " " +
+                               xy({kRightHoof.x + 4, kRightHoof.y - 70}) + " S" +
+                               xy({kRightHoof.x - 4, kRightHoof.y - 20}) + " " + xy(kRightHoof);
     const Drawing gloss = shine("-34,-30 -24,-44 -8,-50", 9) + oval(-30, -10, 4, 5, colour::white, 0, .8);
     Drawing art = stroke(string, look.tone.line, 4) + stroke(string, colour::white, 2);
     art += place(form("M-8,10L0,-2L8,10Q0,14 -8,10Z", look.tone, kLight, {}, 3), knot.x, knot.y);
@@ -114,7 +122,9 @@ Drawing bracelet(int variant, bool front)
         art += place(form(kHeart, tone::rose, {1, -3}, {}, 2.5), 16, 26, .7);
         break;
     case 2: {
-        const Line beads = spline(front ? "0,-30 10,-16 12,0 10,16 0,30" : "0,-30 10,-16 12,0 10,16 0,30 -4,16 -5,0 -4,-16 0,-30", front ? 6 : 12);
+        const Line beads = spline(front ? "0,-30 10,-16 12,0 10,16 0,30"
+                                        : "0,-30 10,-16 12,0 10,16 0,30 -4,16 -5,0 -4,-16 0,-30",
+                                  front ? 6 : 12);
         for (std::size_t i = 0; i < beads.size(); ++i)
             art += bead(beads[i].x, beads[i].y, 6, i % 2 ? tone::aqua : tone::snow);
         break;
@@ -135,9 +145,11 @@ Drawing gown(int variant)
         Tone cloth, trim;
         double width;
     };
-    constexpr std::array<Look, 3> kLooks{{{tone::rose, tone::gold, 1}, {tone::lilac, tone::aqua, 1.18}, {tone::aqua, tone::snow, 1.09}}};
+    constexpr std::array<Look, 3> kLooks{
+        {{tone::rose, tone::gold, 1}, {tone::lilac, tone::aqua, 1.18}, {tone::aqua, tone::snow, 1.09}}};
     const Look& look = kLooks[static_cast<std::size_t>(variant - 1)];
-    const Drawing skirt = place(stretch(dress(look.cloth, look.trim), look.width, 1), kGround.x, kGround.y, kBodyScale);
+    const Drawing skirt =
+        place(stretch(dress(look.cloth, look.trim), look.width, 1), kGround.x, kGround.y, kBodyScale);
     const Drawing sleeve = puff_sleeve(look.cloth);
     return skirt + place(sleeve, kRightShoulder.x - 4, kRightShoulder.y + 2, .85, -76) +
            place(mirrored(sleeve), kLeftShoulder.x + 4, kLeftShoulder.y + 2, .85, 76);
@@ -146,7 +158,8 @@ Drawing gown(int variant)
 // Earrings hanging from the left ear: a hoop with a heart, a pearl drop and a star.
 Drawing earring(int variant)
 {
-    Drawing art = stroke("M0,0C-8,2 -9,12 0,14", tone::gold.line, 5) + stroke("M0,0C-8,2 -9,12 0,14", tone::gold.fill, 2.5);
+    Drawing art = stroke("M0,0C-8,2 -9,12 0,14", tone::gold.line, 5) +
+                  stroke("M0,0C-8,2 -9,12 0,14", tone::gold.fill, 2.5);
     switch (variant) {
     case 1:
         art += place(form(kHeart, tone::rose, {1, -3}, {}, 2.8), 0, 28, .9);
@@ -173,11 +186,14 @@ Drawing shades(int variant)
                                      {tone::gold, {Colour{0x5A2E80}, Colour{0x8A4FB8}, Colour{0xE39BF2}}}}};
     const Look& look = looks[static_cast<std::size_t>(variant - 1)];
     const std::string star = star_outline(40, .62);
-    const std::string_view heart = "M0,34C-40,10 -46,-18 -30,-30C-16,-40 -4,-30 0,-20C4,-30 16,-40 30,-30C46,-18 40,10 0,34Z";
-    const std::string_view round = "M0,-34C24,-34 38,-18 38,2C38,24 22,36 0,36C-22,36 -38,24 -38,2C-38,-18 -24,-34 0,-34Z";
+    const std::string_view heart =
+        "M0,34C-40,10 -46,-18 -30,-30C-16,-40 -4,-30 0,-20C4,-30 16,-40 30,-30C46,-18 40,10 0,34Z";
+    const std::string_view round =
+        "M0,-34C24,-34 38,-18 38,2C38,24 22,36 0,36C-22,36 -38,24 -38,2C-38,-18 -24,-34 0,-34Z";
     const std::string_view lens = variant == 1 ? heart : variant == 2 ? round : std::string_view(star);
-    const Drawing one = fill(lens, Gradient{look.glass[0], look.glass[1], look.glass[2]}) + stroke(lens, look.frame.line, 9) +
-                        stroke(lens, look.frame.fill, 4.5) + shine("-20,-12 -10,-22", 6, .6);
+    const Drawing one = fill(lens, Gradient{look.glass[0], look.glass[1], look.glass[2]}) +
+                        stroke(lens, look.frame.line, 9) + stroke(lens, look.frame.fill, 4.5) +
+                        shine("-20,-12 -10,-22", 6, .6);
     const std::string bridge = "M" + xy({-kEyeApart + 30, -12}) + "Q0,-24 " + xy({kEyeApart - 30, -12});
     Drawing art = stroke(bridge, look.frame.line, 10) + stroke(bridge, look.frame.fill, 5);
     art += place(one, -kEyeApart, 0) + place(one, kEyeApart, 0);
@@ -196,7 +212,8 @@ Drawing crown(int variant)
     Drawing art = form(symmetric(kHalf), metal, {3, -6}, pair(shine("28,-12 44,-12 60,-4", 4)), 4);
     Drawing pearls;
     for (const Point p : std::array<Point, 3>{{{0, -64}, {42, -44}, {78, -26}}})
-        pearls += variant == 2 ? bead(p.x, p.y, 7, tone::sky) : oval(p.x, p.y, 9, 9, metal.line) + oval(p.x, p.y, 6.5, 6.5, colour::white);
+        pearls += variant == 2 ? bead(p.x, p.y, 7, tone::sky)
+                               : oval(p.x, p.y, 9, 9, metal.line) + oval(p.x, p.y, 6.5, 6.5, colour::white);
     art += pair(pearls);
     if (variant == 1) art += place(form(kHeart, tone::rose, {1, -3}, {}, 2.6), 0, -19, .8);
     if (variant == 2) art += place(form(kDrop, tone::sky, {1, -3}, {}, 2.6), 0, -20, .9);

@@ -13,7 +13,7 @@ using kit::Drawing;
 // The pony's own parts, each where it sits on the figure.
 Drawing body();
 Drawing head();
-Drawing left_arm();   // as worn: turned by the wave's last angle
+Drawing left_arm();  // as worn: turned by the wave's last angle
 Drawing right_arm();
 Drawing default_dress();
 Drawing default_hair();

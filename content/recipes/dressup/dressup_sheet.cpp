@@ -29,16 +29,18 @@ struct Placement {
 // The figure drawn into a frame's own units.
 Drawing into_frame(const Drawing& art, const Placement& p, double width, double height)
 {
-    return fmt::format("<g transform=\"translate({:g} {:g}) scale({:g} {:g}) rotate({:g}) translate({:g} {:g})\">{}</g>",
-                       p.anchor.x * width, p.anchor.y * height, 1 / p.scale_x, 1 / p.scale_y, -p.angle, -p.at.x,
-                       -p.at.y, art);
+    return fmt::format(
+        "<g transform=\"translate({:g} {:g}) scale({:g} {:g}) rotate({:g}) translate({:g} {:g})\">{}</g>",
+        p.anchor.x * width, p.anchor.y * height, 1 / p.scale_x, 1 / p.scale_y, -p.angle, -p.at.x, -p.at.y,
+        art);
 }
 
 // Measures where a drawing falls in frame units, at a quarter of the size.
 Area reach(const Drawing& art, const Placement& p, double width = 0, double height = 0)
 {
     constexpr int kRoom = 1200, kMargin = 200, kShrink = 4;
-    const std::string svg = document(kRoom, kRoom, place(into_frame(art, p, width, height), kMargin, kMargin));
+    const std::string svg =
+        document(kRoom, kRoom, place(into_frame(art, p, width, height), kMargin, kMargin));
     const Image image = rasterize(svg, kRoom / kShrink, kRoom / kShrink);
     const auto bounds = opaque_bounds(image);
     if (!bounds) throw std::logic_error("a dress-up frame draws nothing");
@@ -50,8 +52,8 @@ bake::FrameRecipe cut_frame(std::string name, Drawing (*art)(), Placement p, int
 {
     const Area area = reach(art(), p, width, height);
     if (area.x < -4 || area.y < -4 || area.x + area.width > width + 4 || area.y + area.height > height + 4)
-        fmt::print(stderr, "{} spills out of its {}x{} frame: {},{} {}x{}\n", name, width, height,
-                                           area.x, area.y, area.width, area.height);
+        fmt::print(stderr, "{} spills out of its {}x{} frame: {},{} {}x{}\n", name, width, height, area.x,
+                   area.y, area.width, area.height);
     return {.name = std::move(name),
             .width = width,
             .height = height,
@@ -91,29 +93,37 @@ std::vector<bake::FrameRecipe> frames()
         const auto& s = dressup::spot(*dressup::kind_number(kind), variant);
         const Placement p = front ? Placement{{s.x, s.y}, kFrontScale, kFrontScale}
                                   : Placement{{s.x, s.y}, s.scale, s.scale, s.rotation};
-        all.push_back(fitted_frame(fmt::format("{}-{}{}", kind, variant, front ? "-front" : ""),
-                                   [kind = std::string(kind), variant, front] { return piece(kind, variant, front); }, p));
+        all.push_back(fitted_frame(
+            fmt::format("{}-{}{}", kind, variant, front ? "-front" : ""),
+            [kind = std::string(kind), variant, front] { return piece(kind, variant, front); }, p));
     };
     for (const std::string_view name : dressup::kFrames) {
         if (name == "pony-body")
-            all.push_back(cut_frame(std::string(name), body, {{0, 0}, lay::kBodyScale, lay::kBodyScale}, kBodyWidth, kBodyHeight));
+            all.push_back(cut_frame(std::string(name), body, {{0, 0}, lay::kBodyScale, lay::kBodyScale},
+                                    kBodyWidth, kBodyHeight));
         else if (name == "pony-head")
-            all.push_back(cut_frame(std::string(name), head, {{lay::kHeadX, head_y}}, kHeadWidth, kHeadHeight));
+            all.push_back(
+                cut_frame(std::string(name), head, {{lay::kHeadX, head_y}}, kHeadWidth, kHeadHeight));
         else if (name == "pony-left-hand")
             all.push_back(cut_frame(std::string(name), left_arm,
-                                    {{lay::kLeftHandX, lay::kLeftHandY}, 1, 1, 0, {1, .5}}, kLeftHandWidth, kLeftHandHeight));
+                                    {{lay::kLeftHandX, lay::kLeftHandY}, 1, 1, 0, {1, .5}}, kLeftHandWidth,
+                                    kLeftHandHeight));
         else if (name == "pony-right-hand")
-            all.push_back(cut_frame(std::string(name), right_arm, {{kRightHandWidth + lay::kRightHandGap, lay::kRightHandY}},
+            all.push_back(cut_frame(std::string(name), right_arm,
+                                    {{kRightHandWidth + lay::kRightHandGap, lay::kRightHandY}},
                                     kRightHandWidth, kRightHandHeight));
         else if (name == "tail-default")
             all.push_back(cut_frame(std::string(name), default_tail,
-                                    {{kTailWidth - lay::kTailInset, lay::kTailDrop * kTailHeight}, lay::kTailScale, lay::kTailScale},
+                                    {{kTailWidth - lay::kTailInset, lay::kTailDrop * kTailHeight},
+                                     lay::kTailScale,
+                                     lay::kTailScale},
                                     kTailWidth, kTailHeight));
         else if (name == "dress-default")
             all.push_back(fitted_frame(std::string(name), default_dress,
                                        {{lay::kDressX, lay::kDressY}, lay::kDressScaleX, lay::kDressScaleY}));
         else if (name == "hair-default")
-            all.push_back(fitted_frame(std::string(name), default_hair, {{lay::kHeadX + lay::kHairX, head_y + lay::kHairY}}));
+            all.push_back(fitted_frame(std::string(name), default_hair,
+                                       {{lay::kHeadX + lay::kHairX, head_y + lay::kHairY}}));
         else {
             const auto dash = name.find('-');
             const std::string_view kind = name.substr(0, dash);
@@ -127,25 +137,36 @@ std::vector<bake::FrameRecipe> frames()
 void add_sheet(bake::Registry& registry)
 {
     registry.add(bake::SheetRecipe{.path = dressup::kSheet, .frames = frames()});
-    registry.add(bake::PictureRecipe{.path = dressup::kBackground, .width = 1200, .height = 600, .svg = [] {
-                                         return document(1200, 600, dressing_room(1200, 600));
-                                     }, .jpeg = false});
+    registry.add(bake::PictureRecipe{.path = dressup::kBackground,
+                                     .width = 1200,
+                                     .height = 600,
+                                     .svg = [] { return document(1200, 600, dressing_room(1200, 600)); },
+                                     .jpeg = false});
 }
 
 // While drawing: the whole figure, bare and in each variant.
 void add_preview(bake::Registry& registry)
 {
     for (int v = 0; v <= 3; ++v)
-        registry.add(bake::PictureRecipe{.path = fmt::format("Assets/Images/Games/dressup/preview-{}.png", v), .width = 700, .height = 800, .svg = [v] {
-            Drawing art;
-            if (v == 0) art = default_tail() + body() + left_arm() + right_arm() + default_dress() + head() + default_hair();
-            else {
-                art = piece("tail", v) + body() + left_arm() + right_arm() + piece("dress", v) + head() + piece("hair", v) +
-                      piece("earring", v) + piece("sunglasses", v) + piece("bags", v) + piece("balloon", v) +
-                      piece("braclet", v, true) + piece("tiara", v);
-            }
-            return document(700, 800, place(art, 250, 350));
-        }, .hd_twin = false});
+        registry.add(bake::PictureRecipe{
+            .path = fmt::format("Assets/Images/Games/dressup/preview-{}.png", v),
+            .width = 700,
+            .height = 800,
+            .svg =
+                [v] {
+                    Drawing art;
+                    if (v == 0)
+                        art = default_tail() + body() + left_arm() + right_arm() + default_dress() + head() +
+                              default_hair();
+                    else {
+                        art = piece("tail", v) + body() + left_arm() + right_arm() + piece("dress", v) +
+                              head() + piece("hair", v) + piece("earring", v) + piece("sunglasses", v) +
+                              piece("bags", v) + piece("balloon", v) + piece("braclet", v, true) +
+                              piece("tiara", v);
+                    }
+                    return document(700, 800, place(art, 250, 350));
+                },
+            .hd_twin = false});
 }
 
 const bake::Recipes sheet(add_sheet);

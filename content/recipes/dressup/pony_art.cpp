@@ -65,7 +65,8 @@ Drawing head()
 
 Drawing left_arm()
 {
-    return turn_about(place(mirrored(arm_art()), kLeftShoulder.x, kLeftShoulder.y), kLeftArmPivot, kLeftArmTurn);
+    return turn_about(place(mirrored(arm_art()), kLeftShoulder.x, kLeftShoulder.y), kLeftArmPivot,
+                      kLeftArmTurn);
 }
 
 Drawing right_arm()
@@ -93,7 +94,8 @@ Drawing mane_over_head(const Pony& pony)
 // The side view's tail, peeping out from behind the hips and falling to the right.
 Drawing tail_of(const Pony& pony, Point root = kTailRoot, double scale = .74)
 {
-    return place(draw_hair(side_mane(pony.mane).tail, pony), At{.x = root.x, .y = root.y, .scale = scale, .angle = 34, .flip = true});
+    return place(draw_hair(side_mane(pony.mane).tail, pony),
+                 At{.x = root.x, .y = root.y, .scale = scale, .angle = 34, .flip = true});
 }
 
 }  // namespace

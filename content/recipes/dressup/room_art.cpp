@@ -23,14 +23,16 @@ Drawing wall(double w, double floor)
     // Little hearts between the stripes, well above the play area's middle.
     for (double x = 64; x < w; x += 160)
         for (double y = 60; y < floor - 60; y += 150)
-            art += place(fill(kHeart, Colour{0xF6B9D6}, {}, .55), x + (static_cast<int>(y) % 300 == 60 ? 0 : 80), y, .7);
+            art += place(fill(kHeart, Colour{0xF6B9D6}, {}, .55),
+                         x + (static_cast<int>(y) % 300 == 60 ? 0 : 80), y, .7);
     return art;
 }
 
 Drawing floor_and_rug(double w, double h, double floor)
 {
     Drawing art = box(0, floor, w, h - floor, Gradient{kFloorTop, kFloorBottom});
-    for (double x = -40; x < w; x += 150) art += ink(fmt::format("{},{} {},{}", x, floor + 4, x - 30, h), 3, Colour{0xD9A679}, .5);
+    for (double x = -40; x < w; x += 150)
+        art += ink(fmt::format("{},{} {},{}", x, floor + 4, x - 30, h), 3, Colour{0xD9A679}, .5);
     art += box(0, floor - 6, w, 12, Colour{0xFFFFFF}) + box(0, floor + 5, w, 4, Colour{0xE7BFD6});
     // The rug under the pony.
     const double cx = w * .27, cy = floor + (h - floor) * .5;
@@ -44,7 +46,8 @@ Drawing floor_and_rug(double w, double h, double floor)
 // A curtain gathered to one side, hanging from the top corner.
 Drawing curtain(double h)
 {
-    const std::string outline = fmt::format("M0,0H120C96,{0} 60,{1} 86,{2}Q40,{3} 0,{3}Z", h * .3, h * .5, h * .7, h * .78);
+    const std::string outline =
+        fmt::format("M0,0H120C96,{0} 60,{1} 86,{2}Q40,{3} 0,{3}Z", h * .3, h * .5, h * .7, h * .78);
     const Drawing folds = ink(fmt::format("30,8 34,{} 24,{}", h * .4, h * .72), 5, kCurtain.shade) +
                           ink(fmt::format("70,8 60,{} 58,{}", h * .35, h * .62), 5, kCurtain.shade);
     return form(outline, kCurtain, {6, -4}, folds, 4) + place(bow(tone::gold), 84, h * .56, 1.1);

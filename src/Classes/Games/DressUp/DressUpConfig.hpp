@@ -21,8 +21,8 @@ struct Spot {
 };
 
 inline constexpr int kVariants = 3;
-inline constexpr std::array<std::string_view, 9> kKinds{"bags",     "balloon", "braclet",    "dress", "earring",
-                                                        "hair",     "sunglasses", "tail",    "tiara"};
+inline constexpr std::array<std::string_view, 9> kKinds{"bags", "balloon",    "braclet", "dress", "earring",
+                                                        "hair", "sunglasses", "tail",    "tiara"};
 using KindSpots = std::array<Spot, kVariants>;
 inline constexpr std::array<KindSpots, 9> kSpots{{
     {{{-179, 90, 1}, {-195, 80, 1}, {-185, 85, 1}}},
@@ -50,9 +50,9 @@ constexpr const Spot& spot(std::size_t kind, int variant)
 }
 
 // Two sets of kinds that no game asks for; only their names are kept.
-inline constexpr std::array<std::string_view, 6> kBigFirst{"balloon", "cap", "juice", "tshirt", "shoes",
-                                                           "skateboard"};
-inline constexpr std::array<std::string_view, 8> kBigSecond{"belt",  "chest", "flag", "hat",
+inline constexpr std::array<std::string_view, 6> kBigFirst{"balloon", "cap",   "juice",
+                                                           "tshirt",  "shoes", "skateboard"};
+inline constexpr std::array<std::string_view, 8> kBigSecond{"belt",  "chest", "flag",   "hat",
                                                             "pants", "shirt", "shoose", "tie"};
 
 // The pony's parts: where each goes inside the pony, from the frames' own sizes.
@@ -73,12 +73,13 @@ constexpr float head_y(float body_height, float head_height)
 
 // The sheet's frames in their stored order.
 inline constexpr std::array<std::string_view, 37> kFrames{
-    "bags-1",      "bags-2",          "bags-3",     "balloon-1",       "balloon-2",       "balloon-3",
-    "braclet-1-front", "braclet-1",   "braclet-2-front", "braclet-2",  "braclet-3-front", "braclet-3",
-    "dress-1",     "dress-2",         "dress-3",    "dress-default",   "earring-1",       "earring-2",
-    "earring-3",   "hair-1",          "hair-2",     "hair-3",          "hair-default",    "pony-body",
-    "pony-head",   "pony-left-hand",  "pony-right-hand", "sunglasses-1", "sunglasses-2", "sunglasses-3",
-    "tail-1",      "tail-2",          "tail-3",     "tail-default",    "tiara-1",         "tiara-2",
-    "tiara-3"};
+    "bags-1",          "bags-2",          "bags-3",       "balloon-1",       "balloon-2",
+    "balloon-3",       "braclet-1-front", "braclet-1",    "braclet-2-front", "braclet-2",
+    "braclet-3-front", "braclet-3",       "dress-1",      "dress-2",         "dress-3",
+    "dress-default",   "earring-1",       "earring-2",    "earring-3",       "hair-1",
+    "hair-2",          "hair-3",          "hair-default", "pony-body",       "pony-head",
+    "pony-left-hand",  "pony-right-hand", "sunglasses-1", "sunglasses-2",    "sunglasses-3",
+    "tail-1",          "tail-2",          "tail-3",       "tail-default",    "tiara-1",
+    "tiara-2",         "tiara-3"};
 
 }  // namespace zr::dressup
