@@ -246,10 +246,11 @@ FrontHeadParts front_head_parts(const Pony& pony, FrontFace expression)
     art += front_mouth(face.mouth, lip_colour(pony.coat));
     art += pair(place(ear(pony.coat), 88, -92, .95, 30 + face.ears));
     if (pony.horn) art += place(horn(), 0, -122, 1.12);
-    Drawing locks = draw_hair(mane.side, pony) + draw_hair(mane.crown, pony) + draw_hair(mane.forelock, pony);
+    Drawing locks = draw_hair(mane.crown, pony) + draw_hair(mane.forelock, pony);
     if (pony.ear_flower) locks += place(ear_flowers(*pony.ear_flower), -94, -74, .9);
     return {.back_hair = draw_hair(mane.back, pony),
             .head = art,
+            .side_hair = draw_hair(mane.side, pony),
             .front_hair = locks,
             .skull = symmetric(face.mouth == FrontMouth::gaping ? kHalfHeadGaping : kHalfHead)};
 }

@@ -18,9 +18,7 @@ using namespace kit;
 constexpr Point kLeftHoof{-92, 98};
 constexpr Point kRightHoof{292, 108};
 constexpr Point kRightWrist{283, 110};
-constexpr Point kLeftEarTip{4, -93};  // where an earring hangs
-constexpr double kEyeApart = 52.7;
-constexpr double kEyeLine = -26.4;
+constexpr Point kLeftEarTip{kHeadCentre.x - 108 * kHeadScale, kHeadCentre.y - 62 * kHeadScale};  // an earring hangs here
 
 Drawing on_head(const Drawing& art)
 {
@@ -185,19 +183,20 @@ Drawing shades(int variant)
                                      {tone::aqua, {Colour{0x1F4F7A}, Colour{0x2F78A8}, Colour{0x7FD0F0}}},
                                      {tone::gold, {Colour{0x5A2E80}, Colour{0x8A4FB8}, Colour{0xE39BF2}}}}};
     const Look& look = looks[static_cast<std::size_t>(variant - 1)];
-    const std::string star = star_outline(40, .62);
+    const std::string star = star_outline(48, .62);
     const std::string_view heart =
-        "M0,34C-40,10 -46,-18 -30,-30C-16,-40 -4,-30 0,-20C4,-30 16,-40 30,-30C46,-18 40,10 0,34Z";
+        "M0,44C-52,12 -58,-22 -38,-38C-20,-50 -5,-38 0,-26C5,-38 20,-50 38,-38C58,-22 52,12 0,44Z";
     const std::string_view round =
-        "M0,-34C24,-34 38,-18 38,2C38,24 22,36 0,36C-22,36 -38,24 -38,2C-38,-18 -24,-34 0,-34Z";
+        "M0,-44C30,-44 48,-24 48,2C48,30 28,46 0,46C-28,46 -48,30 -48,2C-48,-24 -30,-44 0,-44Z";
     const std::string_view lens = variant == 1 ? heart : variant == 2 ? round : std::string_view(star);
     const Drawing one = fill(lens, Gradient{look.glass[0], look.glass[1], look.glass[2]}) +
-                        stroke(lens, look.frame.line, 9) + stroke(lens, look.frame.fill, 4.5) +
-                        shine("-20,-12 -10,-22", 6, .6);
-    const std::string bridge = "M" + xy({-kEyeApart + 30, -12}) + "Q0,-24 " + xy({kEyeApart - 30, -12});
-    Drawing art = stroke(bridge, look.frame.line, 10) + stroke(bridge, look.frame.fill, 5);
-    art += place(one, -kEyeApart, 0) + place(one, kEyeApart, 0);
-    return place(art, kHeadCentre.x, kEyeLine + 2);
+                        stroke(lens, look.frame.line, 12) + stroke(lens, look.frame.fill, 6) +
+                        shine("-26,-14 -12,-28", 8, .6);
+    constexpr double kApart = 62, kEyeLine = 16;  // as the head's eyes
+    constexpr std::string_view kBridge = "M-24,-10Q0,-26 24,-10";
+    const Drawing art = stroke(kBridge, look.frame.line, 13) + stroke(kBridge, look.frame.fill, 6) +
+                        place(one, -kApart, 0) + place(one, kApart, 0);
+    return on_head(place(art, 0, kEyeLine));
 }
 
 // Tiaras on the crown: gold with a heart, silver with blue drops, rose gold with a star.

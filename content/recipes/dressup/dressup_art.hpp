@@ -30,10 +30,10 @@ Drawing piece(std::string_view kind, int variant, bool front = false);
 Drawing dressing_room(double width, double height);
 
 // Figure points that the pieces hang from.
-inline constexpr kit::Point kHeadCentre{96, -40};
-inline constexpr double kHeadScale = .85;
-inline constexpr kit::Point kGround{96, 361};
-inline constexpr double kBodyScale = 1.05;
+inline constexpr kit::Point kHeadCentre{96, -45};
+inline constexpr double kHeadScale = .76;
+inline constexpr kit::Point kGround{96, 341};
+inline constexpr double kBodyScale = .95;
 inline constexpr kit::Point kLeftShoulder{6, 92};
 inline constexpr kit::Point kRightShoulder{190, 92};
 inline constexpr kit::Point kLeftArmPivot{30, 90};

@@ -83,13 +83,6 @@ Drawing default_dress()
 
 namespace {
 
-// A whole mane as worn over the head: what would lie behind the skull is cut away round it.
-Drawing mane_over_head(const Pony& pony)
-{
-    const FrontHeadParts parts = front_head_parts(pony, FrontFace::happy);
-    const Drawing back = clip_outside(parts.skull, parts.back_hair, {-400, -400, 800, 800});
-    return place(back + parts.front_hair, kHeadCentre.x, kHeadCentre.y, kHeadScale);
-}
 
 // The side view's tail, peeping out from behind the hips and falling to the right.
 Drawing tail_of(const Pony& pony, Point root = kTailRoot, double scale = .74)
@@ -105,7 +98,7 @@ Drawing default_hair()
     // Swept to the right, where the wardrobe's manes leave the head's edge free.
     const FrontHeadParts parts = front_head_parts(hero(), FrontFace::happy);
     const Drawing back = clip_outside(parts.skull, parts.back_hair, {-400, -400, 800, 800});
-    const Drawing mane = clip("M-400,-400H60V400H-400Z", back) + parts.front_hair;
+    const Drawing mane = clip("M-400,-400H60V400H-400Z", back + parts.side_hair) + parts.front_hair;
     return place(mirrored(mane), kHeadCentre.x + 8, kHeadCentre.y + 2, kHeadScale * .93);
 }
 
@@ -113,6 +106,22 @@ Drawing default_tail()
 {
     return tail_of(hero(), {186, 250}, .56);
 }
+
+namespace {
+
+// A hairdo to put on: a rounded bob no wider than the head, so that it fits the wardrobe's column.
+constexpr std::string_view kBob =
+    "M-146,-5C-146,-100 -80,-158 0,-158C80,-158 146,-100 146,-5C146,80 90,150 0,150C-90,150 -146,80 -146,-5Z";
+
+Drawing hairdo(const Pony& pony, const Drawing& extra = {}, double lean = 0)
+{
+    const FrontHeadParts parts = front_head_parts(pony, FrontFace::happy);
+    const Drawing back = clip_outside(parts.skull, parts.back_hair, {-400, -400, 800, 800});
+    const Drawing bob = place(clip(kBob, place(back + parts.side_hair, -lean, 0)), lean, 0);
+    return place(bob + parts.front_hair + extra, kHeadCentre.x, kHeadCentre.y, kHeadScale);
+}
+
+}  // namespace
 
 Drawing hair_style(int variant)
 {
@@ -122,18 +131,18 @@ Drawing hair_style(int variant)
         pony.mane = ManeStyle::braid;
         pony.hair = {tone::lilac, tone::pink, tone::snow};
         pony.hair_tie = tone::aqua;
-        return place(mane_over_head(pony), -5, 3);
+        return hairdo(pony, place(bow(tone::aqua), -70, -118, 1.1, -20));
     case 2:
         pony.mane = ManeStyle::ringlets;
         pony.hair = {tone::gold, tone::peach, tone::cream};
-        return place(mane_over_head(pony), 6, 6);
+        return hairdo(pony,
+                      place(flower(tone::pink), 74, -112, 1.1) + place(flower(tone::sky), 104, -86, .8));
     default:
         pony.mane = ManeStyle::ponytail;
         pony.hair = {tone::aqua, Tone{{0xC4F5E6}, {0x92E0CE}, tone::aqua.line}, tone::sky};
         pony.hair_tie = tone::pink;
         pony.ear_flower = tone::pink;
-        // The ponytail swings to the right: this style may not pass the head's left edge.
-        return place(mirrored(place(mane_over_head(pony), -kHeadCentre.x, 0)), kHeadCentre.x + 12, 0, .92);
+        return place(hairdo(pony, {}, 22), 13, 0);  // swept right, clear of the left edge
     }
 }
 
