@@ -79,8 +79,8 @@ Drawing dressing_room(double width, double height)
     const double floor = height * .74;
     Drawing art = wall(width, floor) + floor_and_rug(width, height, floor);
     art += glow(width * .27, height * .45, width * .22, height * .4, Colour{0xFFFFFF}, .45);
-    art += wardrobe_board(width, height);
     art += curtain(height) + place(mirrored(curtain(height)), width, 0);
+    art += wardrobe_board(width, height);
     return art + valance(width);
 }
 
