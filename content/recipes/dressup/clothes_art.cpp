@@ -18,7 +18,8 @@ using namespace kit;
 constexpr Point kLeftHoof{-92, 98};
 constexpr Point kRightHoof{292, 108};
 constexpr Point kRightWrist{283, 110};
-constexpr Point kLeftEarTip{kHeadCentre.x - 108 * kHeadScale, kHeadCentre.y - 62 * kHeadScale};  // an earring hangs here
+constexpr Point kLeftEarTip{kHeadCentre.x - 108 * kHeadScale,
+                            kHeadCentre.y - 62 * kHeadScale};  // an earring hangs here
 
 Drawing on_head(const Drawing& art)
 {

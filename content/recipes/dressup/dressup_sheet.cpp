@@ -144,33 +144,7 @@ void add_sheet(bake::Registry& registry)
                                      .jpeg = false});
 }
 
-// While drawing: the whole figure, bare and in each variant.
-void add_preview(bake::Registry& registry)
-{
-    for (int v = 0; v <= 3; ++v)
-        registry.add(bake::PictureRecipe{
-            .path = fmt::format("Assets/Images/Games/dressup/preview-{}.png", v),
-            .width = 700,
-            .height = 800,
-            .svg =
-                [v] {
-                    Drawing art;
-                    if (v == 0)
-                        art = default_tail() + body() + left_arm() + right_arm() + default_dress() + head() +
-                              default_hair();
-                    else {
-                        art = piece("tail", v) + body() + left_arm() + right_arm() + piece("dress", v) +
-                              head() + piece("hair", v) + piece("earring", v) + piece("sunglasses", v) +
-                              piece("bags", v) + piece("balloon", v) + piece("braclet", v, true) +
-                              piece("tiara", v);
-                    }
-                    return document(700, 800, place(art, 250, 350));
-                },
-            .hd_twin = false});
-}
-
 const bake::Recipes sheet(add_sheet);
-const bake::Recipes preview(add_preview);
 
 }  // namespace
 }  // namespace zr::dressup_art

@@ -83,7 +83,6 @@ Drawing default_dress()
 
 namespace {
 
-
 // The side view's tail, peeping out from behind the hips and falling to the right.
 Drawing tail_of(const Pony& pony, Point root = kTailRoot, double scale = .74)
 {
@@ -110,15 +109,15 @@ Drawing default_tail()
 namespace {
 
 // A hairdo to put on: a rounded bob no wider than the head, so that it fits the wardrobe's column.
-constexpr std::string_view kBob =
-    "M-146,-5C-146,-100 -80,-158 0,-158C80,-158 146,-100 146,-5C146,80 90,150 0,150C-90,150 -146,80 -146,-5Z";
+constexpr std::string_view kBob = "M-146,-5C-146,-100 -80,-158 0,-158C80,-158 146,-100 146,-5C146,100 90,180 "
+                                  "0,180C-90,180 -146,100 -146,-5Z";
 
-Drawing hairdo(const Pony& pony, const Drawing& extra = {}, double lean = 0)
+Drawing hairdo(const Pony& pony, const Drawing& extra = {}, double lean = 0, double size = 1)
 {
     const FrontHeadParts parts = front_head_parts(pony, FrontFace::happy);
     const Drawing back = clip_outside(parts.skull, parts.back_hair, {-400, -400, 800, 800});
     const Drawing bob = place(clip(kBob, place(back + parts.side_hair, -lean, 0)), lean, 0);
-    return place(bob + parts.front_hair + extra, kHeadCentre.x, kHeadCentre.y, kHeadScale);
+    return place(bob + parts.front_hair + extra, kHeadCentre.x, kHeadCentre.y, kHeadScale * size);
 }
 
 }  // namespace
@@ -131,12 +130,12 @@ Drawing hair_style(int variant)
         pony.mane = ManeStyle::braid;
         pony.hair = {tone::lilac, tone::pink, tone::snow};
         pony.hair_tie = tone::aqua;
-        return hairdo(pony, place(bow(tone::aqua), -70, -118, 1.1, -20));
+        return hairdo(pony, place(bow(tone::aqua), -70, -118, 1.1, -20), 0, .92);
     case 2:
         pony.mane = ManeStyle::ringlets;
         pony.hair = {tone::gold, tone::peach, tone::cream};
-        return hairdo(pony,
-                      place(flower(tone::pink), 74, -112, 1.1) + place(flower(tone::sky), 104, -86, .8));
+        return hairdo(pony, place(flower(tone::pink), 74, -112, 1.1) + place(flower(tone::sky), 104, -86, .8),
+                      0, .92);
     default:
         pony.mane = ManeStyle::ponytail;
         pony.hair = {tone::aqua, Tone{{0xC4F5E6}, {0x92E0CE}, tone::aqua.line}, tone::sky};
