@@ -52,8 +52,8 @@ bake::FrameRecipe cut_frame(std::string name, Drawing (*art)(), Placement p, int
 {
     const Area area = reach(art(), p, width, height);
     if (area.x < -4 || area.y < -4 || area.x + area.width > width + 4 || area.y + area.height > height + 4)
-        fmt::print(stderr, "{} spills out of its {}x{} frame: {},{} {}x{}\n", name, width, height, area.x,
-                   area.y, area.width, area.height);
+        throw std::logic_error(fmt::format("{} spills out of its {}x{} frame: {},{} {}x{}", name, width,
+                                           height, area.x, area.y, area.width, area.height));
     return {.name = std::move(name),
             .width = width,
             .height = height,
@@ -66,7 +66,7 @@ bake::FrameRecipe fitted_frame(std::string name, std::function<Drawing()> art, P
 {
     const Area area = reach(art(), p);
     if (area.x < -4 || area.y < -4)
-        fmt::print(stderr, "{} reaches {},{} before its corner\n", name, area.x, area.y);
+        throw std::logic_error(fmt::format("{} reaches {},{} before its corner", name, area.x, area.y));
     const int width = area.x + area.width + 4, height = area.y + area.height + 4;
     return {.name = std::move(name),
             .width = width,
