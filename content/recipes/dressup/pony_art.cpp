@@ -111,12 +111,18 @@ namespace {
 // A hairdo to put on: a rounded bob no wider than the head, so that it fits the wardrobe's column.
 constexpr std::string_view kBob = "M-146,-5C-146,-100 -80,-158 0,-158C80,-158 146,-100 146,-5C146,100 90,180 "
                                   "0,180C-90,180 -146,100 -146,-5Z";
+// Long on the left and short on the right: for the styles that are turned the most on their way to the
+// wardrobe, whose pictures would otherwise not fit beside the screen's edge.
+constexpr std::string_view kSideBob =
+    "M-146,-5C-146,-100 -80,-158 0,-158C80,-158 150,-100 150,-5C150,30 150,50 120,56C60,60 20,70 0,110"
+    "C-20,180 -90,180 -120,150C-146,100 -146,60 -146,-5Z";
 
-Drawing hairdo(const Pony& pony, const Drawing& extra = {}, double lean = 0, double size = 1)
+Drawing hairdo(const Pony& pony, const Drawing& extra = {}, double lean = 0, double size = 1,
+               std::string_view cut = kBob)
 {
     const FrontHeadParts parts = front_head_parts(pony, FrontFace::happy);
     const Drawing back = clip_outside(parts.skull, parts.back_hair, {-400, -400, 800, 800});
-    const Drawing bob = place(clip(kBob, place(back + parts.side_hair, -lean, 0)), lean, 0);
+    const Drawing bob = place(clip(cut, place(back + parts.side_hair, -lean, 0)), lean, 0);
     return place(bob + parts.front_hair + extra, kHeadCentre.x, kHeadCentre.y, kHeadScale * size);
 }
 
@@ -130,7 +136,7 @@ Drawing hair_style(int variant)
         pony.mane = ManeStyle::braid;
         pony.hair = {tone::lilac, tone::pink, tone::snow};
         pony.hair_tie = tone::aqua;
-        return hairdo(pony, place(bow(tone::aqua), -70, -118, 1.1, -20), 0, .92);
+        return hairdo(pony, place(bow(tone::aqua), -70, -118, 1.1, -20), 0, .92, kSideBob);
     case 2:
         pony.mane = ManeStyle::ringlets;
         pony.hair = {tone::gold, tone::peach, tone::cream};
