@@ -18,7 +18,6 @@ constexpr Ms kLook = 600ms;  // a child looks at the three pieces before reachin
 constexpr Ms kDrag = 900ms;
 constexpr int kGrid = 6;
 
-
 class DressUpPlayer : public Autoplayer {
 public:
     explicit DressUpPlayer(App& app) : app_(app) {}
