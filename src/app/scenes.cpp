@@ -9,6 +9,7 @@
 #include "Scenes/Puzzle/scene_settings.hpp"
 #include "Scenes/Shadow/main_menu.hpp"
 #include "Scenes/Shadow/shadow.hpp"
+#include "Scenes/SpinWheel/daily_spin.hpp"
 #include "Scenes/landing.hpp"
 #include "Scenes/scene_languages.hpp"
 #include "Scenes/scene_parents.hpp"
@@ -43,6 +44,7 @@ void register_scenes(SceneManager& scenes, Services& services)
     scene<jigsaw::JigsawMenu>(scenes, services, jigsaw::kMenuScene);
     scene<jigsaw::JigsawBoard>(scenes, services, jigsaw::kBoardScene);
     scene<jigsaw::JigsawReentry>(scenes, services, jigsaw::kReentryScene);
+    scene<DailySpin>(scenes, services, kDailySpinScene);
 }
 
 std::map<std::string, std::string> shared_effects()
