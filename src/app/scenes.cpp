@@ -15,6 +15,7 @@
 #include "Scenes/scene_parents.hpp"
 #include "Scenes/scene_privacy.hpp"
 #include "Scenes/transition_helper.hpp"
+#include "Spare/spare_scenes.hpp"
 
 namespace zr {
 namespace {
@@ -45,6 +46,7 @@ void register_scenes(SceneManager& scenes, Services& services)
     scene<jigsaw::JigsawBoard>(scenes, services, jigsaw::kBoardScene);
     scene<jigsaw::JigsawReentry>(scenes, services, jigsaw::kReentryScene);
     scene<DailySpin>(scenes, services, kDailySpinScene);
+    register_spare_scenes(scenes, services);
 }
 
 std::map<std::string, std::string> shared_effects()
