@@ -42,6 +42,7 @@ int run_loop(Engine& engine, Screen& screen, const LoopHost& host)
     std::chrono::duration<double, std::milli> owed{0};
     bool force_draw = true;
     bool shown = false;
+    bool away = false;
     while (!host.quitting()) {
         SDL_Event event;
         // A minimised app waits for the next event and uses no CPU meanwhile.
@@ -52,8 +53,17 @@ int run_loop(Engine& engine, Screen& screen, const LoopHost& host)
                 host.quit();
                 break;
             case SDL_WINDOWEVENT:
-                if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) engine.keys.system(SystemEvent::suspend);
-                if (event.window.event == SDL_WINDOWEVENT_RESTORED) {
+                // Minimised or unmapped, the app is away: one suspend, and one resume when it is back.
+                if ((event.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                     event.window.event == SDL_WINDOWEVENT_HIDDEN) &&
+                    !away) {
+                    away = true;
+                    engine.keys.system(SystemEvent::suspend);
+                }
+                if ((event.window.event == SDL_WINDOWEVENT_RESTORED ||
+                     event.window.event == SDL_WINDOWEVENT_SHOWN) &&
+                    away) {
+                    away = false;
                     engine.keys.system(SystemEvent::resume);
                     last = Clock::now();
                 }
