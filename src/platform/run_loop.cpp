@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <malloc.h>
 #include <thread>
 
 namespace zr {
@@ -43,6 +44,7 @@ int run_loop(Engine& engine, Screen& screen, const LoopHost& host)
     bool force_draw = true;
     bool shown = false;
     bool away = false;
+    bool was_changing = false;
     while (!host.quitting()) {
         SDL_Event event;
         // A minimised app waits for the next event and uses no CPU meanwhile.
@@ -106,12 +108,19 @@ int run_loop(Engine& engine, Screen& screen, const LoopHost& host)
             ++steps;
         }
         if (steps == kMaxCatchUpSteps) owed = {};
+        bool drew = false;
         if (screen.draw(engine.stage, viewport, force_draw)) {
             screen.present();
+            drew = true;
             force_draw = false;
             if (!shown && host.first_frame) host.first_frame();
-            shown = true;
         }
+        // Once the first screen, and later each new screen, stands, the memory the old one freed goes back
+        // to the system rather than idling in the allocator.
+        const bool changing = engine.scenes.changing();
+        if ((drew && !shown) || (was_changing && !changing)) ::malloc_trim(0);
+        shown = shown || drew;
+        was_changing = changing;
         // Limits frames ourselves: there may be no vsync.
         std::this_thread::sleep_until(now + kFrame);
     }
