@@ -1,0 +1,185 @@
+// The colour game's sheet (the ponies in both colourings, the splashes), its pointing hand and its
+// background.
+#include "colour_art.hpp"
+
+#include "kit/framing.hpp"
+#include "kit/scenery.hpp"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace zr::colour_art {
+namespace {
+
+using namespace kit;
+
+constexpr int kPonyWidth = 92, kPonyHeight = 104;
+constexpr int kSplashSize = 56;
+constexpr int kSplashKinds = 7;
+
+// A closed smooth outline through the points (Catmull-Rom turned into cubic curves).
+std::string closed_through(const Line& p)
+{
+    const std::size_t n = p.size();
+    std::string path = "M" + xy(p[0]);
+    for (std::size_t i = 0; i < n; ++i) {
+        const Point a = p[(i + n - 1) % n], b = p[i], c = p[(i + 1) % n], d = p[(i + 2) % n];
+        const Point c1{b.x + (c.x - a.x) / 6, b.y + (c.y - a.y) / 6};
+        const Point c2{c.x - (d.x - b.x) / 6, c.y - (d.y - b.y) / 6};
+        path += "C" + xy(c1) + " " + xy(c2) + " " + xy(c);
+    }
+    return path + "Z";
+}
+
+// Each splat: how many arms it throws, how far they reach, and how it is turned.
+struct Splat {
+    int arms;
+    double reach;
+    double turn;
+    double wobble;
+};
+constexpr std::array<Splat, kSplashKinds> kSplats{{{5, .34, 0, .08},
+                                                   {6, .28, 20, .1},
+                                                   {6, .38, 45, .06},
+                                                   {7, .24, 10, .12},
+                                                   {5, .3, 70, .1},
+                                                   {5, .4, 15, .07},
+                                                   {6, .36, 35, .09}}};
+
+constexpr Tone kWetPaint{{0xFFFFFF}, {0xE3E3E8}, {0xC8C8D0}};
+
+}  // namespace
+
+Drawing splash(int kind)
+{
+    const Splat& s = kSplats[static_cast<std::size_t>((kind - 1) % kSplashKinds)];
+    constexpr double kBody = 12;
+    constexpr int kSteps = 8;  // points per arm
+    Line outline;
+    Drawing drops;
+    const int total = s.arms * kSteps;
+    for (int i = 0; i < total; ++i) {
+        const double along = static_cast<double>(i % kSteps) / kSteps;  // 0 at an arm's tip
+        const double angle = (360.0 * i / total + s.turn) * std::numbers::pi / 180;
+        const double arm = std::pow(std::cos(along * std::numbers::pi), 4);  // rounded arms and hollows
+        const double wobble = 1 + s.wobble * std::sin(3.0 * i + kind);
+        const double r = kBody * wobble * (1 + s.reach * 1.6 * arm) * (i / kSteps % 2 ? .86 : 1);
+        outline.push_back({r * std::cos(angle), r * std::sin(angle)});
+    }
+    for (int arm = 0; arm < s.arms; ++arm) {
+        const double angle =
+            (360.0 * arm / s.arms + s.turn + 10 * (arm % 2 ? 1 : -1)) * std::numbers::pi / 180;
+        const double r = kBody * (1.45 + s.reach * 1.1 + .08 * (arm % 3));
+        const double size = 1.4 + .6 * ((arm * 7 + kind) % 3);
+        drops += oval(r * std::cos(angle), r * std::sin(angle), size, size * .9, kWetPaint.fill);
+    }
+    const std::string body = closed_through(outline);
+    const Drawing gloss = oval(-4, -5, 4.5, 3, colour::white, -30, .9);
+    return fill(body, kWetPaint.line) + place(fill(body, kWetPaint.shade), 0, 0, .96) +
+           place(fill(body, kWetPaint.fill), -1.5, -2, .84) + gloss + drops;
+}
+
+Drawing pointing_hand(double width, double height)
+{
+    constexpr Tone kGlove = tone::snow;
+    constexpr Tone kSleeve = tone::sky;
+    const double tip = width * .25;
+    Drawing art;
+    art += form(rounded_box(width * .16, height * .6, width * .7, height * .4 - 3, 12), kSleeve, {3, -6});
+    art += form(rounded_box(width * .1, height * .56, width * .82, height * .1, 8), kGlove, {2, -4}, {}, 3.5);
+    const std::string fist =
+        fmt::format("M{0},{1} C{0},{2} {3},{4} {5},{4} C{6},{4} {7},{8} {7},{9} "
+                    "C{7},{10} {11},{12} {13},{12} C{14},{12} {0},{15} {0},{1}Z",
+                    width * .06, height * .4, height * .3, width * .2, height * .27, width * .5, width * .86,
+                    width * .95, height * .3, height * .42, height * .52, width * .82, height * .58,
+                    width * .45, width * .12, height * .55);
+    art += form(fist, kGlove, {3, -7}, {}, 3.5);
+    // The pointing finger, straight up from the fist, and the three folded ones on its far side.
+    art += form(rounded_box(tip - 8, 3, 16, height * .36, 8), kGlove, {2, -6}, {}, 3.5);
+    for (int i = 0; i < 3; ++i)
+        art += ink(fmt::format("{},{} {},{} {},{}", width * (.5 + .13 * i), height * .29,
+                               width * (.56 + .13 * i), height * .31, width * (.58 + .13 * i), height * .36),
+                   2.5, kGlove.line);
+    art += ink(fmt::format("{},{} {},{} {},{}", width * .14, height * .43, width * .32, height * .46,
+                           width * .5, height * .44),
+               2.5, kGlove.line);
+    art += shine(fmt::format("{},{} {},{}", tip - 3, 12, tip - 3, height * .22), 3.5);
+    return art;
+}
+
+Drawing meadow_backdrop(double width, double height)
+{
+    // The kit's stage, 1600 x 900, with its castle left out: the ponies play in the middle, over the sky.
+    constexpr std::string_view kLilacHills =
+        "M0,470C120,420 240,430 340,470C460,510 560,450 700,456C860,462 980,470 1120,455C1240,440 1320,500 "
+        "1420,470C1500,440 1560,440 1600,450V700H0Z";
+    constexpr std::string_view kTealHills =
+        "M0,540C160,490 320,520 460,540C720,566 980,566 1180,530C1340,496 1480,506 1600,530V720H0Z";
+    Drawing stage = sky() + fill(kLilacHills, Colour{0xCDC4F4}) + fill(kTealHills, Colour{0xAEE0DC});
+    for (const auto& [x, y, size] : {std::array{120.0, 540.0, .3}, std::array{1300.0, 548.0, .27},
+                                     std::array{1370.0, 538.0, .33}, std::array{250.0, 550.0, .25}})
+        stage += place(far_tree(), x, y, size);
+    stage += meadow() + foreground();
+    return stretch(stage, width / 1600, height / 900);
+}
+
+namespace {
+
+void add_colour_art(bake::Registry& registry)
+{
+    auto pony = [](const Pony& look) {
+        return bake::FrameRecipe{.name = "",
+                                 .width = kPonyWidth,
+                                 .height = kPonyHeight,
+                                 .svg =
+                                     [look] {
+                                         return document(kPonyWidth, kPonyHeight,
+                                                         pony_frame(look, kPonyWidth, kPonyHeight));
+                                     },
+                                 .trim = false};
+    };
+    std::vector<bake::FrameRecipe> frames;
+    // The sheet's frame order.
+    const auto& ponies = pony_pairs();
+    const std::array<std::pair<const PonyPair*, bool>, 6> order{{{&ponies[0], false},
+                                                                 {&ponies[0], true},
+                                                                 {&ponies[1], true},
+                                                                 {&ponies[1], false},
+                                                                 {&ponies[2], false},
+                                                                 {&ponies[2], true}}};
+    for (const auto& [pair, second] : order) {
+        auto frame = pony(second ? pair->second : pair->first);
+        frame.name = fmt::format("{}-{}", pair->name, second ? "c2" : "c1");
+        frames.push_back(std::move(frame));
+    }
+    for (int kind = 1; kind <= kSplashKinds; ++kind)
+        frames.push_back({.name = fmt::format("splash{}", kind),
+                          .width = kSplashSize,
+                          .height = kSplashSize,
+                          .svg =
+                              [kind] {
+                                  return document(kSplashSize, kSplashSize,
+                                                  place(splash(kind), kSplashSize / 2.0, kSplashSize / 2.0));
+                              },
+                          .trim = kind >= 2 && kind <= 6});
+    registry.add(
+        bake::SheetRecipe{.path = "Assets/Images/Games/Color/Color.png", .frames = std::move(frames)});
+
+    constexpr int kHandW = 61, kHandH = 183;
+    registry.add(
+        bake::PictureRecipe{.path = "Assets/Images/hand.png", .width = kHandW, .height = kHandH, .svg = [] {
+                                return document(kHandW, kHandH, pointing_hand(kHandW, kHandH));
+                            }});
+    constexpr int kBackW = 1280, kBackH = 720;
+    registry.add(bake::PictureRecipe{
+        .path = "Assets/Images/Games/Color/Background.png", .width = kBackW, .height = kBackH, .svg = [] {
+            return document(kBackW, kBackH, meadow_backdrop(kBackW, kBackH));
+        }});
+}
+
+const bake::Recipes recipes(add_colour_art);
+
+}  // namespace
+}  // namespace zr::colour_art
