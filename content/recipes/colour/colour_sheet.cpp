@@ -83,30 +83,29 @@ Drawing splash(int kind)
 
 Drawing pointing_hand(double width, double height)
 {
+    // Drawn in a 61 x 183 box, the fingertip at (15, 2), and stretched to the size asked for.
     constexpr Tone kGlove = tone::snow;
     constexpr Tone kSleeve = tone::sky;
-    const double tip = width * .25;
-    Drawing art;
-    art += form(rounded_box(width * .16, height * .6, width * .7, height * .4 - 3, 12), kSleeve, {3, -6});
-    art += form(rounded_box(width * .1, height * .56, width * .82, height * .1, 8), kGlove, {2, -4}, {}, 3.5);
-    const std::string fist =
-        fmt::format("M{0},{1} C{0},{2} {3},{4} {5},{4} C{6},{4} {7},{8} {7},{9} "
-                    "C{7},{10} {11},{12} {13},{12} C{14},{12} {0},{15} {0},{1}Z",
-                    width * .06, height * .4, height * .3, width * .2, height * .27, width * .5, width * .86,
-                    width * .95, height * .3, height * .42, height * .52, width * .82, height * .58,
-                    width * .45, width * .12, height * .55);
-    art += form(fist, kGlove, {3, -7}, {}, 3.5);
-    // The pointing finger, straight up from the fist, and the three folded ones on its far side.
-    art += form(rounded_box(tip - 8, 3, 16, height * .36, 8), kGlove, {2, -6}, {}, 3.5);
-    for (int i = 0; i < 3; ++i)
-        art += ink(fmt::format("{},{} {},{} {},{}", width * (.5 + .13 * i), height * .29,
-                               width * (.56 + .13 * i), height * .31, width * (.58 + .13 * i), height * .36),
-                   2.5, kGlove.line);
-    art += ink(fmt::format("{},{} {},{} {},{}", width * .14, height * .43, width * .32, height * .46,
-                           width * .5, height * .44),
-               2.5, kGlove.line);
-    art += shine(fmt::format("{},{} {},{}", tip - 3, 12, tip - 3, height * .22), 3.5);
-    return art;
+    constexpr std::string_view kArm = "M14,114C13,140 12,162 10,181H52C50,162 48,140 47,114Z";
+    constexpr std::string_view kBand = "M13,150H49V160H12Z";
+    constexpr std::string_view kCuff =
+        "M9,104C16,98 46,98 53,104C56,110 55,118 50,121C40,125 22,125 12,121C7,118 6,110 9,104Z";
+    constexpr std::string_view kFist =
+        "M5,64C4,52 12,46 22,48C28,42 38,42 42,48C49,44 57,49 57,58C60,66 60,82 56,93C52,103 40,107 28,106"
+        "C14,104 6,96 5,82Z";
+    constexpr std::string_view kFinger = "M8,62C7,38 7,16 9,9C11,1 20,1 22,9C24,16 24,38 24,60Z";
+    constexpr std::string_view kThumb =
+        "M6,72C14,66 30,68 39,74C44,78 41,86 33,84C25,82 15,82 8,85C4,82 3,76 6,72Z";
+    constexpr std::array<Brush, 4> kCreases{{{"27,49 29,56 28,62", 2.6},
+                                             {"41,49 43,56 42,62", 2.6},
+                                             {"13,40 16,41 19,40", 2},
+                                             {"34,96 42,94 49,89", 2.2}}};
+    Drawing art = form(kArm, kSleeve, {3, -8}, fill(kBand, kSleeve.shade), 4);
+    art += form(kCuff, kGlove, {2, -5}, ink("16,111 31,113 46,111", 2.4, kGlove.shade), 3.5);
+    art += form(kFist, kGlove, {4, -8}, {}, 3.5) + form(kFinger, kGlove, {2, -7}, {}, 3.5);
+    art += form(kThumb, kGlove, {2, -5}, {}, 3) + brush_lines(kCreases, kGlove.line);
+    art += shine("12,14 12,30", 3.2) + shine("20,54 30,52", 2.6, .6);
+    return stretch(art, width / 61, height / 183);
 }
 
 Drawing meadow_backdrop(double width, double height)
