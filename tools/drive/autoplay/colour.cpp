@@ -13,7 +13,7 @@
 namespace zr::drive {
 namespace {
 
-constexpr Ms kAfterTap = 120ms;       // with the tap itself, about 0.4 s a pony
+constexpr Ms kAfterTap = 220ms;       // with the tap itself, about half a second a pony
 constexpr Ms kLook = 100ms;           // between looks while nothing can be tapped
 constexpr float kGrownEnough = 0.9f;  // a pony is tapped once it has nearly finished popping in
 
