@@ -22,7 +22,7 @@ struct PonyPair {
 const std::array<PonyPair, 3>& pony_pairs();
 
 Drawing pony_frame(const kit::Pony& pony, int width, int height);
-// A splat of white paint about its centre, about 60 across; the game tints it.
+// A splat of white paint about its centre, about 80 across; the game tints it.
 Drawing splash(int kind);
 // A gloved hand pointing up, the fingertip at the top a quarter in from the left, the sleeve below.
 Drawing pointing_hand(double width, double height);

@@ -16,7 +16,7 @@ namespace {
 using namespace kit;
 
 constexpr int kPonyWidth = 92, kPonyHeight = 104;
-constexpr int kSplashSize = 56;
+constexpr int kSplashSize = 88;
 constexpr int kSplashKinds = 7;
 
 // A closed smooth outline through the points (Catmull-Rom turned into cubic curves).
@@ -40,45 +40,58 @@ struct Splat {
     double turn;
     double wobble;
 };
-constexpr std::array<Splat, kSplashKinds> kSplats{{{5, .34, 0, .08},
-                                                   {6, .28, 20, .1},
-                                                   {6, .38, 45, .06},
-                                                   {7, .24, 10, .12},
-                                                   {5, .3, 70, .1},
-                                                   {5, .4, 15, .07},
-                                                   {6, .36, 35, .09}}};
+constexpr std::array<Splat, kSplashKinds> kSplats{{{5, .5, 0, .08},
+                                                   {6, .4, 20, .1},
+                                                   {4, .55, 45, .06},
+                                                   {7, .35, 10, .1},
+                                                   {5, .45, 70, .1},
+                                                   {3, .6, 15, .07},
+                                                   {6, .5, 35, .09}}};
 
 constexpr Tone kWetPaint{{0xFFFFFF}, {0xE3E3E8}, {0xC8C8D0}};
+
+}  // namespace
+
+namespace {
+
+constexpr double kSplatBody = 17;
+
+// The splat's shapes in one colour, grown by `grow` all round: a round blob with a wavy edge, arms that end
+// in drops, and loose drops between them. Painting it three times (line, shade, fill) gives it its edge.
+Drawing splat_shapes(const Splat& s, int kind, Colour colour, double grow)
+{
+    constexpr int kEdgePoints = 18;
+    Line edge;
+    for (int i = 0; i < kEdgePoints; ++i) {
+        const double angle = 360.0 * i / kEdgePoints * std::numbers::pi / 180;
+        const double r = kSplatBody * (1 + s.wobble * std::sin(3.0 * i + kind)) + grow;
+        edge.push_back({r * std::cos(angle), r * std::sin(angle)});
+    }
+    Drawing art = fill(closed_through(edge), colour);
+    for (int arm = 0; arm < s.arms; ++arm) {
+        const double angle =
+            (360.0 * arm / s.arms + s.turn + 9 * std::sin(arm * 2.0 + kind)) * std::numbers::pi / 180;
+        const double length = kSplatBody * (1.15 + s.reach * (1 + .3 * ((arm * 5 + kind) % 3)));
+        const double width = kSplatBody * (.44 - .05 * ((arm + kind) % 3));
+        const Point tip{length * std::cos(angle), length * std::sin(angle)};
+        art += stroke(fmt::format("M0,0L{}", xy(tip)), colour, width + 2 * grow);
+        art += oval(tip.x, tip.y, width * .64 + grow, width * .64 + grow, colour);
+        const double gap = angle + std::numbers::pi / s.arms;
+        const double far = kSplatBody * (1.5 + .15 * ((arm + kind) % 2));
+        const double drop = kSplatBody * (.1 + .05 * ((arm * 3 + kind) % 3)) + grow;
+        if ((arm + kind) % 3 != 0) art += oval(far * std::cos(gap), far * std::sin(gap), drop, drop, colour);
+    }
+    return art;
+}
 
 }  // namespace
 
 Drawing splash(int kind)
 {
     const Splat& s = kSplats[static_cast<std::size_t>((kind - 1) % kSplashKinds)];
-    constexpr double kBody = 12;
-    constexpr int kSteps = 8;  // points per arm
-    Line outline;
-    Drawing drops;
-    const int total = s.arms * kSteps;
-    for (int i = 0; i < total; ++i) {
-        const double along = static_cast<double>(i % kSteps) / kSteps;  // 0 at an arm's tip
-        const double angle = (360.0 * i / total + s.turn) * std::numbers::pi / 180;
-        const double arm = std::pow(std::cos(along * std::numbers::pi), 4);  // rounded arms and hollows
-        const double wobble = 1 + s.wobble * std::sin(3.0 * i + kind);
-        const double r = kBody * wobble * (1 + s.reach * 1.6 * arm) * (i / kSteps % 2 ? .86 : 1);
-        outline.push_back({r * std::cos(angle), r * std::sin(angle)});
-    }
-    for (int arm = 0; arm < s.arms; ++arm) {
-        const double angle =
-            (360.0 * arm / s.arms + s.turn + 10 * (arm % 2 ? 1 : -1)) * std::numbers::pi / 180;
-        const double r = kBody * (1.45 + s.reach * 1.1 + .08 * (arm % 3));
-        const double size = 1.4 + .6 * ((arm * 7 + kind) % 3);
-        drops += oval(r * std::cos(angle), r * std::sin(angle), size, size * .9, kWetPaint.fill);
-    }
-    const std::string body = closed_through(outline);
-    const Drawing gloss = oval(-4, -5, 4.5, 3, colour::white, -30, .9);
-    return fill(body, kWetPaint.line) + place(fill(body, kWetPaint.shade), 0, 0, .96) +
-           place(fill(body, kWetPaint.fill), -1.5, -2, .84) + gloss + drops;
+    const Drawing gloss = oval(-6, -7, 6.5, 4.5, colour::white, -30, .9);
+    return splat_shapes(s, kind, kWetPaint.line, 1.6) + splat_shapes(s, kind, kWetPaint.shade, 0) +
+           place(splat_shapes(s, kind, kWetPaint.fill, -2), -1.5, -2) + gloss;
 }
 
 Drawing pointing_hand(double width, double height)
