@@ -153,6 +153,15 @@ TEST_F(Colour, GridsClimbTheStepsAndTwentyEndWithThreeStarsOnce)
     EXPECT_EQ(ends[0].stars, 3);
     ASSERT_NE(scene()->game_over(), nullptr);
     EXPECT_EQ(scene()->game_over()->stars(), 3);
+    app->engine.run_for(3000ms);
+    // The stars stand on the panel even though the scene anchors new pictures by their top-left corner.
+    const Rect panel = scene()->game_over()->background()->screen_bounds();
+    for (const auto& slot : scene()->game_over()->slots()) {
+        const Rect star = slot.full->screen_bounds();
+        EXPECT_GE(star.x, panel.x);
+        EXPECT_LE(star.x + star.w, panel.x + panel.w);
+        EXPECT_LE(star.y + star.h, panel.y + panel.h);
+    }
     app->engine.run_for(30000ms);
     EXPECT_EQ(ends.size(), 1u) << "the clock's run-out after the last grid reports nothing";
 }
