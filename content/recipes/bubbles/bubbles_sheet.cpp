@@ -230,7 +230,7 @@ void add_sheet(bake::Registry& registry)
     frames.push_back(frame("pony-stand-2", 140, 134, {0, 0},
                            [] { return pony_pose(pose::prance, Expression::laughing, 140, 134); }));
     add(frames, "shilld", 60, 60, shield);
-    add(frames, "treasure-prop", 56, 48, ball_basket);
+    frames.push_back(frame("treasure-prop", 56, 48, {27, 24}, ball_basket));
     registry.add(
         bake::SheetRecipe{.path = std::string(kFolder) + "pony-bubbles.png", .frames = std::move(frames)});
 }

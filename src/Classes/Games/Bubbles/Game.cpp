@@ -205,8 +205,7 @@ void Game::generateBall()
     cannon_->fireAnimation();
     const Vec2 m = muzzle();
     ball.set_position(m.x, m.y);
-    const float d = Utils::distance(m.x, m.y, aim_cos_, aim_sin_);
-    const Ms flight = Ms(config_->ballSpeed.count() * d / reach_);
+    const Ms flight = flight_time();
     const float r = radians(cannon_->getAngle()), L = services_.layout.W / 2;
     const Watch alive = ball.watch();
     services_.engine.tweens.to(ball, {.x = m.x + L * std::sin(r), .y = m.y - L * std::cos(r)},
@@ -219,6 +218,14 @@ void Game::generateBall()
                                         });
                                     },
                                 .on_complete = [&ball] { ball.remove(); }});
+}
+
+// The base flight time scaled by how far the muzzle is from the aim vector's point, which lies within a
+// unit of the screen's top-left corner.
+Ms Game::flight_time() const
+{
+    const Vec2 m = muzzle();
+    return Ms(config_->ballSpeed.count() * Utils::distance(m.x, m.y, aim_cos_, aim_sin_) / reach_);
 }
 
 void Game::generateEnemy()

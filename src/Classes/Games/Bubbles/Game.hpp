@@ -54,6 +54,8 @@ public:
     std::vector<Falling*> pieces() const;
     Vec2 muzzle() const;
     float aim_angle() const { return aim_angle_; }
+    // How long the next ball will take over its half screen width of flight.
+    Ms flight_time() const;
     Cannon& cannon() const { return *cannon_; }
     Ponny& ponny() const { return *ponny_; }
     Lives& lives() const { return *lives_; }
