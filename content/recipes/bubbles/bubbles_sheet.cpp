@@ -95,10 +95,10 @@ Drawing bubble_wrapper(double radius)
 
 Drawing bomb_icon()
 {
-    Drawing art = ink("8,-12 12,-18 18,-18", 3, tone::cocoa.line);
-    art += form(circle(14), kBomb, {2, -4}, shine("-7,-6 -4,-10", 3.5), 3);
-    art += form(rounded_box(2, -18, 10, 7, 2), kGrey, {0, -1}, {}, 2);
-    art += place(fill(star_outline(6, .45, 6), tone::gold.fill), 19, -19);
+    Drawing art = form(circle(13), kBomb, {2, -4}, shine("-7,-5 -4,-9", 3.5), 3);
+    art += place(form(rounded_box(-5, -4, 10, 7, 2), kGrey, {0, -1}, {}, 2), 6, -12, 1, 40);
+    art += stroke("M9,-15Q12,-20 16,-19", tone::cocoa.line, 2.5);
+    art += place(form(star_outline(6, .45, 6), tone::gold, {0, -1}, {}, 1.5), 16, -19);
     return place(art, -2, 4);
 }
 
@@ -208,8 +208,8 @@ void add_sheet(bake::Registry& registry)
     add(frames, "electricity-emeiter", 40, 30, emitter);
     frames.push_back(frame("ground", 800, 60, {0, 0}, [] { return ground_strip(800, 60); }));
     add(frames, "hat", 40, 36, party_hat);
-    add(frames, "heart-gray", 34, 30, [] { return place(heart_token(kGrey), 0, 1, .95); });
-    add(frames, "heart", 34, 30, [] { return place(heart_token(tone::rose), 0, 1, .95); });
+    add(frames, "heart-gray", 42, 36, [] { return place(heart_token(kGrey), 0, 3, .74); });
+    add(frames, "heart", 42, 36, [] { return place(heart_token(tone::rose), 0, 3, .74); });
     for (int i = 0; i < 5; ++i)
         add(frames, fmt::format("mblob-{}", i + 1), 84, 84,
             [i] { return place(monster_body(kMonsters[static_cast<std::size_t>(i)]), 0, 0, .3); });

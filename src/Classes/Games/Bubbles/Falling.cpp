@@ -12,7 +12,13 @@ constexpr Fall kMonsterFall{.zigzag_below = 50, .swing = 50, .entry_depth = 0.5f
 constexpr Fall kBonusFall{.zigzag_below = 30, .swing = 10, .entry_depth = 1, .step = 20, .jitter = 0};
 constexpr Ms kEntryDrop = 500ms;
 constexpr Ms kPulse = 500ms;
-constexpr float kPulseLow = 0.95f, kPulseHigh = 1.05f;
+// Only the last phase of the pulse is tagged as moving, so a board that stops its pieces leaves a pulse in
+// one of the first two phases to go on.
+struct PulsePhase {
+    float scale;
+    bool tagged;
+};
+constexpr std::array kPulsePhases{PulsePhase{0.95f, false}, PulsePhase{1.05f, false}, PulsePhase{1.0f, true}};
 constexpr Ms kMonsterGone = 550ms, kBonusGone = 400ms;
 constexpr Ms kIconGrow = 250ms;
 constexpr float kIconGrowth = 1.25f;
@@ -101,15 +107,19 @@ void Falling::move()
          }});
 }
 
-// The pulse: only its last phase is tagged as moving, so a board that stops its pieces may leave one
-// phase to finish.
 void Falling::dance()
 {
-    auto& tweens = services_.engine.tweens;
-    tweens.to(*this, {.x_scale = kPulseLow, .y_scale = kPulseLow}, {.time = kPulse});
-    tweens.to(*this, {.x_scale = kPulseHigh, .y_scale = kPulseHigh}, {.time = kPulse, .delay = kPulse});
-    tweens.to(*this, {.x_scale = 1.0f, .y_scale = 1.0f},
-              {.time = kPulse, .delay = 2 * kPulse, .tag = kMovingTag, .on_complete = [this] { dance(); }});
+    pulse(0);
+}
+
+// One phase of the pulse, then the next, round and round.
+void Falling::pulse(std::size_t phase)
+{
+    const PulsePhase& p = kPulsePhases[phase];
+    services_.engine.tweens.to(*this, {.x_scale = p.scale, .y_scale = p.scale},
+                               {.time = kPulse,
+                                .tag = p.tagged ? kMovingTag : "",
+                                .on_complete = [this, phase] { pulse((phase + 1) % kPulsePhases.size()); }});
 }
 
 Enemy::Enemy(Services& services, Ms pace)

@@ -49,6 +49,7 @@ protected:
 
 private:
     Ms pace() const;
+    void pulse(std::size_t phase);
 
     Ms own_pace_;
     bool zigzag_;
