@@ -229,3 +229,45 @@ TEST_F(Bubbles, LeavingDuringTheEndWaitEndsItAndLeavesNothing)
 
 }  // namespace
 }  // namespace zr::testing
+
+namespace zr::testing {
+namespace {
+
+TEST_F(Bubbles, FallingPiecesStepDownAndZigzagFromTheirColumn)
+{
+    int zigzags = 0, straight = 0;  // on the stage, away from any board that might stop its pieces
+    for (int i = 0; i < 12; ++i) {
+        const bool monster = i % 2 == 0;
+        bubbles::Falling& piece =
+            monster
+                ? static_cast<bubbles::Falling&>(app->engine.stage.add<bubbles::Enemy>(app->services, 700ms))
+                : static_cast<bubbles::Falling&>(
+                      app->engine.stage.add<bubbles::Extras>(app->services, 700ms));
+        const float column = 300;
+        piece.set_position(column, -piece.piece_height());
+        piece.move();
+        app->engine.run_for(500ms + 700ms);  // the entry drop and the first step
+        float y = piece.y();
+        EXPECT_NEAR(y, piece.piece_height() * (monster ? 0.5f : 1.0f) + (monster ? 15 : 20), 0.5f);
+        for (int step = 1; step <= 4; ++step) {
+            const float swing = piece.zigzag() && step % 2 ? (monster ? 50.0f : 10.0f) : 0.0f;
+            EXPECT_NEAR(piece.x(), column - swing, 0.5f) << "after step " << step;
+            app->engine.run_for(700ms);
+            const float fall = piece.y() - y;
+            y = piece.y();
+            if (monster) {
+                EXPECT_GE(fall, 10 - 0.5f);
+                EXPECT_LE(fall, 20 + 0.5f);
+            } else {
+                EXPECT_NEAR(fall, 20, 0.5f);
+            }
+        }
+        (piece.zigzag() ? zigzags : straight)++;
+        piece.remove();
+    }
+    EXPECT_GT(zigzags, 0);
+    EXPECT_GT(straight, 0);
+}
+
+}  // namespace
+}  // namespace zr::testing
