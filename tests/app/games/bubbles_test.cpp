@@ -2,11 +2,15 @@
 // a level, and leaving while an end wait runs.
 #include "game_world.hpp"
 
+#include "Classes/Games/Bubbles/Cannon.hpp"
 #include "Classes/Games/Bubbles/Config.hpp"
 #include "Classes/Games/Bubbles/Crew.hpp"
 #include "Classes/Games/Bubbles/Falling.hpp"
 #include "Classes/Games/Bubbles/Game.hpp"
 #include "Classes/Graphics/Text.hpp"
+
+#include <cmath>
+#include <numbers>
 
 namespace zr::testing {
 namespace {
@@ -128,6 +132,31 @@ TEST_F(Bubbles, BonusBubbleIsSetOffAndTheBallFliesOn)
     EXPECT_EQ(game().shot_interval(), 500ms);
     EXPECT_EQ(game().enemySpeed, pace);
     EXPECT_FALSE(game().electrified());
+}
+
+// A touch above the muzzle aims the barrel at it; a drag follows the finger; a cancelled touch ends the
+// pony's firing as a release does.
+TEST_F(Bubbles, TouchAimsTheCannonAndACancelEndsTheDrag)
+{
+    open(kBubblesScene);  // during the intro: the band aims before play starts
+    const Vec2 muzzle = game().to_content(game().muzzle());
+    app->engine.touch.press({muzzle.x + 100, muzzle.y - 100});
+    app->engine.run_for(50ms);
+    EXPECT_NEAR(game().aim_angle(), 45, 0.5f);
+    EXPECT_NEAR(game().cannon().getAngle(), 45, 0.5f);
+    // The muzzle turns with the barrel, so the next aim is taken from where it now is.
+    const Vec2 turned = game().to_content(game().muzzle());
+    const Vec2 finger{muzzle.x - 100, muzzle.y - 100};
+    const float expected =
+        std::atan2(finger.x - turned.x, turned.y - finger.y) * 180 / std::numbers::pi_v<float>;
+    app->engine.touch.move(finger);
+    app->engine.run_for(300ms);
+    EXPECT_NEAR(game().cannon().getAngle(), expected, 0.5f);
+    EXPECT_LT(expected, -45);
+    EXPECT_EQ(game().ponny().showing(), "pony-stand-2") << "firing: the second frame after a quarter second";
+    app->engine.touch.cancel();
+    app->engine.run_for(1000ms);
+    EXPECT_EQ(game().ponny().showing(), "pony-stand-2") << "the loop stopped where it was";
 }
 
 TEST_F(Bubbles, ResumeAddsTheListenerAtMostOnceAndNeverToAFinishedBoard)
