@@ -106,6 +106,15 @@ void Game::layout()
     lives_ = &add<Lives>(services_, sheet_);
     lives_->set_position(W - lives_->width() - 20, 20);
 
+    add_caption();
+    add_touch_band();
+    reach_ = std::hypot(W, cX);
+}
+
+// "LEVEL: n", fading in at the middle of the screen, behind everything of the board.
+void Game::add_caption()
+{
+    const float cX = services_.layout.W / 2, cY = services_.layout.H / 2;
     caption_ = &graphics::renderWithStyle(services_, *this, "LEVEL: " + std::to_string(level_),
                                           kCaptionSize * services_.layout.globalScale,
                                           {.font = "Roboto-Regular.ttf",
@@ -119,7 +128,12 @@ void Game::layout()
     services_.engine.tweens.to(*caption_, {.alpha = 1.0f},
                                {.time = kCaptionFade, .delay = kCaptionFadeDelay});
     caption_->to_back();
+}
 
+// An invisible band over the screen down to just below the muzzle: touching or dragging in it aims.
+void Game::add_touch_band()
+{
+    const float W = services_.layout.W;
     auto& band = add<RectShape>(W, muzzle().y + kBandBelowMuzzle);
     band.name = "touch-band";
     band.set_anchor(0, 0);
@@ -130,10 +144,10 @@ void Game::layout()
         switch (e.phase) {
         case Phase::began:
             ponny_->fire();
-            aim_at(e.position);
+            aim_at(to_local(e.position));
             break;
         case Phase::moved:
-            aim_at(e.position);
+            aim_at(to_local(e.position));
             break;
         case Phase::ended:
         case Phase::cancelled:  // a cancelled touch ends the drag as a release does
@@ -143,7 +157,6 @@ void Game::layout()
         return true;
     });
     band_ = &band;
-    reach_ = std::hypot(W, cX);
 }
 
 Vec2 Game::muzzle() const

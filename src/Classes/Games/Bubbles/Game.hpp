@@ -65,6 +65,8 @@ public:
 
 private:
     void layout();
+    void add_caption();
+    void add_touch_band();
     void intro();
     void start_play();
     std::pair<float, float> calculateTarget(float degrees);
