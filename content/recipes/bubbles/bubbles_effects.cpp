@@ -42,14 +42,22 @@ Drawing bolt_frame(int number)
     return place(stretch(art, 1 / kAcross, 1 / kDown), kBoltWidth / 2.0, kBoltHeight / 2.0);
 }
 
-// A ring of twinkles that opens out and fades.
+// A ring of rainbow twinkles and little bubbles that opens out and fades.
 Drawing blink_frame(int number)
 {
-    const double radius = 14 + number * 16, fade = number < 3 ? 1 : 1 - (number - 2) * .22;
-    Drawing art = stroke(circle(radius), Colour{0xCFEFFF}, 3.5 - number * .5);
+    const double radius = 14 + number * 17, fade = number < 3 ? 1 : 1 - (number - 2) * .25;
+    Drawing art = stroke(circle(radius), Colour{0x7CC4EA}, 4.5 - number * .7);
     for (int i = 0; i < 8; ++i) {
         const Point p = rotate({0, -radius}, 45.0 * i + number * 8);
-        art += sparkle(p.x, p.y, 5 + number * 1.5, i % 2 ? Colour{0xFFE98F} : colour::white);
+        const Colour colour = kRainbow[static_cast<std::size_t>(i) % kRainbow.size()];
+        art += place(fill(kSparkle, mix(colour, Colour{0x40224F}, .25)), p.x, p.y + 1, .75 + number * .18);
+        art += place(fill(kSparkle, colour), p.x, p.y, .7 + number * .18);
+        const Point q = rotate({0, -radius * .7}, 45.0 * i + 22 + number * 8);
+        const double bubble = 3 + number * .8;
+        art += place(oval(0, 0, bubble, bubble, colour::white, 0, .4) +
+                         stroke(circle(bubble), Colour{0x7CC4EA}, 1.8) +
+                         oval(-bubble * .35, -bubble * .35, bubble * .3, bubble * .3, colour::white),
+                     q.x, q.y);
     }
     return place(art, At{.x = kBurstWidth / 2.0, .y = kBurstHeight / 2.0, .opacity = fade});
 }
@@ -64,6 +72,8 @@ Drawing smoke_frame(int number)
     Drawing art;
     for (std::size_t i = 0; i < kPuffs.size(); ++i) {
         const double r = size * (i == 0 ? 1.1 : .8);
+        art += oval(kPuffs[i].x * spread, kPuffs[i].y * spread + 1.5, r + 1.5, r * .9 + 1.5, Colour{0xB9A6E0},
+                    0, opacity * .8);
         art += oval(kPuffs[i].x * spread, kPuffs[i].y * spread, r, r * .9, Colour{0xE9E0F7}, 0, opacity);
         art += oval(kPuffs[i].x * spread - r * .2, kPuffs[i].y * spread - r * .25, r * .7, r * .6,
                     colour::white, 0, opacity);
