@@ -93,11 +93,12 @@ TEST_F(Bubbles, BallMeetingTwoMonstersInOneStepIsSpentOnTheFirst)
     app->engine.tweens.pause_all();
     Node* ball = a_ball();
     ASSERT_TRUE(ball);
+    const Watch ball_alive = ball->watch();
     first->set_position(ball->x(), ball->y());
     second->set_position(ball->x(), ball->y());
     app->engine.step();
     app->engine.step();
-    EXPECT_TRUE(ball->removed());
+    EXPECT_FALSE(ball_alive.alive());
     EXPECT_NE(first->completed, second->completed) << "exactly one monster burst";
 }
 
