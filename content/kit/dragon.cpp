@@ -190,7 +190,8 @@ Drawing dragon_head(DragonFace expression)
         art += ink("-24,32 -34,46 -24,60", 4, coat.line) + oval(0, 46, 16, 15, coat.line);
         art += oval(0, 46, 12.5, 11.5, colour::mouth) + place(flame(), 0, 46, 1, 38);
     }
-    if (look.eyes == Eye::sad) art += place(form(kDrop, tone::sky, {2, -3}, shine("-3,-6 -4,2", 2.5), 2.5), kTear.x, kTear.y);
+    if (look.eyes == Eye::sad)
+        art += place(form(kDrop, tone::sky, {2, -3}, shine("-3,-6 -4,2", 2.5), 2.5), kTear.x, kTear.y);
     return art + (look.eyes == Eye::dizzy ? dizzy_stars(kDizzyStars) : Drawing{});
 }
 

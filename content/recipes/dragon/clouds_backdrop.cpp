@@ -11,7 +11,7 @@ constexpr int kWidth = 1600, kHeight = 900;
 struct Puff {
     double x, y, scale;
 };
-constexpr Puff kClouds[] = {{220, 180, 1.1}, {760, 120, .8}, {1300, 210, 1.2}, {480, 520, .9},
+constexpr Puff kClouds[] = {{220, 180, 1.1},  {760, 120, .8}, {1300, 210, 1.2}, {480, 520, .9},
                             {1120, 600, 1.0}, {200, 760, .8}, {1450, 800, .9}};
 
 void add_backdrop(bake::Registry& registry)
@@ -22,7 +22,8 @@ void add_backdrop(bake::Registry& registry)
                                      .svg =
                                          [] {
                                              Drawing art = sky();
-                                             for (const Puff& p : kClouds) art += place(cloud(), p.x, p.y, p.scale);
+                                             for (const Puff& p : kClouds)
+                                                 art += place(cloud(), p.x, p.y, p.scale);
                                              return document(kWidth, kHeight, art);
                                          },
                                      .jpeg = true});

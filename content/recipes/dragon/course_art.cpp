@@ -52,7 +52,8 @@ Drawing mountain(const Range& r)
     }
     const Line line = spline(ridge, 6);
     std::string outline = through(line);
-    outline += fmt::format(" L{},{} L{},{} Z", kRangeWidth + kStep, kRangeHeight + 2, -kStep, kRangeHeight + 2);
+    outline +=
+        fmt::format(" L{},{} L{},{} Z", kRangeWidth + kStep, kRangeHeight + 2, -kStep, kRangeHeight + 2);
     Drawing art = fill(outline, Gradient{r.top, r.bottom});
     if (r.rim) art += stroke(through(line), *r.rim, 3);
     return art;
@@ -72,7 +73,8 @@ Drawing moon()
 {
     Drawing art = glow(0, 0, 74, 74, Colour{0xFFF1C4}, .35, .5);
     art += form(circle(46), kMoon, {6, -8},
-                oval(-16, -10, 9, 7, kMoon.shade) + oval(14, 14, 12, 9, kMoon.shade) + oval(18, -18, 5, 4, kMoon.shade));
+                oval(-16, -10, 9, 7, kMoon.shade) + oval(14, 14, 12, 9, kMoon.shade) +
+                    oval(18, -18, 5, 4, kMoon.shade));
     return art + shine("-30,-16 -24,-30 -12,-38", 5);
 }
 
@@ -88,7 +90,8 @@ Drawing falling_star()
 {
     Drawing art = ink("156,4 112,22 64,42 26,56", 18, Colour{0xFFF1B0}, .7) +
                   ink("156,4 104,25 44,51", 7, colour::white, .95);
-    return art + glow(24, 58, 18, 18, Colour{0xFFF1B0}, .8) + place(sparkle(0, 0, 18, Colour{0xFFFBE8}), 24, 58);
+    return art + glow(24, 58, 18, 18, Colour{0xFFF1B0}, .8) +
+           place(sparkle(0, 0, 18, Colour{0xFFFBE8}), 24, 58);
 }
 
 Drawing pillar()
@@ -131,7 +134,8 @@ Drawing smoke_wisp()
 {
     constexpr Tone kAsh{{0xE8E2F4}, {0xCFC5E6}, {0x9D90C2}};
     return place(form(kCloud, kAsh, {4, -6}, {}, 5), 0, -30, .3) +
-           place(form(circle(12), kAsh, {2, -3}, {}, 3), -22, -66) + place(form(circle(8), kAsh, {2, -3}, {}, 3), 10, -78);
+           place(form(circle(12), kAsh, {2, -3}, {}, 3), -22, -66) +
+           place(form(circle(8), kAsh, {2, -3}, {}, 3), 10, -78);
 }
 
 Drawing lifted_pony()
@@ -154,7 +158,8 @@ std::vector<bake::FrameRecipe> course_frames()
     frames.push_back(frame("bg-star", 100, 100, {0, 0}, background_star));
     for (std::size_t i = 0; i < kRanges.size(); ++i)
         frames.push_back(frame(fmt::format("mountain-{}", i + 1), kRangeWidth, kRangeHeight,
-                               {kRangeWidth / 2.0, kRangeHeight / 2.0}, [i] { return mountain(kRanges[i]); }));
+                               {kRangeWidth / 2.0, kRangeHeight / 2.0},
+                               [i] { return mountain(kRanges[i]); }));
     frames.push_back(frame("pilar", 150, 340, {0, 0}, pillar, true));
     frames.back().svg = [] { return document(150, 340, place(pillar(), 75, 0)); };
     frames.push_back(pony_frame("pony-bring-back", lifted_pony));

@@ -13,16 +13,18 @@ namespace zr::dragon_art {
 
 using kit::Drawing;
 
-// A frame of `width` x `height` whose centre (or, with `bottom`, bottom centre) shows the drawing's point `at`.
+// A frame of `width` x `height` whose centre (or, with `bottom`, bottom centre) shows the drawing's point
+// `at`.
 inline bake::FrameRecipe frame(std::string name, int width, int height, kit::Point at,
                                std::function<Drawing()> art, bool bottom = false)
 {
     const double ox = width / 2.0 - at.x, oy = (bottom ? height : height / 2.0) - at.y;
-    return {.name = std::move(name),
-            .width = width,
-            .height = height,
-            .svg = [=, art = std::move(art)] { return kit::document(width, height, kit::place(art(), ox, oy)); },
-            .trim = false};
+    return {
+        .name = std::move(name),
+        .width = width,
+        .height = height,
+        .svg = [=, art = std::move(art)] { return kit::document(width, height, kit::place(art(), ox, oy)); },
+        .trim = false};
 }
 
 // The dragon's parts, "body" to "wing-r" in the sheet's order, and the whole figure for review.

@@ -27,8 +27,10 @@ constexpr std::string_view kTailSpine = "40,44 78,62 116,58 138,36";
 Drawing tail()
 {
     const Tone& coat = tone::dragon;
-    Drawing art = lock(kTailSpine, 38, coat, {.peak = .1, .side = 1, .root = .95, .weight = 4.5, .glossy = false});
-    return art + place(form(kHeart, tone::aqua, {2, -3}, shine("-7,-8 -3,-11", 2.5), 2.6), 142, 30, 1.25, 210);
+    Drawing art =
+        lock(kTailSpine, 38, coat, {.peak = .1, .side = 1, .root = .95, .weight = 4.5, .glossy = false});
+    return art +
+           place(form(kHeart, tone::aqua, {2, -3}, shine("-7,-8 -3,-11", 2.5), 2.6), 142, 30, 1.25, 210);
 }
 
 Drawing wing(bool right)

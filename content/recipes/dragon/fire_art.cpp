@@ -6,8 +6,8 @@
 
 #include <fmt/format.h>
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace zr::dragon_art {
@@ -31,8 +31,8 @@ constexpr std::array<Flicker, 4> kFlickers{{{{-8, 2, 10}, {1, 1.15, .9}},
 Drawing lick(double x, double lean, double height, const Tone& tone, double width)
 {
     const double top = -38 - 52 * height;
-    return lock(fmt::format("{},-30 {},{} {},{}", x, x + lean * .4, (top - 30) / 2, x + lean, top), width, tone,
-                {.peak = .3, .root = .9, .weight = 3.5, .glossy = false});
+    return lock(fmt::format("{},-30 {},{} {},{}", x, x + lean * .4, (top - 30) / 2, x + lean, top), width,
+                tone, {.peak = .3, .root = .9, .weight = 3.5, .glossy = false});
 }
 
 Drawing fireball(const Flicker& f)
@@ -43,7 +43,8 @@ Drawing fireball(const Flicker& f)
     art += form(circle(34), kFlameOuter, {0, -4}, {}, 3.5);
     art = place(art, 0, 0);
     Drawing middle;
-    for (std::size_t i = 0; i < 3; ++i) middle += lick(kAt[i] * .7, f.lean[i] * .7, f.height[i] * .7, kFlameMiddle, 20);
+    for (std::size_t i = 0; i < 3; ++i)
+        middle += lick(kAt[i] * .7, f.lean[i] * .7, f.height[i] * .7, kFlameMiddle, 20);
     art += place(middle, 0, -6) + place(fill(circle(25), kFlameMiddle.fill), 0, -36);
     art += oval(0, -32, 15, 14, kFlameCore) + shine("-14,-48 -6,-56", 4, .7);
     return art;
@@ -58,8 +59,10 @@ Drawing puff(double t)
     const double fade = t < .45 ? 1 : std::max(0.1, 1 - (t - .45) / .6);
     Drawing art = place(form(kCloud, kDust, {4, -7}, {}, 6), 0, -rise, grow);
     for (const double side : {-1.0, 1.0})
-        art += place(form(circle(9 + 6 * t), kDust, {2, -3}, {}, 3), side * (26 + 22 * t), -rise - 28 - 26 * t);
-    if (t > .15 && t < .8) art += sparkle(-40 * grow / .3, -rise - 44, 6) + sparkle(44 * grow / .3, -rise - 30, 5);
+        art +=
+            place(form(circle(9 + 6 * t), kDust, {2, -3}, {}, 3), side * (26 + 22 * t), -rise - 28 - 26 * t);
+    if (t > .15 && t < .8)
+        art += sparkle(-40 * grow / .3, -rise - 44, 6) + sparkle(44 * grow / .3, -rise - 30, 5);
     return place(art, At{.opacity = fade});
 }
 
@@ -73,28 +76,35 @@ bake::FrameRecipe smoke_frame(int index)
     return {.name = fmt::format("smoke_{:02}", index),
             .width = kSmokeW,
             .height = kSmokeH,
-            .svg = [blank, t] {
-                return document(kSmokeW, kSmokeH, blank ? Drawing{} : place(puff(t), kSmokeW / 2.0, kSmokeH - 4.0));
-            },
+            .svg =
+                [blank, t] {
+                    return document(kSmokeW, kSmokeH,
+                                    blank ? Drawing{} : place(puff(t), kSmokeW / 2.0, kSmokeH - 4.0));
+                },
             .blank_is_meant = blank};
 }
 
 void add_dragon_sheets(bake::Registry& registry)
 {
-    registry.add(bake::SheetRecipe{.path = "Assets/Images/Games/Dragon/pony-koopa.png", .frames = course_frames()});
-    registry.add(bake::SheetRecipe{.path = "Assets/Images/Games/Dragon/pony-dragon.png", .frames = dragon_frames()});
+    registry.add(
+        bake::SheetRecipe{.path = "Assets/Images/Games/Dragon/pony-koopa.png", .frames = course_frames()});
+    registry.add(
+        bake::SheetRecipe{.path = "Assets/Images/Games/Dragon/pony-dragon.png", .frames = dragon_frames()});
     std::vector<bake::FrameRecipe> fire;
     for (std::size_t i = 0; i < kFlickers.size(); ++i)
-        fire.push_back(frame(fmt::format("fierball-{}", i + 1), 96, 124, {0, 3},
-                             [i] { return fireball(kFlickers[i]); }, true));
-    registry.add(bake::SheetRecipe{.path = "Assets/Images/Games/Dragon/fierball.png", .frames = std::move(fire)});
+        fire.push_back(frame(
+            fmt::format("fierball-{}", i + 1), 96, 124, {0, 3}, [i] { return fireball(kFlickers[i]); },
+            true));
+    registry.add(
+        bake::SheetRecipe{.path = "Assets/Images/Games/Dragon/fierball.png", .frames = std::move(fire)});
     std::vector<bake::FrameRecipe> smoke;
     for (int i = 0; i < 27; ++i) smoke.push_back(smoke_frame(i));
-    registry.add(bake::SheetRecipe{.path = "Assets/Images/Games/Dragon/smoke.png", .frames = std::move(smoke)});
-    registry.add(bake::PictureRecipe{.path = "Assets/Images/Games/Dragon/skye-pattern.png",
-                                     .width = 24,
-                                     .height = 800,
-                                     .svg = [] { return document(24, 800, sky_picture()); }});
+    registry.add(
+        bake::SheetRecipe{.path = "Assets/Images/Games/Dragon/smoke.png", .frames = std::move(smoke)});
+    registry.add(bake::PictureRecipe{
+        .path = "Assets/Images/Games/Dragon/skye-pattern.png", .width = 24, .height = 800, .svg = [] {
+            return document(24, 800, sky_picture());
+        }});
 }
 
 const bake::Recipes sheets(add_dragon_sheets);

@@ -20,7 +20,8 @@ Drawing bar_fill()
 
 Drawing bar_target()
 {
-    return ink("0,15 0,-11", 3.5, tone::cocoa.line) + form("M1,-13 L10,-8 L1,-3Z", tone::red, {1, -1}, {}, 2.5);
+    return ink("0,15 0,-11", 3.5, tone::cocoa.line) +
+           form("M1,-13 L10,-8 L1,-3Z", tone::red, {1, -1}, {}, 2.5);
 }
 
 void add_standin(bake::Registry& registry)

@@ -1,7 +1,7 @@
 // Plays the dragon hop: looks at the rows ahead and the fireball, and taps the side of the band that keeps
 // the pony on pillars and out of the fire, pausing between hops as a child would.
-#include "Classes/Games/Dialogs/CompletedDialog.hpp"
 #include "Classes/Games/Dragon/Dragon.hpp"
+#include "Classes/Games/Dialogs/CompletedDialog.hpp"
 #include "Classes/Games/Dragon/Fireball.hpp"
 #include "Classes/Games/Dragon/Pillars.hpp"
 #include "Classes/Games/Dragon/Pony.hpp"

@@ -36,11 +36,11 @@ const std::map<std::string, std::string>& dragon_sounds()
     static const std::map<std::string, std::string> sounds = [] {
         std::map<std::string, std::string> m;
         const std::pair<const char*, const char*> files[] = {
-            {"jump-1", "jump-1"},        {"jump-2", "jump-2"},
-            {"fall-down", "fall-down"},  {"bring-up", "bring-up"},
-            {"fireball", "fierball"},    {"fb-hit", "fb-hit"},
+            {"jump-1", "jump-1"},         {"jump-2", "jump-2"},
+            {"fall-down", "fall-down"},   {"bring-up", "bring-up"},
+            {"fireball", "fierball"},     {"fb-hit", "fb-hit"},
             {"dragon-hmm", "dragon-hmm"}, {"tut-end-befor-jump", "tut-end-befor-jump"},
-            {"boss-end", "boss-end"},    {"bg-loop", "bg-loop"}};
+            {"boss-end", "boss-end"},     {"bg-loop", "bg-loop"}};
         for (const auto& [name, file] : files) m[name] = std::string(kSoundFolder) + file + ".mp3";
         return m;
     }();
@@ -116,7 +116,8 @@ void Dragon::build_background()
         star.set_scale(s.scale);
         star.set_rotation(s.rotation);
     }
-    for (const auto [x, y, scale] : {std::array{0.9f * W, -20.0f, 1.4f}, std::array{0.25f * W, 40.0f, 0.7f}}) {
+    for (const auto [x, y, scale] :
+         {std::array{0.9f * W, -20.0f, 1.4f}, std::array{0.25f * W, 40.0f, 0.7f}}) {
         auto& falling = picture("bg-falling-star", x, y);
         falling.set_alpha(kStarAlpha);
         falling.set_scale(scale);
@@ -216,27 +217,28 @@ void Dragon::fall()
     tweens.to(*pony_, {.y = pony_->y() + kFallDepth},
               {.time = kFallDrop, .tag = "jumping", .on_complete = [this] {
                    pony_->set_visible(false);
-                   services_.engine.tweens.to(
-                       *pony_, {.y = pony_->lastY},
-                       {.time = kFlyBack,
-                        .delay = kOutOfSight,
-                        .ease = Ease::out_sine,
-                        .tag = "jumping",
-                        .on_start =
-                            [this] {
-                                pony_->setFlyBack();
-                                pony_->set_visible(true);
-                                services_.sound_controls.play_effect("bring-up");
-                            },
-                        .on_complete = [this] {
-                            std::vector<int> columns(kColumns);
-                            std::iota(columns.begin(), columns.end(), 1);
-                            services_.utils.tableShuffle(columns);
-                            const Pillars& nearest = *rows_.front();
-                            const auto pillar = std::ranges::find_if(columns, [&](int c) { return nearest.has(c); });
-                            if (pillar != columns.end()) column_ = *pillar;
-                            pony_->goToPillar(column_, [this] { --recovering_; });
-                        }});
+                   services_.engine.tweens.to(*pony_, {.y = pony_->lastY},
+                                              {.time = kFlyBack,
+                                               .delay = kOutOfSight,
+                                               .ease = Ease::out_sine,
+                                               .tag = "jumping",
+                                               .on_start =
+                                                   [this] {
+                                                       pony_->setFlyBack();
+                                                       pony_->set_visible(true);
+                                                       services_.sound_controls.play_effect("bring-up");
+                                                   },
+                                               .on_complete =
+                                                   [this] {
+                                                       std::vector<int> columns(kColumns);
+                                                       std::iota(columns.begin(), columns.end(), 1);
+                                                       services_.utils.tableShuffle(columns);
+                                                       const Pillars& nearest = *rows_.front();
+                                                       const auto pillar = std::ranges::find_if(
+                                                           columns, [&](int c) { return nearest.has(c); });
+                                                       if (pillar != columns.end()) column_ = *pillar;
+                                                       pony_->goToPillar(column_, [this] { --recovering_; });
+                                                   }});
                }});
 }
 
@@ -277,16 +279,16 @@ void Dragon::launch()
     const FirePosition at = Fireball::generatePosition(services_);
     const float x = config_.W / 2 + Fireball::LAST_PILLAR_WIDTH(config_.W) / 5 *
                                         static_cast<float>(at.relativePosition * at.leftRight);
-    services_.engine.tweens.to(*dragon_, {.x = x}, {.time = kLaunchMove, .on_complete = [this, at] {
-                                                         if (approach_) return;
-                                                         launch_count_ = 0;
-                                                         dragon_->setFaceBlow();
-                                                         fireball_ = &fire_layer_->add<Fireball>(services_, at);
-                                                         services_.sound_controls.play_effect("fireball");
-                                                         services_.engine.tweens.wait(*this, kBlowFace, [this] {
-                                                             dragon_->setFaceDefault();
-                                                         });
-                                                     }});
+    services_.engine.tweens.to(*dragon_, {.x = x},
+                               {.time = kLaunchMove, .on_complete = [this, at] {
+                                    if (approach_) return;
+                                    launch_count_ = 0;
+                                    dragon_->setFaceBlow();
+                                    fireball_ = &fire_layer_->add<Fireball>(services_, at);
+                                    services_.sound_controls.play_effect("fireball");
+                                    services_.engine.tweens.wait(*this, kBlowFace,
+                                                                 [this] { dragon_->setFaceDefault(); });
+                                }});
 }
 
 void Dragon::remove_fireball()

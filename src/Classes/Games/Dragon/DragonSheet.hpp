@@ -18,15 +18,16 @@ inline constexpr const char* kSoundFolder = "Assets/Images/Games/Dragon/Sounds/"
 
 // The sheets' frames in their stored order: sequences name frames by their place here, from 1.
 inline constexpr std::array<std::string_view, 14> kPonyFrames{
-    "bg-falling-star", "bg-moon",      "bg-star",        "mountain-1",  "mountain-2",
-    "mountain-3",      "pilar",        "pony-bring-back", "pony-burned-smoke", "pony-burned",
-    "pony-default",    "pony-jump",    "pony-win",       "side-particle-fx"};
+    "bg-falling-star", "bg-moon",   "bg-star",         "mountain-1",        "mountain-2",
+    "mountain-3",      "pilar",     "pony-bring-back", "pony-burned-smoke", "pony-burned",
+    "pony-default",    "pony-jump", "pony-win",        "side-particle-fx"};
 inline constexpr std::array<std::string_view, 8> kDragonFrames{
     "body", "face-bllow", "face-sad", "face-standard", "face-surprised", "tail", "wing-l", "wing-r"};
 inline constexpr int kFireFrames = 4;
 inline constexpr int kSmokeFrames = 27;
 
-template <std::size_t N> constexpr int frame_number(const std::array<std::string_view, N>& frames, std::string_view name)
+template <std::size_t N>
+constexpr int frame_number(const std::array<std::string_view, N>& frames, std::string_view name)
 {
     for (std::size_t i = 0; i < N; ++i)
         if (frames[i] == name) return static_cast<int>(i) + 1;
@@ -35,7 +36,8 @@ template <std::size_t N> constexpr int frame_number(const std::array<std::string
 
 // A sprite starts its clock when it first joins a tree on the stage; the actors are built before the game
 // joins the scene's view, so their sprites join the stage first and then move into place.
-inline Sprite& add_sprite(Services& services, Node& parent, const char* sheet, std::vector<Sequence> sequences)
+inline Sprite& add_sprite(Services& services, Node& parent, const char* sheet,
+                          std::vector<Sequence> sequences)
 {
     auto& sprite = services.engine.stage.add<Sprite>(services.pictures.sheet(sheet), std::move(sequences));
     sprite.move_to(parent);

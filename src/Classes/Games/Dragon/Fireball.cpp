@@ -71,7 +71,8 @@ void Fireball::move()
 void Fireball::onJump()
 {
     constexpr float n = kHopFrames;
-    pushes_.push_back({.frames = kHopFrames, .y = kHopFall / n, .scale = kHopGrow / n, .opacity = kHopBrighten / n});
+    pushes_.push_back(
+        {.frames = kHopFrames, .y = kHopFall / n, .scale = kHopGrow / n, .opacity = kHopBrighten / n});
 }
 
 }  // namespace zr::dragon

@@ -6,8 +6,8 @@ namespace zr::dragon {
 namespace {
 
 // Draws 6 to 10 name no column, so each draw opens a gap two times in five.
-constexpr std::array<int, 25> kGapDraws{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1, 2, 3, 4, 5,
-                                        6, 7, 8, 9, 10, 6, 7, 8, 9, 10};
+constexpr std::array<int, 25> kGapDraws{1, 2, 3, 4, 5, 6, 7,  8, 9, 10, 1, 2, 3,
+                                        4, 5, 6, 7, 8, 9, 10, 6, 7, 8,  9, 10};
 
 }  // namespace
 
@@ -34,7 +34,8 @@ Pillars::Pillars(Services& services, bool gaps)
             auto& fx = add<Picture>(sheet, "side-particle-fx");
             fx.name = "side-particle-fx";
             fx.set_anchor(0.5f, 0);
-            fx.set_position(static_cast<float>(random.between(from, to)), static_cast<float>(random.between(-40, 40)));
+            fx.set_position(static_cast<float>(random.between(from, to)),
+                            static_cast<float>(random.between(-40, 40)));
             fx.set_scale(static_cast<float>(random.between(1, 4)));
         }
     };

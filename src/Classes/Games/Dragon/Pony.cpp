@@ -63,12 +63,14 @@ void Pony::jump(int column, Hop direction)
                                 .ease = Ease::out_expo,
                                 .tag = kTag,
                                 .on_start = [this] { show(JUMP); },
-                                .on_complete = [this, column] {
-                                    onLanded.emit(Landing{.position = column});
-                                    show(DEFAULT);
-                                    services_.engine.tweens.to(*object, {.y = oy_},
-                                                               {.time = kHopHalf, .ease = Ease::out_expo, .tag = kTag});
-                                }});
+                                .on_complete =
+                                    [this, column] {
+                                        onLanded.emit(Landing{.position = column});
+                                        show(DEFAULT);
+                                        services_.engine.tweens.to(
+                                            *object, {.y = oy_},
+                                            {.time = kHopHalf, .ease = Ease::out_expo, .tag = kTag});
+                                    }});
 }
 
 void Pony::goToPillar(int column, std::function<void()> then)
@@ -89,9 +91,9 @@ void Pony::setBurned()
     show(BURNED);
     smoke_->set_position(object->x(), smoke_oy_);
     smoke_->set_visible(true);
-    services_.engine.tweens.to(*smoke_, {.y = smoke_oy_ - kSmokeRise},
-                               {.time = kSmokeTime, .ease = Ease::out_sine,
-                                .on_complete = [this] { smoke_->set_visible(false); }});
+    services_.engine.tweens.to(
+        *smoke_, {.y = smoke_oy_ - kSmokeRise},
+        {.time = kSmokeTime, .ease = Ease::out_sine, .on_complete = [this] { smoke_->set_visible(false); }});
 }
 
 // Five pausable waits, each flipping the picture between dimmed and clear; the last leaves it clear.

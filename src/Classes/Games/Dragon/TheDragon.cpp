@@ -20,7 +20,8 @@ constexpr std::array<WingMove, 4> kFlap{{{-30, -10, -15}, {30, 5, 15}, {-30, -10
 std::vector<Sequence> face_sequences()
 {
     auto face = [](const char* name, const char* frame) {
-        return Sequence{.name = name, .frames = {frame_number(kDragonFrames, frame)}, .time = 300ms, .loops = 0};
+        return Sequence{
+            .name = name, .frames = {frame_number(kDragonFrames, frame)}, .time = 300ms, .loops = 0};
     };
     return {face(TheDragon::SAD, "face-sad"), face(TheDragon::SURPRISED, "face-surprised"),
             face(TheDragon::BLOW, "face-bllow"), face(TheDragon::DEFAULT, "face-standard")};
@@ -115,10 +116,9 @@ void TheDragon::animateTail()
         auto& tweens = services_.engine.tweens;
         tweens.to(*tail_, {.y = kTail.y + 15, .rotation = 20},
                   {.time = kMove, .tag = "dragonTail", .on_complete = [this] {
-                       services_.engine.tweens.to(*tail_, {.y = kTail.y, .rotation = 0},
-                                                  {.time = kMove,
-                                                   .tag = "dragonTail",
-                                                   .on_complete = [this] { animateTail(); }});
+                       services_.engine.tweens.to(
+                           *tail_, {.y = kTail.y, .rotation = 0},
+                           {.time = kMove, .tag = "dragonTail", .on_complete = [this] { animateTail(); }});
                    }});
     });
 }
