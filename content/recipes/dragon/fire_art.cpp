@@ -40,8 +40,7 @@ Drawing fireball(const Flicker& f)
     Drawing art = glow(0, -40, 46, 48, Colour{0xFFB36B}, .45, .4);
     constexpr std::array<double, 3> kAt{-18, 0, 18};
     for (std::size_t i = 0; i < 3; ++i) art += lick(kAt[i], f.lean[i], f.height[i], kFlameOuter, 30);
-    art += form(circle(34), kFlameOuter, {0, -4}, {}, 3.5);
-    art = place(art, 0, 0);
+    art += place(form(circle(34), kFlameOuter, {0, -4}, {}, 3.5), 0, -38);
     Drawing middle;
     for (std::size_t i = 0; i < 3; ++i)
         middle += lick(kAt[i] * .7, f.lean[i] * .7, f.height[i] * .7, kFlameMiddle, 20);

@@ -194,6 +194,13 @@ TEST_F(DragonHop, LosingEveryHeartEndsWithOneStarAfterABlockingWait)
     ASSERT_NE(scene()->game_over(), nullptr);
     EXPECT_EQ(scene()->game_over()->stars(), 1);
     EXPECT_TRUE(game().isPaused());
+    const Watch first = game().watch();
+    choose(*scene()->game_over(), DialogSection::Replay);  // through the transition into a fresh game
+    app->engine.run_for(2000ms);
+    ASSERT_EQ(current(), kDragonScene);
+    EXPECT_FALSE(first.alive());
+    EXPECT_EQ(game().hop_count(), 1);
+    EXPECT_EQ(game().lives().getCurrentLives(), 3);
 }
 
 // A whole course, falling `falls` times on the way.
@@ -259,9 +266,12 @@ TEST_F(DragonFromHome, LeavingDuringTheCelebrationLeavesNothing)
     back();
     app->engine.run_for(600ms);  // the back key rests after each press
     back();
+    app->engine.run_for(600ms);
+    EXPECT_EQ(current(), "Scenes.landing");
+    EXPECT_EQ(app->overlays.live(),
+              0u);  // the game's last wait ended with it: nothing blocks the home screen
     app->engine.run_for(8000ms);
     EXPECT_EQ(current(), "Scenes.landing");
-    EXPECT_EQ(app->overlays.live(), 0u);
     EXPECT_EQ(app->engine.tweens.live(), 0u);
     EXPECT_EQ(app->engine.stage.node_count(), fresh_nodes);
     EXPECT_EQ(app->engine.stage.default_anchor(), Vec2(0.5f, 0.5f));
