@@ -84,24 +84,27 @@ private:
         return fire && fire->getPosition() == column && fire->getY() + margin > game.config().dangerY;
     }
 
+    // The hop that leads farthest over the rows in sight, kept clear of the fire. When the fire stands in the
+    // way of the better hop and not in the pony's own column, the pony waits for it to pass.
     std::optional<Choice> choose(const dragon::Dragon& game) const
     {
         const int here = game.column();
-        const bool stay_safe = !fire_near(game, here, kFireMargin);
-        std::optional<Choice> best;
-        int best_score = -1000;
+        const auto& rows = game.rows();
+        auto worth = [&](int column) {
+            const bool pillar = rows.size() < 2 || rows[1]->has(column);
+            return pillar ? 10 * (1 + reach(game, 1, column)) - std::abs(column - 3) : -100;
+        };
+        std::optional<Choice> clear, any;
+        int clear_worth = -1000, any_worth = -1000;
         for (const Choice c : {Choice{dragon::Hop::left, std::max(1, here - 1)},
                                Choice{dragon::Hop::right, std::min(dragon::kColumns, here + 1)}}) {
-            const auto& rows = game.rows();
-            const bool pillar = rows.size() < 2 || rows[1]->has(c.column);
-            int score = pillar ? 100 + 10 * reach(game, 1, c.column) : 0;
-            if (fire_near(game, c.column, kFireMargin)) score -= 200;
-            score -= std::abs(c.column - 3);  // the middle leaves both ways open
-            if (score > best_score) best_score = score, best = c;
+            const int w = worth(c.column);
+            if (w > any_worth) any_worth = w, any = c;
+            if (!fire_near(game, c.column, kFireMargin) && w > clear_worth) clear_worth = w, clear = c;
         }
-        // Waiting is better than hopping into the fire while the pony's own column is clear of it.
-        if (best_score < 0 && stay_safe && game.fireball()) return std::nullopt;
-        return best;
+        const bool stay_safe = !fire_near(game, here, kFireMargin);
+        if (stay_safe && (!clear || clear_worth < any_worth - 5)) return std::nullopt;
+        return clear ? clear : any;
     }
 
     App& app_;
