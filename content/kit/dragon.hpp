@@ -6,7 +6,7 @@
 // and mouths; its fire is a soft puff.
 namespace zr::kit {
 
-enum class DragonFace { calm, puffing, laughing, dizzy };
+enum class DragonFace { calm, puffing, laughing, dizzy, sad, surprised };
 
 // Room for each view about its origin.
 inline constexpr Rect kFlyingDragonBounds{-200, -130, 330, 340};
@@ -17,6 +17,8 @@ inline constexpr Rect kDragonHeadBounds{-135, -165, 275, 320};
 Drawing dragon_horn();
 // The dragon in the air, facing right, with the origin at the centre of its head.
 Drawing flying_dragon();
+// A scalloped wing spreading left from its root at the origin; mirror it for the right one.
+Drawing dragon_wing();
 // A soft puff of fire that blows to the right from the origin.
 Drawing flame();
 // The head from the front, about its centre.
