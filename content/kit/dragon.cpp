@@ -94,12 +94,6 @@ Drawing spots(const std::array<Freckle, 3>& rows)
     return art;
 }
 
-// A scalloped wing, spreading left from its root.
-Drawing dragon_wing()
-{
-    return form(kWing, tone::aqua, {4, -7}, brush_lines(kWingRibs, tone::aqua.line));
-}
-
 // The heart on the end of the tail.
 Drawing tail_tip()
 {
@@ -141,6 +135,11 @@ Drawing belly_bands(std::array<std::array<Point, 3>, 3> bands)
 }
 
 }  // namespace
+
+Drawing dragon_wing()
+{
+    return form(kWing, tone::aqua, {4, -7}, brush_lines(kWingRibs, tone::aqua.line));
+}
 
 Drawing dragon_horn()
 {

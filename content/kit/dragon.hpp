@@ -13,6 +13,8 @@ inline constexpr Rect kFlyingDragonBounds{-200, -130, 330, 340};
 inline constexpr Rect kSittingDragonBounds{-205, -340, 410, 360};
 inline constexpr Rect kDragonHeadBounds{-135, -165, 275, 320};
 
+// A scalloped wing, spreading left from its root at the origin.
+Drawing dragon_wing();
 // A little cream horn that leans left.
 Drawing dragon_horn();
 // The dragon in the air, facing right, with the origin at the centre of its head.
