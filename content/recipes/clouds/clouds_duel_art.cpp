@@ -121,12 +121,12 @@ void add_characters(bake::Registry& registry)
     std::vector<bake::FrameRecipe> f;
     f.push_back(frame("button-active", 96, 96, {0, 0}, [] { return round_button(true); }));
     f.push_back(frame("button-standard", 96, 96, {0, 0}, [] { return round_button(false); }));
-    f.push_back(fitted("dragon-body", 230, 204, kSittingDragonBounds,
+    f.push_back(fitted("dragon-body", 240, 190, {-250, -350, 500, 372},
                        [] { return sitting_dragon(DragonFace::calm); }));
-    f.push_back(fitted("dragon-defeated", 230, 204, kSittingDragonBounds,
+    f.push_back(fitted("dragon-defeated", 240, 190, {-250, -350, 500, 372},
                        [] { return sitting_dragon(DragonFace::dizzy, -10); }));
-    f.push_back(
-        fitted("dragon-flay-body", 200, 206, kFlyingDragonBounds, [] { return mirrored(flying_dragon()); }));
+    f.push_back(fitted("dragon-flay-body", 200, 206, {-130, -130, 330, 340},
+                       [] { return mirrored(flying_dragon()); }));
     f.push_back(fitted(
         "dragon-flay-fier", 90, 50, {-145, -70, 150, 80}, [] { return mirrored(flame()); }, 0));
     f.push_back(frame("dragon-flay-wing-back", 40, 30, {0, 30},

@@ -220,7 +220,7 @@ void add_treasure(bake::Registry& registry)
     frames.push_back(frame("castle-banner-darck1", 60, 100, {0, 0}, [] { return banner(tone::lilac); }));
     frames.push_back(frame("castle-banner-darck2", 60, 100, {0, 0}, [] { return banner(tone::rose); }));
     frames.push_back(frame("castle-banner-darck3", 60, 100, {0, 0}, [] { return banner(tone::sky); }));
-    frames.push_back(fitted("castle-cloud-dark", 420, 140, {-205, -70, 410, 140}, dark_cloud, 0));
+    frames.push_back(fitted("castle-cloud-dark", 420, 160, {-215, -90, 430, 172}, dark_cloud, 0));
     frames.push_back(frame("castle-dor-open", 149, 103, {0, 0}, open_door));
     frames.push_back(frame("castle-soldier-light", 80, 80, {40, 40},
                            [] { return glow(0, 0, 38, 38, Colour{0xFFF3B0}, .9); }));
@@ -228,7 +228,7 @@ void add_treasure(bake::Registry& registry)
                                               tone::lavender, tone::snow, tone::mint,
                                               tone::honey,    tone::snow, tone::ice};
     for (int i = 1; i <= 9; ++i)
-        frames.push_back(frame(fmt::format("cloud-{}", i), 150, 100, {75, 52}, [i, kCloudTones] {
+        frames.push_back(frame(fmt::format("cloud-{}", i), 170, 124, {85, 62}, [i, kCloudTones] {
             return puff_cloud(kCloudTones[static_cast<std::size_t>(i - 1)], i - 1, true);
         }));
     frames.push_back(frame("crown-pillar", 120, 152, {0, 0}, crown_pillar));

@@ -48,7 +48,7 @@ public:
     Progress* bar() const { return bar_alive_.alive() ? bar_ : nullptr; }
     Puzzle* puzzle() const { return puzzle_; }
     Game* duel() const { return duel_; }
-    std::size_t circles_left() const { return circles_.size(); }
+    const std::vector<Node*>& circles() const { return circles_; }
     int circles_total() const { return total_; }
     int erased() const { return erased_; }
 
