@@ -242,11 +242,7 @@ PlayButton::PlayButton(Services& services, const std::string& move) : services_(
     active_->set_visible(false);
     setAction(move);
     on_touch([this](const TouchEvent& e) {
-        if (e.phase == Phase::ended && enabled_) {
-            disable();
-            setActive();
-            onButtonPressed.emit(move_);
-        }
+        if (e.phase == Phase::ended && enabled_) onButtonPressed.emit(move_);
         return false;
     });
 }

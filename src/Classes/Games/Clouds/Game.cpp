@@ -138,6 +138,8 @@ void Game::turn(const std::string& move)
     if (phase_ != DuelPhase::waiting) return;
     phase_ = DuelPhase::turn;
     ++turns_;
+    for (PlayButton* b : buttons_)
+        if (b->move() == move) b->setActive();
     pony_->action(move);
     dragon_->changeAction(lost_ == 2 ? std::optional<std::string>(move) : std::nullopt);
     disableButtons();
