@@ -17,8 +17,9 @@ inline constexpr Rect kDragonHeadBounds{-135, -165, 275, 320};
 Drawing dragon_wing();
 // A little cream horn that leans left.
 Drawing dragon_horn();
-// The dragon in the air, facing right, with the origin at the centre of its head.
-Drawing flying_dragon();
+// The dragon in the air, facing right, with the origin at the centre of its head; without its wing for
+// a figure that flaps wings of its own.
+Drawing flying_dragon(bool wing = true);
 // A soft puff of fire that blows to the right from the origin.
 Drawing flame();
 // The head from the front, about its centre.

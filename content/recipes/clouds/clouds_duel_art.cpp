@@ -126,13 +126,16 @@ void add_characters(bake::Registry& registry)
     f.push_back(fitted("dragon-defeated", 240, 190, {-250, -350, 500, 372},
                        [] { return sitting_dragon(DragonFace::dizzy, -10); }));
     f.push_back(fitted("dragon-flay-body", 200, 206, {-130, -130, 330, 340},
-                       [] { return mirrored(flying_dragon()); }));
+                       [] { return mirrored(flying_dragon(false)); }));
     f.push_back(fitted(
         "dragon-flay-fier", 90, 50, {-145, -70, 150, 80}, [] { return mirrored(flame()); }, 0));
-    f.push_back(frame("dragon-flay-wing-back", 40, 30, {0, 30},
-                      [] { return place(mirrored(dragon_wing()), 0, 0, .3, 10); }));
-    f.push_back(frame("dragon-flay-wing-front", 80, 66, {0, 64},
-                      [] { return place(mirrored(dragon_wing()), 4, 0, .6, -14); }));
+    // The wings rise from the dragon's back: each is drawn from its root at its frame's bottom-left corner,
+    // and the frames are as wide as puts that root on the back.
+    f.push_back(frame("dragon-flay-wing-back", 440, 80, {6, 78}, [] {
+        return place(mirrored(place(dragon_wing(), 0, 0, 1, 0)), 0, 0, .5, -28) + Drawing{};
+    }));
+    f.push_back(frame("dragon-flay-wing-front", 250, 96, {6, 94},
+                      [] { return place(mirrored(dragon_wing()), 0, 0, .7, -12); }));
     f.push_back(frame("dragon-hand-default", 44, 40, {0, 0}, dragon_paw));
     f.push_back(frame("dragon-left-wing", 80, 66, {76, 64}, [] { return place(dragon_wing(), 0, 0, .6); }));
     f.push_back(frame("dragon-lower-arm", 64, 32, {0, 0}, dragon_arm));

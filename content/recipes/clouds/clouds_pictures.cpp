@@ -61,29 +61,33 @@ Drawing falling_star()
     return art + place(form(star_outline(22), tone::gold, {2, -4}, {}, 2.5), 0, 60);
 }
 
-// Puffs repeated one tile to every side and clipped, so the cover tiles without seams.
+// Soft clouds repeated one tile to every side and clipped, so the cover tiles without seams.
 Drawing cloud_cover(double size)
 {
-    constexpr std::array<std::array<double, 3>, 11> kPuffs{{{.1, .12, .26},
-                                                            {.42, .06, .22},
-                                                            {.74, .2, .28},
-                                                            {.26, .38, .24},
-                                                            {.6, .48, .3},
-                                                            {.92, .52, .22},
-                                                            {.08, .7, .28},
-                                                            {.4, .78, .24},
-                                                            {.78, .86, .26},
-                                                            {.22, .96, .18},
-                                                            {.56, .98, .2}}};
-    Drawing puffs;
-    for (const auto& [x, y, r] : kPuffs) {
-        puffs += glow(x * size, y * size + 6, r * size, r * size * .8, Colour{0xB7A8E6}, .55, .55);
-        puffs += glow(x * size, y * size, r * size * .92, r * size * .74, Colour{0xFFFFFF}, 1, .62);
+    struct Spot {
+        double x, y, scale;
+        bool flip;
+    };
+    constexpr std::array<Spot, 9> kSpots{{{.18, .14, .34, false},
+                                          {.66, .1, .3, true},
+                                          {.42, .36, .38, false},
+                                          {.9, .4, .32, true},
+                                          {.12, .6, .36, true},
+                                          {.62, .66, .4, false},
+                                          {.32, .88, .32, false},
+                                          {.86, .9, .34, true},
+                                          {.5, .02, .28, false}}};
+    Drawing clouds;
+    for (const Spot& s : kSpots) {
+        const Drawing one = s.flip ? mirrored(cloud()) : cloud();
+        const double scale = s.scale * 1.6 * size / 256;
+        clouds += place(fill(kCloud, Colour{0xC9BCEB}, {}, .7), s.x * size + 4, s.y * size + 8, scale);
+        clouds += place(one, s.x * size, s.y * size, scale);
     }
     Drawing copies;
     for (const double dx : {-size, 0.0, size})
-        for (const double dy : {-size, 0.0, size}) copies += place(puffs, dx, dy);
-    return box(0, 0, size, size, Colour{0xEDE6FB}) + clip(rounded_box(0, 0, size, size), copies);
+        for (const double dy : {-size, 0.0, size}) copies += place(clouds, dx, dy);
+    return box(0, 0, size, size, Colour{0xE4DDF8}) + clip(rounded_box(0, 0, size, size), copies);
 }
 
 Drawing glove()

@@ -231,7 +231,8 @@ void add_treasure(bake::Registry& registry)
         frames.push_back(frame(fmt::format("cloud-{}", i), 170, 124, {85, 62}, [i, kCloudTones] {
             return puff_cloud(kCloudTones[static_cast<std::size_t>(i - 1)], i - 1, true);
         }));
-    frames.push_back(frame("crown-pillar", 120, 152, {0, 0}, crown_pillar));
+    frames.push_back(
+        frame("crown-pillar", 70, 152, {0, 0}, [] { return stretch(crown_pillar(), 70.0 / 120, 1); }));
     frames.push_back(fitted(
         "crown", 160, 130, kPropBounds, [] { return prop(PropKind::crown); }, 0));
     for (const KeyPart& part : kKeyParts) {

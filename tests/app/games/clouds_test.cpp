@@ -95,6 +95,23 @@ TEST_F(Clouds, TheCoverGoesOnlyWhenMoreThanItsShareIsRubbedAway)
     EXPECT_EQ(game.stage(), clouds::CloudsStage::collect);
 }
 
+TEST_F(Clouds, LeavingMidStrokeStopsTheRubbingSound)
+{
+    open_clouds();
+    const Vec2 at = reachable_circles().back();
+    app->engine.touch.press(at);
+    app->engine.run_for(50ms);
+    app->engine.touch.move(at - Vec2{30, 0});
+    app->engine.run_for(50ms);
+    ASSERT_EQ(app->audio.looping(), 1u);
+    back();
+    app->engine.run_for(600ms);
+    back();  // home with the finger still down
+    app->engine.run_for(1500ms);
+    EXPECT_EQ(current(), "Scenes.landing");
+    EXPECT_EQ(app->audio.looping(), 0u);
+}
+
 TEST_F(Clouds, CloudsAreAlwaysPlacedInTheirBand)
 {
     open_clouds();
