@@ -40,15 +40,14 @@ Drawing move_object(const std::string& move)
     return prop(PropKind::scissors);
 }
 
-// The pony's magic bubble that its move appears in.
+// The pony's magic bubble that its move appears in: a pink-rimmed soap bubble with a glow and twinkles.
 Drawing bubble()
 {
-    Drawing art = glow(60, 60, 58, 58, Colour{0xFFF6D8}, .55, .5);
-    art += fill(circle(50), Colour{0xFFFFFF}, {Colour{0xF2A6CC}, 4}, .35);
-    art = place(art, 0, 0);
-    art += place(fill(circle(50), Colour{0xFFFFFF}, {Colour{0xF2A6CC}, 4}, .4), 60, 60);
-    art += shine("28,40 40,26 56,20", 6, .9) + sparkle(100, 24, 8) + sparkle(18, 96, 6) + sparkle(104, 92, 5);
-    return art;
+    Drawing art = glow(60, 60, 60, 60, Colour{0xFFE0F0}, .7, .55);
+    art += place(fill(circle(50), Gradient{Colour{0xFFF4FA}, Colour{0xF6D2EC}}, {tone::pink.fill, 4.5}, .8),
+                 60, 60);
+    art += shine("26,44 36,28 52,20", 7, .95) + oval(88, 90, 5, 3.5, colour::white, -40, .8);
+    return art + sparkle(104, 22, 9) + sparkle(14, 98, 7) + sparkle(108, 96, 5, Colour{0xFFF3A0});
 }
 
 Drawing sparkle_trail()

@@ -3,6 +3,7 @@
 // door, then presses move buttons in the duel until the crown is won.
 #include "Classes/Games/Clouds/Clouds.hpp"
 #include "Classes/Button.hpp"
+#include "Classes/Games/Clouds/Castle.hpp"
 #include "Classes/Games/Clouds/Cloud.hpp"
 #include "Classes/Games/Clouds/Duelists.hpp"
 #include "Classes/Games/Clouds/Game.hpp"

@@ -1,5 +1,6 @@
 #include "Classes/Games/Clouds/Puzzle.hpp"
 
+#include "Classes/Games/Clouds/Castle.hpp"
 #include "Classes/Games/Clouds/Clouds.hpp"
 #include "Classes/Games/Clouds/CloudsArt.hpp"
 #include "Classes/Games/Clouds/Config.hpp"
