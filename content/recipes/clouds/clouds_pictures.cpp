@@ -130,11 +130,12 @@ Drawing castle_picture()
 {
     constexpr Tone kWall{{0xFFE3EE}, {0xF7C4DA}, {0xB8648E}};
     constexpr Tone kRoof = tone::lilac;
+    const Gradient kWindowLight{Colour{0xFFF3C4}, Colour{0xFFC979}};  // lit from inside, in the evening
     constexpr Point kDoor{266, 496.75};
     auto tower = [&](double x, double top, double width, double bottom, const Tone& roof) {
         Drawing t = form(
             rounded_box(x - width / 2, top, width, bottom - top, 10), kWall, {5, -6},
-            fill(archway(x, top + 90, width * .32, 52), Colour{0x7E58B8}, {kWall.line, 3}) +
+            fill(archway(x, top + 90, width * .32, 52), kWindowLight, {kWall.line, 3}) +
                 shine(fmt::format("{},{} {},{}", x - width / 2 + 10, top + 20, x - width / 2 + 10, top + 120),
                       5, .6),
             4);
@@ -164,7 +165,7 @@ Drawing castle_picture()
             place(form(kHeart, tone::gold, {1, -2}, {}, 2.5), kDoor.x, kDoor.y + 4, 1.1),
         4);
     art += place(form(kHeart, tone::rose, {1, -2}, {}, 2.5), 150, 380, 1.2);
-    art += fill(archway(150, 470, 40, 46), Colour{0x7E58B8}, {kWall.line, 3});
+    art += fill(archway(150, 470, 40, 46), kWindowLight, {kWall.line, 3});
     return art;
 }
 
