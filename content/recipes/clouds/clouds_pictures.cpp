@@ -23,8 +23,9 @@ Drawing evening_sky(double w, double h)
     Drawing art =
         box(0, 0, w, h, Gradient{Colour{0x3E3A8C}, Colour{0x6B5BB8}, Colour{0xB58AD6}, Colour{0xF4B6D2}});
     art += glow(w * .78, h * .2, 90, 90, Colour{0xFFF6D8}, .35);
-    art += place(form(circle(34), Tone{{0xFFF6D8}, {0xF6E2A8}, {0xD6B46A}}, {5, -8}, {}, 3), w * .78, h * .2);
-    art += oval(w * .78 + 14, h * .2 - 6, 26, 30, Colour{0x5A4AA6}, 0, 1);  // a crescent
+    // A crescent: the outer arc round the left, the inner one back up on the right.
+    constexpr std::string_view kCrescent = "M6,-34A34,34 0 1,0 30,18A28,28 0 0,1 6,-34Z";
+    art += place(form(kCrescent, Tone{{0xFFF6D8}, {0xF6E2A8}, {0xD6B46A}}, {3, -6}, {}, 3), w * .78, h * .2);
     constexpr std::array<Point, 14> kTwinkles{{{.08, .1},
                                                {.2, .24},
                                                {.33, .08},
