@@ -9,11 +9,13 @@
 #include "Scenes/Puzzle/scene_settings.hpp"
 #include "Scenes/Shadow/main_menu.hpp"
 #include "Scenes/Shadow/shadow.hpp"
+#include "Scenes/SpinWheel/daily_spin.hpp"
 #include "Scenes/landing.hpp"
 #include "Scenes/scene_languages.hpp"
 #include "Scenes/scene_parents.hpp"
 #include "Scenes/scene_privacy.hpp"
 #include "Scenes/transition_helper.hpp"
+#include "Spare/spare_scenes.hpp"
 
 namespace zr {
 namespace {
@@ -45,6 +47,8 @@ void register_scenes(SceneManager& scenes, Services& services)
     scene<jigsaw::JigsawMenu>(scenes, services, jigsaw::kMenuScene);
     scene<jigsaw::JigsawBoard>(scenes, services, jigsaw::kBoardScene);
     scene<jigsaw::JigsawReentry>(scenes, services, jigsaw::kReentryScene);
+    scene<DailySpin>(scenes, services, kDailySpinScene);
+    register_spare_scenes(scenes, services);
 }
 
 std::map<std::string, std::string> shared_effects()

@@ -20,7 +20,7 @@ bool Finger::on_screen(Vec2 p) const
 void Finger::steps(Ms time)
 {
     const auto n = std::max<long>(1, static_cast<long>(std::ceil(time / kStep)));
-    for (long i = 0; i < n; ++i) app().step();
+    for (long i = 0; i < n; ++i) step_once ? step_once() : app().step();
 }
 
 void Finger::wait(Ms time)

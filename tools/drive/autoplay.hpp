@@ -22,6 +22,8 @@ public:
     bool drag(Vec2 from, Vec2 to, Ms time = 500ms);
     void wait(Ms time);
     App& app() const { return app_(); }
+    // Steps the clock once for a gesture; a benchmark puts a step that also draws its frame here.
+    std::function<void()> step_once;
 
 private:
     void steps(Ms time);

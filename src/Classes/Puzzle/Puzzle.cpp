@@ -52,6 +52,12 @@ Puzzle::Puzzle(Services& services, std::string id, BoardForm form)
         }
     }
     remaining_ = static_cast<int>(pieces_.size());
+    if (form_ == BoardForm::hard && !services_.device.isApple) {
+        hears_resume_ = true;
+        services_.engine.keys.events.connect(*this, [this](SystemEvent e) {
+            if (e == SystemEvent::resume && hears_resume_) rebuild_wood();
+        });
+    }
     intro();
     fit_to_screen();
 }
@@ -116,16 +122,37 @@ void Puzzle::build_piece(const PieceEntry& entry)
     piece.shadow->set_blend(Blend::multiply);
     piece.shadow->set_alpha(0.2f);
     if (form_ == BoardForm::hard) {
-        const std::string wood = puzzle_folder(id_) + "/" + entry.name + "-wood.png";
-        piece.image = &piece.add<Picture>(services_.pictures.picture(wood), entry.w, entry.h);
-        piece.image->set_tint(colour_);
+        add_wood(piece);
     } else {
         piece.image = &piece.add<Picture>(picture, entry.w, entry.h);
+        piece.image->set_anchor(0, 0);
+        piece.image->set_position(0, 0);
     }
-    piece.image->set_anchor(0, 0);
-    piece.image->set_position(0, 0);
     piece.on_touch([this, &piece](const TouchEvent& e) { return drag(piece, e); });
     pieces_.push_back(&piece);
+}
+
+// The wooden form of a hard piece, in the board's colour, just above its drop shadow.
+void Puzzle::add_wood(PuzzlePiece& piece)
+{
+    const std::string wood = puzzle_folder(id_) + "/" + piece.name + "-wood.png";
+    const std::size_t above_shadow = piece.shadow->index_in_parent() + 1;
+    piece.image = &piece.add_at<Picture>(above_shadow, services_.pictures.picture(wood),
+                                         piece.shadow->width(), piece.shadow->height());
+    piece.image->set_tint(colour_);
+    piece.image->set_anchor(0, 0);
+    piece.image->set_position(0, 0);
+}
+
+// A device that drops its textures while away gets every unplaced and placed form drawn again; a finished
+// board keeps its picture.
+void Puzzle::rebuild_wood()
+{
+    if (phase_ == BoardPhase::complete) return;
+    for (PuzzlePiece* piece : pieces_) {
+        piece->image->remove();
+        add_wood(*piece);
+    }
 }
 
 void Puzzle::fit_to_screen()
@@ -276,6 +303,7 @@ void Puzzle::animate_picture()
 
 void Puzzle::clean()
 {
+    hears_resume_ = false;
     if (animated_) animated_->clean();
     // The input holds sit on the stage, above every scene: they must not outlive the board's screen.
     for (auto& [hold, alive] : holds_)

@@ -68,6 +68,8 @@ private:
     void build_solution(const PieceEntry& entry);
     void build_silhouette(const PieceEntry& entry);
     void build_piece(const PieceEntry& entry);
+    void add_wood(PuzzlePiece& piece);
+    void rebuild_wood();
     void fit_to_screen();
     void intro();
     bool drag(PuzzlePiece& piece, const TouchEvent& e);
@@ -89,6 +91,7 @@ private:
     int remaining_ = 0;
     Colour colour_{1, 1, 1, 1};
     bool pulsing_ = false;
+    bool hears_resume_ = false;  // the hard board redraws its wooden forms when the app comes back
     std::vector<std::pair<TimedOverlay*, Watch>> holds_;
     std::unique_ptr<fx::StarBurst> stars_;
 };

@@ -301,7 +301,14 @@ void JigsawBoard::blink(Picture& hint)
                                 }});
 }
 
-void JigsawBoard::entered(const std::any&) {}
+void JigsawBoard::entered(const std::any&)
+{
+    // A board left in the background is not waiting when the app comes back: the child starts from the menu.
+    on_screen_ = true;
+    services_.engine.keys.events.connect(view(), [this](SystemEvent e) {
+        if (e == SystemEvent::resume && on_screen_) go_back();
+    });
+}
 
 void JigsawBoard::go_back()
 {
@@ -310,6 +317,7 @@ void JigsawBoard::go_back()
 
 void JigsawBoard::leaving()
 {
+    on_screen_ = false;
     for (JigsawPiece* piece : pieces_) piece->clear_touch_listeners();
 }
 

@@ -101,6 +101,7 @@ private:
     Group* label_ = nullptr;
     Group* card_ = nullptr;
     bool card_ready_ = false;
+    bool on_screen_ = false;  // from enter to exit: a return to the app then goes back to the menu
     Ms build_time_{};
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/signal.hpp"
+
 #include <functional>
 #include <string>
 
@@ -21,6 +23,8 @@ public:
     // Returns true when the app handled the key; an unhandled back key quits.
     std::function<bool(const KeyEvent&)> on_key;
     std::function<void(SystemEvent)> on_system;
+    // Heard by scenes and games after the app has handled the event; each handler ends with its owner.
+    Signal<SystemEvent> events;
     // While false (during a scene change) keys are ignored.
     bool enabled = true;
 
@@ -37,6 +41,7 @@ public:
     void system(SystemEvent event)
     {
         if (on_system) on_system(event);
+        events.emit(event);
     }
 };
 

@@ -197,6 +197,27 @@ TEST_F(JigsawBoardTest, LeavingMidDragOrMidCelebrationLeavesNothingBehind)
     }
 }
 
+TEST_F(JigsawBoardTest, ComingBackToTheAppReturnsToTheMenuWhateverTheBoardWasDoing)
+{
+    start();
+    for (const bool dragging : {false, true}) {
+        open_board(3);
+        if (dragging) hold(*visible_piece(), {200, 100});
+        app->engine.keys.system(SystemEvent::suspend);
+        app->engine.run_for(500ms);
+        EXPECT_EQ(app->engine.scenes.current(), kBoardScene) << "going away changes nothing";
+        app->engine.keys.system(SystemEvent::resume);
+        app->engine.touch.cancel();
+        app->engine.run_for(1500ms);
+        EXPECT_EQ(app->engine.scenes.current(), kMenuScene);
+        EXPECT_EQ(app->engine.touch.focus(), nullptr);
+    }
+    // Once the board is left, a return to the app stays where it is.
+    app->engine.keys.system(SystemEvent::resume);
+    app->engine.run_for(1500ms);
+    EXPECT_EQ(app->engine.scenes.current(), kMenuScene);
+}
+
 // Under the sanitizers everything runs several times slower; the limits stretch with it.
 #ifdef __SANITIZE_ADDRESS__
 constexpr double kSlower = 6;

@@ -128,6 +128,30 @@ TEST_F(BoardTest, TheLastSnapCompletesOnceAndTheHardBoardIsOneColour)
     EXPECT_EQ(board.phase(), BoardPhase::complete);
 }
 
+TEST_F(BoardTest, ComingToTheAppRedrawsTheHardFormsInPlaceUntilTheBoardIsDone)
+{
+    start();
+    app->settings.dificulty = "hard";
+    Puzzle& board = *play("26").board();
+    past_intro();
+    PuzzlePiece& first = *board.pieces().front();
+    const Picture* before = first.image;
+    const Vec2 at{first.x(), first.y()};
+    app->engine.keys.system(SystemEvent::suspend);
+    app->engine.keys.system(SystemEvent::resume);
+    app->engine.step();
+    EXPECT_NE(first.image, before) << "a fresh form";
+    EXPECT_EQ(first.image->parent(), &first);
+    EXPECT_EQ(first.image->index_in_parent(), first.shadow->index_in_parent() + 1) << "above its shadow";
+    EXPECT_EQ(first.image->tint().g, board.colour().g);
+    EXPECT_EQ(first.x(), at.x);
+    EXPECT_EQ(first.y(), at.y);
+    solve(board);
+    const Picture* done = first.image;
+    app->engine.keys.system(SystemEvent::resume);
+    EXPECT_EQ(first.image, done) << "a finished board keeps what it shows";
+}
+
 TEST_F(BoardTest, TheBoardFillsTheScreensHeightAndIsCentredAcross)
 {
     for (auto [w, h] : {std::pair{1024, 768}, std::pair{1280, 720}, std::pair{1600, 720}}) {
