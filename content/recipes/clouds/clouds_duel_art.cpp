@@ -101,18 +101,25 @@ Drawing oops_caption()
     return art + place(fill(kDrop, tone::sky.fill, {tone::sky.line, 3}), 64, -40, .9);
 }
 
+// The forearm that reaches out towards the pony, thick at the shoulder and rounded at the wrist.
 Drawing dragon_arm()
 {
     const Tone& coat = tone::dragon;
-    return form("M60,8C40,0 14,2 6,10C0,16 2,26 10,28C24,30 44,26 60,24Z", coat, {2, -4}, {}, 4);
+    return form("M62,4C46,2 26,6 12,10C2,13 0,24 8,28C22,30 44,28 62,28Z", coat, {2, -5},
+                ink("18,14 30,12", 2.5, coat.line), 4);
 }
 
+// An open paw with pale pads, held up.
 Drawing dragon_paw()
 {
     const Tone& coat = tone::dragon;
+    constexpr Tone kPads{{0xFFF3CF}, {0xF8DDA6}, {0xD09A58}};
     Drawing art =
         form("M40,20C40,6 30,0 20,2C8,4 2,14 4,24C6,34 18,40 30,36C38,34 40,28 40,20Z", coat, {2, -4}, {}, 4);
-    return art + oval(14, 16, 3.5, 4.5, Colour{0xFFF3CF}) + oval(12, 27, 3.5, 4.5, Colour{0xFFF3CF});
+    art += oval(22, 22, 8, 7, kPads.fill);
+    for (const Point toe : {Point{10, 12}, Point{10, 24}, Point{16, 33}})
+        art += oval(toe.x, toe.y, 3.5, 3.5, kPads.fill);
+    return art;
 }
 
 void add_characters(bake::Registry& registry)
