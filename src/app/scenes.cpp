@@ -34,6 +34,8 @@ void register_scenes(SceneManager& scenes, Services& services)
     scene<PrivacyScene>(scenes, services, kPrivacyScene);
     scenes.add("Scenes.Games.scene-feeding",
                [&services] { return std::make_unique<GameScene>(services, feeding_scene()); });
+    scenes.add("Scenes.Games.scene-cleaning",
+               [&services] { return std::make_unique<GameScene>(services, cleaning_scene()); });
     scene<MemoryScene>(scenes, services, kMemoryScene);
     scene<ShadowMenu>(scenes, services, "Scenes.Shadow.main-menu");
     scene<ShadowScene>(scenes, services, "Scenes.Shadow.shadow");

@@ -19,17 +19,23 @@ constexpr Point kBodyCentre{22, 34};
 constexpr double kBodyScale = .78;
 constexpr Point kHeadCentre{-88, -40};
 constexpr double kHeadScale = .58;
-constexpr double kHeadTilt = -14;  // tips the horn away from the bar at the top of the screen
+constexpr double kHeadTilt = -14;
+constexpr Point kHornRoot{42, -134};
+constexpr double kHornScale = .9, kHornTurn = 13;  // tips the horn away from the bar at the top of the screen
 // Standing with the legs a little apart, so that the belly's dirt has a leg under it.
-constexpr Pose kStand{.legs = {{{12, -12}, {-14, 14}, {8, -8}, {-10, 10}}}, .tail = -36};
+constexpr Pose kStand{.legs = {{{12, -12}, {-14, 14}, {8, -8}, {-10, 10}}}, .tail = -48, .tail_height = .84};
 
 }  // namespace
 
 Drawing pony()
 {
-    const Pony& hero = cast::hero;
+    // The horn rises from behind her forelock, a little shorter than usual so that it stays clear of the
+    // bar at the top of the screen.
+    Pony hero = cast::hero;
+    hero.horn = false;
     const SideFigure figure = side_figure(hero, kStand, Expression::happy);
-    const Layers face = head(hero, Expression::happy);
+    Layers face = head(hero, Expression::happy);
+    face.back += place(horn(), kHornRoot.x, kHornRoot.y, kHornScale, kHornTurn);
     Drawing body;
     for (const SidePiece& piece : figure.pieces)
         if (piece.bone != "head") body += piece.drawing;

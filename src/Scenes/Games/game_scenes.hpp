@@ -6,5 +6,6 @@ namespace zr {
 
 // Each game's scene, as the frame plus what differs.
 GameSceneSpec feeding_scene();
+GameSceneSpec cleaning_scene();
 
 }  // namespace zr
