@@ -15,7 +15,7 @@ using kit::Drawing;
 
 // The pony's picture and the sheet's frames share one origin: the middle of the pony's frame, where the
 // game places the pony. Stains and leaves land on the body, below and right of the head.
-inline constexpr int kPonyWidth = 460, kPonyHeight = 380;
+inline constexpr int kPonyWidth = 520, kPonyHeight = 380;
 
 // A frame drawn in a box whose origin is `origin` of the drawing's own units.
 bake::FrameRecipe frame(std::string name, int width, int height, kit::Point origin,
