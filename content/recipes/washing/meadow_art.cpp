@@ -20,34 +20,37 @@ constexpr Colour kFarHillLow{0xDCD6F8};
 constexpr Colour kTealHill{0xAEE0DC};
 
 // Meadow front, 1705 x 884: a broad rise on the left of the middle, a dip, a lower rise on the right.
+// Its crest lies well down the picture, so that some sky shows above it on the widest screens too.
 constexpr std::string_view kFrontHills =
-    "M0,250C180,170 380,70 640,60C860,52 1010,150 1180,180C1340,206 1480,120 1705,150V884H0Z";
-constexpr std::string_view kBackHills = "M0,170C200,90 380,40 560,60C700,76 760,120 860,110"
-                                        "C1060,90 1240,40 1460,70C1580,86 1660,110 1705,120V884H0Z";
-constexpr std::array<Point, 14> kTufts{{{70, 330},
-                                        {190, 290},
-                                        {1560, 250},
-                                        {1650, 320},
-                                        {120, 460},
-                                        {1600, 470},
-                                        {60, 620},
-                                        {1660, 640},
-                                        {260, 380},
-                                        {1450, 330},
-                                        {1520, 560},
-                                        {200, 560},
-                                        {340, 300},
-                                        {1380, 260}}};
+    "M0,420C180,340 380,240 640,230C860,222 1010,320 1180,350C1340,376 1480,290 1705,320V884H0Z";
+constexpr std::string_view kFrontCrest =
+    "M0,420C180,340 380,240 640,230C860,222 1010,320 1180,350C1340,376 1480,290 1705,320";
+constexpr std::string_view kBackHills = "M0,340C200,260 380,210 560,230C700,246 760,290 860,280"
+                                        "C1060,260 1240,210 1460,240C1580,256 1660,280 1705,290V884H0Z";
+constexpr std::array<Point, 14> kTufts{{{70, 500},
+                                        {190, 460},
+                                        {1560, 420},
+                                        {1650, 490},
+                                        {120, 630},
+                                        {1600, 640},
+                                        {60, 790},
+                                        {1660, 810},
+                                        {260, 550},
+                                        {1450, 500},
+                                        {1520, 730},
+                                        {200, 730},
+                                        {340, 470},
+                                        {1380, 430}}};
 struct Bloom {
     double x, y, scale;
     const Tone* tone;
 };
-constexpr std::array<Bloom, 6> kMeadowFlowers{{{150, 360, .4, &tone::pink},
-                                               {1590, 300, .38, &tone::gold},
-                                               {90, 520, .45, &tone::sky},
-                                               {1640, 540, .42, &tone::pink},
-                                               {300, 330, .32, &tone::gold},
-                                               {1480, 420, .36, &tone::lilac}}};
+constexpr std::array<Bloom, 6> kMeadowFlowers{{{150, 530, .4, &tone::pink},
+                                               {1590, 470, .38, &tone::gold},
+                                               {90, 690, .45, &tone::sky},
+                                               {1640, 710, .42, &tone::pink},
+                                               {300, 500, .32, &tone::gold},
+                                               {1480, 590, .36, &tone::lilac}}};
 
 }  // namespace
 
@@ -73,8 +76,7 @@ Drawing front_hills()
 {
     Drawing art = fill(kBackHills, Gradient{kTealHill, Colour{0x9ED8C8}});
     art += fill(kFrontHills, Gradient{Colour{0xC6F09A}, Colour{0xA2E184}, Colour{0x83D378}, Colour{0x74CB74}});
-    art += stroke("M0,250C180,170 380,70 640,60C860,52 1010,150 1180,180C1340,206 1480,120 1705,150",
-                  Colour{0xDDF8B6}, 10);
+    art += stroke(kFrontCrest, Colour{0xDDF8B6}, 10);
     for (const Point tuft : kTufts) art += place(fill(kGrass, Colour{0x68C06C}), tuft.x, tuft.y, 1.2);
     for (const Bloom& bloom : kMeadowFlowers) art += place(flower(*bloom.tone), bloom.x, bloom.y, bloom.scale);
     return art;
