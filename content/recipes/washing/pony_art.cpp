@@ -23,7 +23,7 @@ constexpr double kHeadTilt = -14;
 constexpr Point kHornRoot{42, -134};
 constexpr double kHornScale = .9, kHornTurn = 13;  // tips the horn away from the bar at the top of the screen
 // Standing with the legs a little apart, so that the belly's dirt has a leg under it.
-constexpr Pose kStand{.legs = {{{12, -12}, {-14, 14}, {8, -8}, {-10, 10}}}, .tail = -44};
+constexpr Pose kStand{.legs = {{{12, -12}, {-11, 11}, {8, -8}, {-10, 10}}}, .tail = -44};
 
 }  // namespace
 
