@@ -82,7 +82,8 @@ Drawing foam(int kind)
 Drawing leaf(int kind)
 {
     const FallenLeaf& l = kLeaves[static_cast<std::size_t>((kind - 1) % 9)];
-    Drawing art = lock(l.spine, l.width, l.tone, {.peak = .5, .side = 1, .root = .25, .weight = 3, .glossy = false});
+    Drawing art =
+        lock(l.spine, l.width, l.tone, {.peak = .5, .side = 1, .root = .25, .weight = 3, .glossy = false});
     return art + ink(l.spine, 1.8, l.tone.line, .7);
 }
 

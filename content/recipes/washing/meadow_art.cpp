@@ -61,7 +61,8 @@ Drawing sky(double width, double height)
     constexpr std::array<std::array<double, 3>, 4> kClouds{
         {{.16, .12, .3}, {.8, .08, .24}, {.56, .2, .18}, {.93, .26, .2}}};
     for (const auto& [x, y, scale] : kClouds)
-        art += place(cloud(), {.x = x * width, .y = y * height, .scale = scale * width / 1024, .opacity = .95});
+        art +=
+            place(cloud(), {.x = x * width, .y = y * height, .scale = scale * width / 1024, .opacity = .95});
     return art;
 }
 
@@ -75,10 +76,12 @@ Drawing distant_hill()
 Drawing front_hills()
 {
     Drawing art = fill(kBackHills, Gradient{kTealHill, Colour{0x9ED8C8}});
-    art += fill(kFrontHills, Gradient{Colour{0xC6F09A}, Colour{0xA2E184}, Colour{0x83D378}, Colour{0x74CB74}});
+    art +=
+        fill(kFrontHills, Gradient{Colour{0xC6F09A}, Colour{0xA2E184}, Colour{0x83D378}, Colour{0x74CB74}});
     art += stroke(kFrontCrest, Colour{0xDDF8B6}, 10);
     for (const Point tuft : kTufts) art += place(fill(kGrass, Colour{0x68C06C}), tuft.x, tuft.y, 1.2);
-    for (const Bloom& bloom : kMeadowFlowers) art += place(flower(*bloom.tone), bloom.x, bloom.y, bloom.scale);
+    for (const Bloom& bloom : kMeadowFlowers)
+        art += place(flower(*bloom.tone), bloom.x, bloom.y, bloom.scale);
     return art;
 }
 

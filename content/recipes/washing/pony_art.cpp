@@ -40,9 +40,10 @@ Drawing pony()
     for (const SidePiece& piece : figure.pieces)
         if (piece.bone != "head") body += piece.drawing;
     const At body_at{.x = kBodyCentre.x, .y = kBodyCentre.y, .scale = kBodyScale, .flip = true};
-    const At head_at{.x = kHeadCentre.x, .y = kHeadCentre.y, .scale = kHeadScale, .angle = kHeadTilt, .flip = true};
-    const At ground_at{.x = kBodyCentre.x, .y = kBodyCentre.y + figure.lift * kBodyScale, .scale = kBodyScale,
-                       .flip = true};
+    const At head_at{
+        .x = kHeadCentre.x, .y = kHeadCentre.y, .scale = kHeadScale, .angle = kHeadTilt, .flip = true};
+    const At ground_at{
+        .x = kBodyCentre.x, .y = kBodyCentre.y + figure.lift * kBodyScale, .scale = kBodyScale, .flip = true};
     return place(figure.shadow, ground_at) + place(face.back, head_at) + place(body, body_at) +
            place(face.front, head_at);
 }
@@ -51,7 +52,8 @@ Drawing garland()
 {
     // Five flowers on a green strand that hangs in a smile.
     constexpr std::array<Point, 5> kFlowers{{{-26, -8}, {-13, 2}, {0, 6}, {13, 2}, {26, -8}}};
-    constexpr std::array<const Tone*, 5> kTones{&tone::pink, &tone::gold, &tone::sky, &tone::gold, &tone::pink};
+    constexpr std::array<const Tone*, 5> kTones{&tone::pink, &tone::gold, &tone::sky, &tone::gold,
+                                                &tone::pink};
     Drawing art = ink("-32,-14 -16,2 0,7 16,2 32,-14", 5, tone::leaf.line);
     art += place(kit::leaf("0,0 -8,4 -14,2", 8), -20, -2) + place(kit::leaf("0,0 8,4 14,2", 8), 20, -2);
     for (std::size_t i = 0; i < kFlowers.size(); ++i)

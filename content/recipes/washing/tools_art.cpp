@@ -58,9 +58,8 @@ Drawing blast()
 Drawing air_puff(int kind)
 {
     // A curl of air: a soft round puff with a swirl through it.
-    constexpr std::array<std::string_view, 3> kSwirls{"-10,4 -4,-6 6,-6 8,2 2,6 -2,2",
-                                                      "-12,0 -6,-8 4,-8 10,-2 6,6 -4,4",
-                                                      "-9,6 -8,-4 0,-9 9,-4 8,4 1,5"};
+    constexpr std::array<std::string_view, 3> kSwirls{
+        "-10,4 -4,-6 6,-6 8,2 2,6 -2,2", "-12,0 -6,-8 4,-8 10,-2 6,6 -4,4", "-9,6 -8,-4 0,-9 9,-4 8,4 1,5"};
     const double size = 11 + kind * 1.5;
     Drawing art = glow(0, 0, size, size * .85, kAir, .85, .5);
     return art + ink(kSwirls[static_cast<std::size_t>(kind - 1)], 3, kWindBlue.shade, .8);
@@ -75,7 +74,8 @@ Drawing soap_bubble()
 {
     // A thin bright rim with a rainbow sheen and a window of light.
     Drawing art = oval(0, 0, 11, 11, Colour{0xDFF3FF}, 0, .35);
-    art += stroke(circle(10.5), Colour{0x8CCBEF}, 1.8) + stroke("M-8,5 C-6,9 -1,11 4,10", Colour{0xFFB3D9}, 2);
+    art +=
+        stroke(circle(10.5), Colour{0x8CCBEF}, 1.8) + stroke("M-8,5 C-6,9 -1,11 4,10", Colour{0xFFB3D9}, 2);
     art += stroke("M6,-8 C9,-6 10,-3 10,0", Colour{0xFFF1A6}, 2);
     return art + oval(-4, -4, 3.5, 2.4, colour::white, -35, .95) + oval(4, 5, 1.4, 1.4, colour::white, 0, .8);
 }
@@ -98,7 +98,8 @@ Drawing sun_halo()
     // Warm light round the sun, and soft rays that point out of it.
     Drawing rays;
     for (int i = 0; i < 12; ++i)
-        rays += place(fill("M-9,-34Q-6,-50 0,-60Q6,-50 9,-34Z", Colour{0xFFD76A}, {}, .85), 0, 0, 1, 30.0 * i);
+        rays +=
+            place(fill("M-9,-34Q-6,-50 0,-60Q6,-50 9,-34Z", Colour{0xFFD76A}, {}, .85), 0, 0, 1, 30.0 * i);
     return glow(0, 0, 62, 62, Colour{0xFFE58A}, .9, .35) + rays;
 }
 

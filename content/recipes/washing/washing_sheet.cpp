@@ -27,14 +27,15 @@ Drawing bar_fill()
 
 Drawing bar_target()
 {
-    return ink("11,32 11,4", 3.5, tone::cocoa.line) + form("M12,3 L21,8 L12,13Z", tone::rose, {1, -1}, {}, 2.5);
+    return ink("11,32 11,4", 3.5, tone::cocoa.line) +
+           form("M12,3 L21,8 L12,13Z", tone::rose, {1, -1}, {}, 2.5);
 }
 
 // A round white badge holding the stage's tool.
 Drawing badge(const Drawing& tool, double scale)
 {
-    return oval(23, 25, 20, 20, colour::ink, 0, .15) + place(form(circle(20), kBadge, {2, -4}, {}, 3), 23, 23) +
-           place(tool, 23, 23, scale);
+    return oval(23, 25, 20, 20, colour::ink, 0, .15) +
+           place(form(circle(20), kBadge, {2, -4}, {}, 3), 23, 23) + place(tool, 23, 23, scale);
 }
 
 void add_frames(std::vector<bake::FrameRecipe>& frames)
@@ -53,7 +54,8 @@ void add_frames(std::vector<bake::FrameRecipe>& frames)
     frames.push_back(frame("blow", 104, 76, {50, 40}, wind));
     frames.push_back(frame("bubble", 26, 26, {13, 13}, soap_bubble));
     for (int i = 1; i <= 9; ++i)
-        frames.push_back(frame(fmt::format("foam{}", i), 44, 40, {22, 22}, [i] { return foam(i); }, true));
+        frames.push_back(frame(
+            fmt::format("foam{}", i), 44, 40, {22, 22}, [i] { return foam(i); }, true));
     for (int i = 1; i <= 9; ++i)
         frames.push_back(frame(fmt::format("leaf-00{}", i), 44, 36, {22, 18}, [i] { return leaf(i); }));
     frames.push_back(frame("leaf", 44, 36, {22, 18}, [] { return leaf(1); }));
@@ -62,7 +64,8 @@ void add_frames(std::vector<bake::FrameRecipe>& frames)
     frames.push_back(frame("rain", 124, 74, {62, 40}, rain_cloud));
     frames.push_back(frame("sponge", 92, 76, {46, 40}, sponge));
     for (int i = 1; i <= 8; ++i)
-        frames.push_back(frame(fmt::format("stain{}", i), 50, 48, {25, 24}, [i] { return stain(i); }, i == 8));
+        frames.push_back(frame(
+            fmt::format("stain{}", i), 50, 48, {25, 24}, [i] { return stain(i); }, i == 8));
     frames.push_back(frame("sun-halo", 132, 132, {66, 66}, sun_halo));
     frames.push_back(frame("sun", 72, 72, {36, 36}, sun));
     frames.push_back(frame("uacc1", 72, 36, {36, 16}, garland));
@@ -81,7 +84,8 @@ void picture(bake::Registry& registry, const std::string& name, int width, int h
 
 void add_washing_pictures(bake::Registry& registry)
 {
-    for (const char* path : {"Assets/Ziroza/Games/Cleaning/Cleaning.png", "Assets/Images/Games/Cleaning/Cleaning.png"}) {
+    for (const char* path :
+         {"Assets/Ziroza/Games/Cleaning/Cleaning.png", "Assets/Images/Games/Cleaning/Cleaning.png"}) {
         std::vector<bake::FrameRecipe> frames;
         add_frames(frames);
         registry.add(bake::SheetRecipe{.path = path, .frames = std::move(frames)});

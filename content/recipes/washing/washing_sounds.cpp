@@ -87,8 +87,8 @@ Samples sponge_loop()
     constexpr double kStroke = 0.3, kRound = 1.2;
     Samples out(frames(kRound + kLoopOverlap));
     for (int i = 0; i * kStroke < kRound + kLoopOverlap; ++i) {
-        Samples squish =
-            band_noise(0.24, {i % 2 ? 1500.0 : 1100.0, i % 2 ? 900.0 : 1400.0}, 1.2, 300u + static_cast<std::uint32_t>(i));
+        Samples squish = band_noise(0.24, {i % 2 ? 1500.0 : 1100.0, i % 2 ? 900.0 : 1400.0}, 1.2,
+                                    300u + static_cast<std::uint32_t>(i));
         shape(squish, Envelope({{0, 0}, {0.05, 1}, {0.16, 0.6}, {0.24, 0}}));
         mix_at(out, squish, i * kStroke, 0.8);
     }
@@ -126,7 +126,8 @@ Samples sun_loop()
         mix_at(out, note, 0.0, 0.22);
     }
     for (std::size_t i = 0; i < out.size(); ++i)
-        out[i] *= static_cast<float>(0.75 + 0.25 * std::sin(2 * std::numbers::pi * seconds(i) / kLoopSeconds));
+        out[i] *=
+            static_cast<float>(0.75 + 0.25 * std::sin(2 * std::numbers::pi * seconds(i) / kLoopSeconds));
     Noise scatter(431);
     for (double at = 0.1; at < kLoopSeconds; at += scatter.uniform(0.3, 0.6))
         mix_at(out, ping(scatter.uniform(1800.0, 2600.0), 0.3), at, 0.12);
@@ -168,10 +169,12 @@ Samples vanish()
 void add_washing_sounds(bake::Registry& registry)
 {
     auto mp3 = [&](const std::string& name, std::function<Samples()> make, bool loops = false) {
-        registry.add(bake::SoundRecipe{.path = kFolder + name + ".mp3", .samples = std::move(make), .loops = loops});
+        registry.add(
+            bake::SoundRecipe{.path = kFolder + name + ".mp3", .samples = std::move(make), .loops = loops});
     };
     auto wav = [&](const std::string& name, Samples (*make)()) {
-        registry.add(bake::FileRecipe{.path = kFolder + name + ".wav", .bytes = [make] { return wave_file(make()); }});
+        registry.add(
+            bake::FileRecipe{.path = kFolder + name + ".wav", .bytes = [make] { return wave_file(make()); }});
     };
     mp3("appear", effects::appear);
     mp3("vanish", vanish);

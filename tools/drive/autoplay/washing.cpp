@@ -20,9 +20,9 @@ using cleaning::Dirt;
 using cleaning::StageState;
 using cleaning::WashPhase;
 
-constexpr float kReach = 450;         // content units a hand travels in a second
+constexpr float kReach = 450;  // content units a hand travels in a second
 constexpr Ms kShortestSlide = 250ms;
-constexpr Ms kScrub = 560ms;          // a little longer than a tool's move window
+constexpr Ms kScrub = 560ms;  // a little longer than a tool's move window
 constexpr float kScrubSize = 8;
 constexpr Ms kWearDrag = 900ms;
 

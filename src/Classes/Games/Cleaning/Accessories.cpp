@@ -25,9 +25,8 @@ struct Wear {
     Vec2 target;
     Vec2 nudge;
 };
-constexpr std::array<Wear, 3> kWear{{{"uacc1", {406, 328}, {0, 0}},
-                                     {"uacc3", {407, 253}, {0, -20}},
-                                     {"uacc2", {334, 97}, {10, -30}}}};
+constexpr std::array<Wear, 3> kWear{
+    {{"uacc1", {406, 328}, {0, 0}}, {"uacc3", {407, 253}, {0, -20}}, {"uacc2", {334, 97}, {10, -30}}}};
 
 }  // namespace
 
@@ -87,14 +86,12 @@ void Accessories::offer(Ms delay)
         piece.set_position(piece.waiting.x, piece.waiting.y);
         piece.to_front();
         piece.set_scale(piece.x_scale() * 0.01f, piece.y_scale() * 0.01f);
-        services_.engine.tweens.to(piece, {.x_scale = kOnPanelScale, .y_scale = kOnPanelScale},
-                                   {.time = kGrow,
-                                    .delay = kGrowDelay,
-                                    .ease = Ease::out_back,
-                                    .on_start = [this, &piece] {
-                                        piece.set_visible(true);
-                                        services_.sound_controls.play_effect_single("appear");
-                                    }});
+        services_.engine.tweens.to(
+            piece, {.x_scale = kOnPanelScale, .y_scale = kOnPanelScale},
+            {.time = kGrow, .delay = kGrowDelay, .ease = Ease::out_back, .on_start = [this, &piece] {
+                 piece.set_visible(true);
+                 services_.sound_controls.play_effect_single("appear");
+             }});
     });
 }
 
@@ -140,7 +137,8 @@ bool Accessories::touch(Accessory& piece, const TouchEvent& e)
         piece.hasBegan = false;
         if (!piece.inPlace) {
             services_.sound_controls.play_effect("wrong");
-            tweens.to(piece, {.x = piece.waiting.x, .y = piece.waiting.y}, {.time = kSettle, .ease = Ease::out_back});
+            tweens.to(piece, {.x = piece.waiting.x, .y = piece.waiting.y},
+                      {.time = kSettle, .ease = Ease::out_back});
         }
         return true;
     }
@@ -153,10 +151,12 @@ void Accessories::snap(Accessory& piece)
     piece.clear_touch_listeners();
     piece.hasBegan = false;
     piece.set_position(piece.outline->x(), piece.outline->y());
-    services_.engine.tweens.to(piece, {.x_scale = 1.0f, .y_scale = 1.0f}, {.time = kSettle, .ease = Ease::out_back});
+    services_.engine.tweens.to(piece, {.x_scale = 1.0f, .y_scale = 1.0f},
+                               {.time = kSettle, .ease = Ease::out_back});
     piece.outline->set_alpha(0);
     services_.engine.touch.release_focus();
-    games::CartoonFx(services_).emitSmallStarsFromPointWithColor(*this, piece.outline->x(), piece.outline->y(), "");
+    games::CartoonFx(services_).emitSmallStarsFromPointWithColor(*this, piece.outline->x(),
+                                                                 piece.outline->y(), "");
     piece.inPlace = true;
     hide_panel();
     offer(kNextPiece);

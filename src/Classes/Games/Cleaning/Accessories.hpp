@@ -13,7 +13,7 @@ public:
     using Picture::Picture;
 
     std::string frame_name;
-    Vec2 waiting{};   // its place on the panel
+    Vec2 waiting{};  // its place on the panel
     Picture* outline = nullptr;
     bool inPlace = false;
     bool hasBegan = false;

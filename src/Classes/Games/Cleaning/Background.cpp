@@ -10,7 +10,7 @@ namespace {
 
 constexpr float kFrontHillsWidth = 1705, kFrontHillsHeight = 884;
 constexpr float kDistantHillWidth = 641, kDistantHillHeight = 336;
-constexpr float kHillsDrop = 50;       // the hills' foot lies below the bottom edge
+constexpr float kHillsDrop = 50;          // the hills' foot lies below the bottom edge
 constexpr float kDistantHillShift = 250;  // right of the middle, and below the front hills' top
 constexpr float kFlowersWidth = 463, kFlowersHeight = 94;
 
@@ -36,14 +36,16 @@ Background::Background(Services& services)
     auto& hills = add<Group>();
     hills.name = "hills";
     hills.set_position(W / 2, H + kHillsDrop);
-    Picture& distant = picture(services, hills, "distantHill.png", kDistantHillWidth, kDistantHillHeight, 0.5f,
-                               1, 0, 0);
+    Picture& distant =
+        picture(services, hills, "distantHill.png", kDistantHillWidth, kDistantHillHeight, 0.5f, 1, 0, 0);
     picture(services, hills, "hills-front.png", kFrontHillsWidth, kFrontHillsHeight, 0.5f, 1, 0, 0);
     hills.set_scale(W / kFrontHillsWidth);
     distant.set_position(kDistantHillShift, kDistantHillShift - kFrontHillsHeight);
 
-    picture(services, *this, "leftbottom-flowers.png", kFlowersWidth, kFlowersHeight, 0, 1, 0.05f * W, H + 10);
-    picture(services, *this, "leftbottom-flowers.png", kFlowersWidth, kFlowersHeight, 1, 1, 0.95f * W, H + 10);
+    picture(services, *this, "leftbottom-flowers.png", kFlowersWidth, kFlowersHeight, 0, 1, 0.05f * W,
+            H + 10);
+    picture(services, *this, "leftbottom-flowers.png", kFlowersWidth, kFlowersHeight, 1, 1, 0.95f * W,
+            H + 10);
     picture(services, *this, "left-shribs.png", 341.5f, 251.5f, 0, 1, -20, H + 20);
     picture(services, *this, "right-shribs.png", 199, 271.5f, 1, 1, W, H);
 }

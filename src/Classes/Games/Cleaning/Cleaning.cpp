@@ -32,10 +32,11 @@ template <class T> Tool& make_tool(Services& services, Node& game)
 {
     return game.add<T>(services);
 }
-constexpr std::array<Stage, 4> kStages{{{WashPhase::wind, make_tool<Wind>, Dirt::leaves, 1000ms, "bar-blow"},
-                                        {WashPhase::sponge, make_tool<Sponge>, Dirt::stains, 2000ms, "bar-sponge"},
-                                        {WashPhase::rain, make_tool<Rain>, Dirt::foam, 1000ms, "bar-rain"},
-                                        {WashPhase::sun, make_tool<Sun>, Dirt::drops, 1000ms, "bar-sun"}}};
+constexpr std::array<Stage, 4> kStages{
+    {{WashPhase::wind, make_tool<Wind>, Dirt::leaves, 1000ms, "bar-blow"},
+     {WashPhase::sponge, make_tool<Sponge>, Dirt::stains, 2000ms, "bar-sponge"},
+     {WashPhase::rain, make_tool<Rain>, Dirt::foam, 1000ms, "bar-rain"},
+     {WashPhase::sun, make_tool<Sun>, Dirt::drops, 1000ms, "bar-sun"}}};
 
 constexpr std::array<Vec2, 10> kCelebrationPoints{{{0.15f, 0.15f},
                                                    {0.3f, 0.15f},
@@ -101,7 +102,8 @@ void Cleaning::start_stage(WashPhase phase)
     tool_ = &tool;
     tool.set_position(kToolLeft, services_.layout.H - tool.height());
     tool_handling_ = std::make_unique<Lifetime>();
-    tool.onMoved.connect(*tool_handling_, [this, &tool, dirt = stage.dirt] { pony_->check(dirt, tool.sensor); });
+    tool.onMoved.connect(*tool_handling_,
+                         [this, &tool, dirt = stage.dirt] { pony_->check(dirt, tool.sensor); });
     tool.picked.connect(*tool_handling_,
                         [this, &stage] { pony_->startTimedAction(stage.dirt, stage.hold_interval); });
     tool.released.connect(*tool_handling_, [this] { pony_->stopTimedAction(); });
@@ -157,10 +159,11 @@ void Cleaning::celebrate()
     const float W = services_.layout.W, H = services_.layout.H;
     for (std::size_t k = 0; k < order.size(); ++k) {
         const Vec2 at{order[k].x * W, order[k].y * H};
-        services_.engine.tweens.to(*this, {},
-                                   {.time = 1ms, .delay = kBurstStep * static_cast<int>(k + 1), .on_complete = [this, at] {
-                                        games::CartoonFx(services_).emitSmallCirclesFromPoint(*this, at.x, at.y);
-                                    }});
+        services_.engine.tweens.to(
+            *this, {},
+            {.time = 1ms, .delay = kBurstStep * static_cast<int>(k + 1), .on_complete = [this, at] {
+                 games::CartoonFx(services_).emitSmallCirclesFromPoint(*this, at.x, at.y);
+             }});
     }
     wait(kEndWait, [this] {
         phase_ = WashPhase::ended;

@@ -25,20 +25,20 @@ constexpr std::array<Vec2, 25> kLeafPoints{
      {59, 87},   {32, 90},  {28, 76},  {37, 59},  {66, 57},  {33, 41},  {54, 24},  {108, 74}, {77, 36},
      {110, 22},  {85, -14}, {-2, 115}, {21, 114}, {55, 115}, {82, 113}, {106, 115}}};
 constexpr std::array<Vec2, 15> kStainPoints{{{-51, 19},
-                                              {-18, -6},
-                                              {-27, 27},
-                                              {-31, 68},
-                                              {-33, 113},
-                                              {-67, 105},
-                                              {-53, 56},
-                                              {23, 21},
-                                              {51, 52},
-                                              {57, 100},
-                                              {32, 69},
-                                              {21, 106},
-                                              {62, -9},
-                                              {90, 30},
-                                              {108, 72}}};
+                                             {-18, -6},
+                                             {-27, 27},
+                                             {-31, 68},
+                                             {-33, 113},
+                                             {-67, 105},
+                                             {-53, 56},
+                                             {23, 21},
+                                             {51, 52},
+                                             {57, 100},
+                                             {32, 69},
+                                             {21, 106},
+                                             {62, -9},
+                                             {90, 30},
+                                             {108, 72}}};
 
 }  // namespace
 
@@ -178,10 +178,9 @@ void Pony::dirtToFoam(Spot& stain)
         blob.set_scale(0.01f);
         blob.set_alpha(0);
         const float size = static_cast<float>(random.between(7, 12)) / 10;
-        services_.engine.tweens.to(blob, {.x_scale = size, .y_scale = size, .alpha = kBlobAlpha},
-                                   {.time = Ms{random.between(300, 500)},
-                                    .delay = 100ms * i,
-                                    .ease = Ease::out_quart});
+        services_.engine.tweens.to(
+            blob, {.x_scale = size, .y_scale = size, .alpha = kBlobAlpha},
+            {.time = Ms{random.between(300, 500)}, .delay = 100ms * i, .ease = Ease::out_quart});
         foam.set.push_back(&blob);
     }
     stain.remove();
@@ -223,15 +222,14 @@ void Pony::drip(Picture& drop, Vec2 home)
 {
     Random& random = services_.engine.random;
     const float fall = kDripFloor * services_.layout.H - drop.screen_bounds().centre().y;
-    services_.engine.tweens.to(drop, {.y = drop.y() + fall},
-                               {.time = Ms{random.between(1000, 2000)},
-                                .ease = Ease::in_quad,
-                                .on_complete = [this, &drop, home] {
-                                    Random& r = services_.engine.random;
-                                    drop.set_position(home.x + static_cast<float>(r.between(-2, 2)),
-                                                      home.y + static_cast<float>(r.between(-2, 2)));
-                                    drip(drop, home);
-                                }});
+    services_.engine.tweens.to(
+        drop, {.y = drop.y() + fall},
+        {.time = Ms{random.between(1000, 2000)}, .ease = Ease::in_quad, .on_complete = [this, &drop, home] {
+             Random& r = services_.engine.random;
+             drop.set_position(home.x + static_cast<float>(r.between(-2, 2)),
+                               home.y + static_cast<float>(r.between(-2, 2)));
+             drip(drop, home);
+         }});
 }
 
 void Pony::dropToVapor(float x, float y)
@@ -245,14 +243,13 @@ void Pony::dropToVapor(float x, float y)
         puff.set_rotation(90);
         puff.set_blend(Blend::add);
         puff.set_scale(kPuffScale);
-        services_.sound_controls.play_effect_single(random.between(1, 2) == 1 ? "water_fire1" : "water_fire2");
-        services_.engine.tweens.to(puff,
-                                   {.y = y - 100 - static_cast<float>(random.between(1, 50)),
-                                    .y_scale = 1.0f,
-                                    .alpha = 0.0f},
-                                   {.time = Ms{random.between(1000, 2500)},
-                                    .ease = Ease::out_quart,
-                                    .on_complete = [&puff] { puff.remove(); }});
+        services_.sound_controls.play_effect_single(random.between(1, 2) == 1 ? "water_fire1"
+                                                                              : "water_fire2");
+        services_.engine.tweens.to(
+            puff, {.y = y - 100 - static_cast<float>(random.between(1, 50)), .y_scale = 1.0f, .alpha = 0.0f},
+            {.time = Ms{random.between(1000, 2500)}, .ease = Ease::out_quart, .on_complete = [&puff] {
+                 puff.remove();
+             }});
     }
 }
 
@@ -273,16 +270,13 @@ void Pony::stopTimedAction()
 // One step of the hold timer: after the wait, the first item of the held tool's kind goes, if any is left.
 void Pony::doTimedAction()
 {
-    services_.engine.tweens.to(*this, {},
-                               {.time = hold_interval_,
-                                .delay = hold_delay_,
-                                .tag = kHoldTag,
-                                .on_complete = [this] {
-                                    Items& items = at(hold_kind_);
-                                    if (items.remaining > 0 && !items.set.empty()) take(hold_kind_, 0);
-                                    hold_delay_ = 0ms;
-                                    doTimedAction();
-                                }});
+    services_.engine.tweens.to(
+        *this, {}, {.time = hold_interval_, .delay = hold_delay_, .tag = kHoldTag, .on_complete = [this] {
+                        Items& items = at(hold_kind_);
+                        if (items.remaining > 0 && !items.set.empty()) take(hold_kind_, 0);
+                        hold_delay_ = 0ms;
+                        doTimedAction();
+                    }});
 }
 
 }  // namespace zr::cleaning

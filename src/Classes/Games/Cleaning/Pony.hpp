@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Classes/services.hpp"
 #include "Classes/Games/Cleaning/Leaf.hpp"
+#include "Classes/services.hpp"
 
 #include <array>
 #include <optional>

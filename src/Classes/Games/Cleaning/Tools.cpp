@@ -75,14 +75,15 @@ void Wind::cycle()
     const float a = static_cast<float>(random.between(10, 30)) / 100;
     Tweens& tweens = services_.engine.tweens;
     puffs();
-    tweens.to(*blast_, {.x_scale = s, .alpha = a}, {.time = kBlastStep, .on_complete = [this, &tweens, a] {
-                  puffs();
-                  tweens.to(*blast_, {.x_scale = 1.0f, .alpha = a + 0.2f},
-                            {.time = kBlastStep, .on_complete = [this] {
-                                 puffs();  // the gust's last puffs, then the next gust's first
-                                 cycle();
-                             }});
-              }});
+    tweens.to(*blast_, {.x_scale = s, .alpha = a},
+              {.time = kBlastStep, .on_complete = [this, &tweens, a] {
+                   puffs();
+                   tweens.to(*blast_, {.x_scale = 1.0f, .alpha = a + 0.2f},
+                             {.time = kBlastStep, .on_complete = [this] {
+                                  puffs();  // the gust's last puffs, then the next gust's first
+                                  cycle();
+                              }});
+               }});
 }
 
 void Wind::stopAnimate()
@@ -104,8 +105,8 @@ void Wind::puff(Ms delay)
     auto& p = game().add<Picture>(sheet_, fmt::format("blow-p{}", random.between(1, 3)));
     p.name = "air-puff";
     p.set_anchor(0.5f, 0.5f);
-    p.set_position(x() + kBlastCorner.x, y() + kBlastCorner.y + static_cast<float>(random.between(1, 20)) +
-                                             kPuffTravelDown);
+    p.set_position(x() + kBlastCorner.x,
+                   y() + kBlastCorner.y + static_cast<float>(random.between(1, 20)) + kPuffTravelDown);
     float turn = static_cast<float>(random.between(23, 38));
     float drift = static_cast<float>(random.between(3, 20));
     if (random.between(1, 10) < 5) turn = -turn;
@@ -174,14 +175,15 @@ void Rain::cycle()
     const float top = rest_scale_ + static_cast<float>(services_.engine.random.between(5, 12)) / 100;
     Tweens& tweens = services_.engine.tweens;
     drops();
-    tweens.to(*picture_, {.x_scale = top, .y_scale = top}, {.time = kPulse, .on_complete = [this, &tweens] {
-                  drops();
-                  tweens.to(*picture_, {.x_scale = rest_scale_, .y_scale = rest_scale_},
-                            {.time = kPulse, .on_complete = [this] {
-                                 drops();
-                                 cycle();
-                             }});
-              }});
+    tweens.to(*picture_, {.x_scale = top, .y_scale = top},
+              {.time = kPulse, .on_complete = [this, &tweens] {
+                   drops();
+                   tweens.to(*picture_, {.x_scale = rest_scale_, .y_scale = rest_scale_},
+                             {.time = kPulse, .on_complete = [this] {
+                                  drops();
+                                  cycle();
+                              }});
+               }});
 }
 
 void Rain::drops()
@@ -248,7 +250,8 @@ void Sun::explodeOut()
     vanishing_ = services_.engine.tweens.to(*this, {.x_scale = 1.2f, .y_scale = 1.2f, .alpha = 0.0f},
                                             {.time = 400ms, .ease = Ease::in_expo, .on_complete = [this] {
                                                  vanishing_ = {};
-                                                 if (parent()) burst(game(), position(), Utils::hex2rgb(kSunBurstTint));
+                                                 if (parent())
+                                                     burst(game(), position(), Utils::hex2rgb(kSunBurstTint));
                                                  set_visible(false);
                                              }});
 }
