@@ -51,7 +51,7 @@ void add_frames(std::vector<bake::FrameRecipe>& frames)
     frames.push_back(frame("blow-eff", 170, 56, {0, 0}, blast));
     for (int i = 1; i <= 3; ++i)
         frames.push_back(frame(fmt::format("blow-p{}", i), 36, 32, {18, 16}, [i] { return air_puff(i); }));
-    frames.push_back(frame("blow", 104, 76, {50, 40}, wind));
+    frames.push_back(frame("blow", 116, 82, {60, 42}, wind));
     frames.push_back(frame("bubble", 26, 26, {13, 13}, soap_bubble));
     for (int i = 1; i <= 9; ++i)
         frames.push_back(frame(
@@ -61,7 +61,7 @@ void add_frames(std::vector<bake::FrameRecipe>& frames)
     frames.push_back(frame("leaf", 44, 36, {22, 18}, [] { return leaf(1); }));
     frames.push_back(frame("rain-drop1", 16, 22, {8, 12}, [] { return rain_drop(1); }));
     frames.push_back(frame("rain-drop2", 14, 18, {7, 10}, [] { return rain_drop(2); }));
-    frames.push_back(frame("rain", 124, 74, {62, 40}, rain_cloud));
+    frames.push_back(frame("rain", 134, 82, {67, 44}, rain_cloud));
     frames.push_back(frame("sponge", 92, 76, {46, 40}, sponge));
     for (int i = 1; i <= 8; ++i)
         frames.push_back(frame(

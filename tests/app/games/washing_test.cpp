@@ -84,6 +84,10 @@ TEST_F(WashingGame, EachStageCleansByItsTimerAndEndsOnlyAtTheNextMove)
         run(600ms);  // the tool grows in
         ASSERT_EQ(game().phase(), step.phase);
         EXPECT_EQ(game().bar().icon()->name, step.icon);
+        // A tool starts with its whole height on screen, and the rain cloud's height counts its rain.
+        if (step.phase == WashPhase::rain) {
+            EXPECT_GT(app->services.layout.H - tool().y(), 250);
+        }
         cleaning::Pony& pony = game().pony();
         const int before = pony.remaining(step.dirt);
         press_tool();

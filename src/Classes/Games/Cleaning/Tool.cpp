@@ -90,11 +90,6 @@ void Tool::silence()
     channel_.reset();
 }
 
-void Tool::on_removed()
-{
-    silence();
-}
-
 void Tool::stopAnimate()
 {
     services_.engine.tweens.cancel(*picture_);

@@ -30,7 +30,8 @@ public:
     virtual void explodeOut();
     // Runs `done` after `time`, unless the tool is touched first.
     void leave_after(Ms time, std::function<void()> done);
-    // Stops the loop sound of a tool still held, for a game that is left in mid-drag.
+    // Stops the loop sound of a tool still held, for a game that is left in mid-drag (the game calls it as
+    // its scene is left; the services may be gone by the time the tree is torn down).
     void silence();
     bool held() const { return hasBegan_; }
     Picture& picture() const { return *picture_; }
@@ -40,7 +41,6 @@ protected:
     virtual void stopAnimate();
     virtual void moved() {}
     virtual void grabbed() {}
-    void on_removed() override;
     void burst(Node& parent, Vec2 at, std::optional<Colour> tint = std::nullopt);
     // A picture of the sheet at the tool's origin, at the widgets' scale.
     Picture& add_picture(const char* frame);
