@@ -11,5 +11,6 @@ GameSceneSpec color_scene();
 GameSceneSpec bubbles_scene();
 GameSceneSpec dragon_scene();
 GameSceneSpec clouds_scene();
+GameSceneSpec cleaning_scene();
 
 }  // namespace zr
