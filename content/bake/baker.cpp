@@ -83,8 +83,7 @@ Plan make_plan(const Registry& registry)
 // A stamp names only files inside the content folders; anything else in one is not ours to delete.
 bool is_ours(const std::string& output)
 {
-    return (output.starts_with("Assets/") || output.starts_with("common/")) &&
-           output.find("..") == std::string::npos;
+    return in_content_folder(output) && output.find("..") == std::string::npos;
 }
 
 // Deletes a file the baker wrote, and the folders it leaves empty.

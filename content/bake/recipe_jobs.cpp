@@ -21,12 +21,10 @@ constexpr std::int64_t kFormatVersion = 1;
 constexpr int kLargestPicture = 8192;
 constexpr int kLargestPadding = 64;
 
-// Outputs stay inside the two content folders of the build: no absolute path, no "..", no empty part.
+// Outputs stay inside the content folders of the build: no absolute path, no "..", no empty part.
 std::string path_fault(const std::string& path, std::initializer_list<std::string_view> extensions)
 {
-    if (!path.starts_with("Assets/") && !path.starts_with("common/")) {
-        return "the path must start with Assets/ or common/";
-    }
+    if (!in_content_folder(path)) return "the path must start with Assets/, common/ or Scenes/";
     if (path.find('\\') != std::string::npos) return "the path must use forward slashes";
     std::size_t start = 0;
     while (start <= path.size()) {
@@ -187,6 +185,12 @@ std::optional<std::vector<Output>> run_recipe(const FileRecipe& recipe, const Jo
 }
 
 }  // namespace
+
+bool in_content_folder(std::string_view path)
+{
+    return std::ranges::any_of(kContentFolders,
+                               [&](std::string_view folder) { return path.starts_with(folder); });
+}
 
 std::string lower_case(std::string text)
 {

@@ -2,9 +2,11 @@
 
 #include "bake/recipe.hpp"
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -22,6 +24,10 @@ struct Job {
     std::string path;
     std::vector<std::string> outputs;
 };
+
+// The folders of the build that hold baked content; every output lies inside one of them.
+inline constexpr std::array<std::string_view, 3> kContentFolders{"Assets/", "common/", "Scenes/"};
+bool in_content_folder(std::string_view path);
 
 // Paths in the app match without regard to case; this is the form they are compared in.
 std::string lower_case(std::string text);

@@ -62,7 +62,7 @@ Drawing feeler(std::string_view spine, const Tone& tone, const Drawing& tip, dou
 }
 
 // Blue and wobbly, with one big eye and one feeler.
-Drawing jelly()
+Drawing jelly(bool body, bool face)
 {
     const Tone& skin = tone::sky;
     const Drawing bobble = form(circle(13), tone::gold, {2, -4}, shine("1,-8 6,-6 8,-1", 3.5), 4);
@@ -70,32 +70,35 @@ Drawing jelly()
     art += form(kJelly, skin, kLight, cheeks(54, -62) + shine("38,-150 58,-138 65,-114", 8));
     const Drawing big_eye =
         stretch(eye(Eye::open, Colour{0x8A5BD0}, skin, {.lashes = false, .gaze = -3}), 1.14, 1);
-    return art + place(big_eye, 0, -106) + mouth(FrontMouth::happy, skin, -48);
+    return (body ? art : Drawing{}) +
+           (face ? place(big_eye, 0, -106) + mouth(FrontMouth::happy, skin, -48) : Drawing{});
 }
 
 // Pink and furry, with two small horns.
-Drawing fluff()
+Drawing fluff(bool body, bool face)
 {
     const Tone& skin = tone::pink;
     Drawing art = pair(place(dragon_horn(), -44, -170, .85, -14)) + feet(skin, 36);
     art += form(puff(kFluff, .62), skin, kLight, cheeks(58, -72));
-    art += place(eye_pair(Eye::open, Eye::open, Colour{0x27B5C4}, skin, 34, .66), 0, -104);
-    return art + mouth(FrontMouth::smile, skin, -66, .6);
+    const Drawing look = place(eye_pair(Eye::open, Eye::open, Colour{0x27B5C4}, skin, 34, .66), 0, -104) +
+                         mouth(FrontMouth::smile, skin, -66, .6);
+    return (body ? art : Drawing{}) + (face ? look : Drawing{});
 }
 
 // Green and giggling, with two leaves on top.
-Drawing sprout()
+Drawing sprout(bool body, bool face)
 {
     const Tone& skin = tone::lime;
     Drawing art = leaf("0,-172 -14,-204 -52,-204", 26) + leaf("0,-172 10,-212 54,-220", 30);
     art += feet(skin, 34) + pair(arm(skin, 80, -82, -24));
     art += form(symmetric(kSprout), skin, kLight, cheeks(56, -66) + shine("36,-142 60,-128 70,-106", 8));
-    art += place(eye_pair(Eye::smiling, Eye::smiling, Colour{}, skin, 33, .62, false), 0, -96);
-    return art + mouth(FrontMouth::laugh, skin, -62, .8);
+    const Drawing look = place(eye_pair(Eye::smiling, Eye::smiling, Colour{}, skin, 33, .62, false), 0, -96) +
+                         mouth(FrontMouth::laugh, skin, -62, .8);
+    return (body ? art : Drawing{}) + (face ? look : Drawing{});
 }
 
 // Tall and lilac, with three eyes and heart feelers.
-Drawing bean()
+Drawing bean(bool body, bool face)
 {
     const Tone& skin = tone::lilac;
     const Colour iris{0xE09A3C};
@@ -103,45 +106,82 @@ Drawing bean()
     Drawing art = pair(feeler("M24,-178Q28,-202 46,-212", skin, tip, 52, -216)) + feet(skin, 32);
     art += arm(skin, 62, -90, -20) + mirrored(arm(skin, 66, -78, 60));
     art += form(symmetric(kBean), skin, kLight, oval(0, -22, 46, 34, kBeanTummy) + cheeks(48, -86));
-    art += place(eye_pair(Eye::open, Eye::open, iris, skin, 33, .5, false), 0, -118);
-    art += place(eye(Eye::open, iris, skin, {.lashes = false}), 0, -152, .46);
-    return art + mouth(FrontMouth::happy, skin, -86, .7);
+    const Drawing look = place(eye_pair(Eye::open, Eye::open, iris, skin, 33, .5, false), 0, -118) +
+                         place(eye(Eye::open, iris, skin, {.lashes = false}), 0, -152, .46) +
+                         mouth(FrontMouth::happy, skin, -86, .7);
+    return (body ? art : Drawing{}) + (face ? look : Drawing{});
 }
 
 // Wide and golden, with floppy ears and a wink.
-Drawing bun()
+Drawing bun(bool body, bool face)
 {
     const Tone& skin = tone::gold;
     Drawing spots;
     for (const Spot& spot : kBunSpots) spots += oval(spot.x, spot.y, spot.size, spot.size * .8, skin.shade);
     Drawing art = feet(skin, 48) + form(symmetric(kBun), skin, kLight, spots + cheeks(70, -50));
     art += pair(form(kBunEar, tone::orange, {3, -8}));
-    art += place(eye_pair(Eye::open, Eye::wink, Colour{0x3FB58A}, skin, 38, .62, false), 0, -80);
-    return art + mouth(FrontMouth::happy, skin, -46, .8);
+    const Drawing look =
+        place(eye_pair(Eye::open, Eye::wink, Colour{0x3FB58A}, skin, 38, .62, false), 0, -80) +
+        mouth(FrontMouth::happy, skin, -46, .8);
+    return (body ? art : Drawing{}) + (face ? look : Drawing{});
+}
+
+// The figure's parts by kind: its body, its face, or both.
+Drawing figure_part(MonsterKind kind, bool body, bool face)
+{
+    switch (kind) {
+    case MonsterKind::jelly:
+        return jelly(body, face);
+    case MonsterKind::fluff:
+        return fluff(body, face);
+    case MonsterKind::sprout:
+        return sprout(body, face);
+    case MonsterKind::bean:
+        return bean(body, face);
+    case MonsterKind::bun:
+        return bun(body, face);
+    }
+    return {};
+}
+
+// Where each monster's face is centred on its body.
+double face_height(MonsterKind kind)
+{
+    switch (kind) {
+    case MonsterKind::jelly:
+        return -84;
+    case MonsterKind::fluff:
+        return -88;
+    case MonsterKind::sprout:
+        return -80;
+    case MonsterKind::bean:
+        return -118;
+    case MonsterKind::bun:
+        return -64;
+    }
+    return 0;
 }
 
 }  // namespace
 
 Drawing monster_figure(MonsterKind kind)
 {
-    switch (kind) {
-    case MonsterKind::jelly:
-        return jelly();
-    case MonsterKind::fluff:
-        return fluff();
-    case MonsterKind::sprout:
-        return sprout();
-    case MonsterKind::bean:
-        return bean();
-    case MonsterKind::bun:
-        return bun();
-    }
-    return {};
+    return figure_part(kind, true, true);
 }
 
 Drawing monster(MonsterKind kind)
 {
     return ground_shadow(0, 104) + monster_figure(kind);
+}
+
+Drawing monster_body(MonsterKind kind)
+{
+    return place(figure_part(kind, true, false), 0, -face_height(kind));
+}
+
+Drawing monster_face(MonsterKind kind)
+{
+    return place(figure_part(kind, false, true), 0, -face_height(kind));
 }
 
 }  // namespace zr::kit

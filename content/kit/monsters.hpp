@@ -19,4 +19,11 @@ Drawing monster_figure(MonsterKind kind);
 // A monster on its shadow.
 Drawing monster(MonsterKind kind);
 
+// The body alone and the face alone, each placed so that the face's centre is the origin: any face sits
+// on any body.
+inline constexpr Rect kMonsterBodyBounds{-140, -150, 280, 250};
+inline constexpr Rect kMonsterFaceBounds{-75, -55, 150, 110};
+Drawing monster_body(MonsterKind kind);
+Drawing monster_face(MonsterKind kind);
+
 }  // namespace zr::kit

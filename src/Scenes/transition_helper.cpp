@@ -15,12 +15,8 @@ void TransitionHelper::enter(const std::any& params)
     const SceneParams* p = scene_params(params);
     const std::string next = p && p->next_scene ? *p->next_scene : services_.director.home;
     services_.director.animateFadeTo(next, p ? std::optional<SceneParams>(*p) : std::nullopt);
-    // While it is current, every back press is swallowed: the callback pushes a copy of itself again.
-    struct Swallow {
-        BackButton* back;
-        void operator()() const { back->push(*this); }
-    };
-    services_.backbutton.push(Swallow{&services_.backbutton});
+    // While it is current, every back press is swallowed.
+    services_.backbutton.push(services_.backbutton.swallower());
 }
 
 }  // namespace zr

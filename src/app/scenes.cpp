@@ -9,11 +9,13 @@
 #include "Scenes/Puzzle/scene_settings.hpp"
 #include "Scenes/Shadow/main_menu.hpp"
 #include "Scenes/Shadow/shadow.hpp"
+#include "Scenes/SpinWheel/daily_spin.hpp"
 #include "Scenes/landing.hpp"
 #include "Scenes/scene_languages.hpp"
 #include "Scenes/scene_parents.hpp"
 #include "Scenes/scene_privacy.hpp"
 #include "Scenes/transition_helper.hpp"
+#include "Spare/spare_scenes.hpp"
 
 namespace zr {
 namespace {
@@ -34,6 +36,18 @@ void register_scenes(SceneManager& scenes, Services& services)
     scene<PrivacyScene>(scenes, services, kPrivacyScene);
     scenes.add("Scenes.Games.scene-feeding",
                [&services] { return std::make_unique<GameScene>(services, feeding_scene()); });
+    scenes.add("Scenes.Games.scene-jumping",
+               [&services] { return std::make_unique<GameScene>(services, jumping_scene()); });
+    scenes.add("Scenes.Games.Pack2.scene-Color",
+               [&services] { return std::make_unique<GameScene>(services, color_scene()); });
+    scenes.add("Scenes.Games.Pack2.scene-Bubbles",
+               [&services] { return std::make_unique<GameScene>(services, bubbles_scene()); });
+    scenes.add("Scenes.Games.Pack2.scene-Dragon",
+               [&services] { return std::make_unique<GameScene>(services, dragon_scene()); });
+    scenes.add("Scenes.Games.Pack2.scene-Clouds",
+               [&services] { return std::make_unique<GameScene>(services, clouds_scene()); });
+    scenes.add("Scenes.Games.scene-cleaning",
+               [&services] { return std::make_unique<GameScene>(services, cleaning_scene()); });
     scenes.add("Scenes.Games.Pack2.scene-DressUp",
                [&services] { return std::make_unique<GameScene>(services, dressup_scene()); });
     scene<MemoryScene>(scenes, services, kMemoryScene);
@@ -45,6 +59,8 @@ void register_scenes(SceneManager& scenes, Services& services)
     scene<jigsaw::JigsawMenu>(scenes, services, jigsaw::kMenuScene);
     scene<jigsaw::JigsawBoard>(scenes, services, jigsaw::kBoardScene);
     scene<jigsaw::JigsawReentry>(scenes, services, jigsaw::kReentryScene);
+    scene<DailySpin>(scenes, services, kDailySpinScene);
+    register_spare_scenes(scenes, services);
 }
 
 std::map<std::string, std::string> shared_effects()

@@ -27,6 +27,11 @@ public:
         if (!stack_.empty()) stack_.pop_back();
     }
     void reset() { stack_.clear(); }
+    // A handler that swallows every press while it is on top: each press pushes a copy of it again.
+    Callback swallower()
+    {
+        return [this] { push(swallower()); };
+    }
     void lock() { swallowing_ = true; }
     void unlock() { swallowing_ = false; }
     bool locked() const { return swallowing_; }

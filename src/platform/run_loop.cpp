@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <malloc.h>
 #include <thread>
 
 namespace zr {
@@ -42,6 +43,8 @@ int run_loop(Engine& engine, Screen& screen, const LoopHost& host)
     std::chrono::duration<double, std::milli> owed{0};
     bool force_draw = true;
     bool shown = false;
+    bool away = false;
+    bool was_changing = false;
     while (!host.quitting()) {
         SDL_Event event;
         // A minimised app waits for the next event and uses no CPU meanwhile.
@@ -52,8 +55,17 @@ int run_loop(Engine& engine, Screen& screen, const LoopHost& host)
                 host.quit();
                 break;
             case SDL_WINDOWEVENT:
-                if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) engine.keys.system(SystemEvent::suspend);
-                if (event.window.event == SDL_WINDOWEVENT_RESTORED) {
+                // Minimised or unmapped, the app is away: one suspend, and one resume when it is back.
+                if ((event.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                     event.window.event == SDL_WINDOWEVENT_HIDDEN) &&
+                    !away) {
+                    away = true;
+                    engine.keys.system(SystemEvent::suspend);
+                }
+                if ((event.window.event == SDL_WINDOWEVENT_RESTORED ||
+                     event.window.event == SDL_WINDOWEVENT_SHOWN) &&
+                    away) {
+                    away = false;
                     engine.keys.system(SystemEvent::resume);
                     last = Clock::now();
                 }
@@ -96,12 +108,19 @@ int run_loop(Engine& engine, Screen& screen, const LoopHost& host)
             ++steps;
         }
         if (steps == kMaxCatchUpSteps) owed = {};
+        bool drew = false;
         if (screen.draw(engine.stage, viewport, force_draw)) {
             screen.present();
+            drew = true;
             force_draw = false;
             if (!shown && host.first_frame) host.first_frame();
-            shown = true;
         }
+        // Once the first screen, and later each new screen, stands, the memory the old one freed goes back
+        // to the system rather than idling in the allocator.
+        const bool changing = engine.scenes.changing();
+        if ((drew && !shown) || (was_changing && !changing)) ::malloc_trim(0);
+        shown = shown || drew;
+        was_changing = changing;
         // Limits frames ourselves: there may be no vsync.
         std::this_thread::sleep_until(now + kFrame);
     }

@@ -7,6 +7,7 @@
 #include "platform/gfx/texture.hpp"
 #include "platform/gfx/window.hpp"
 
+#include <GLES3/gl3.h>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <vector>
@@ -125,6 +126,11 @@ bool Screen::draw(const Stage& stage, const Viewport& viewport, bool force)
 void Screen::present()
 {
     impl_->window.swap();
+}
+
+void Screen::finish()
+{
+    glFinish();
 }
 Image Screen::read()
 {

@@ -37,6 +37,8 @@ public:
     // Draws the stage when it changed since the last frame (or always, when forced); true when it drew.
     bool draw(const Stage& stage, const Viewport& viewport, bool force = false);
     void present();
+    // Waits until the GPU has finished what it was given; measurements use it to time whole frames.
+    void finish();
     // The last frame's pixels, top row first.
     Image read();
     int draw_calls() const;

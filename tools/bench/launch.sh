@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Measures the real app in a window under a virtual display: time to the first frame of the home screen,
-# resident memory there, and the CPU it uses while nothing moves. Prints one line of each.
+# resident memory there, the CPU it uses while nothing moves and while minimised. Prints a line of each.
 set -euo pipefail
 app=${1:-$(dirname "$0")/../../build/ziroza}
 work=$(mktemp -d)
@@ -21,3 +21,16 @@ sleep 10
 after=$(ticks)
 hz=$(getconf CLK_TCK)
 echo "CPU while still: $(awk -v t=$((after - before)) -v hz="$hz" 'BEGIN {printf "%.1f %% of a core", 100 * t / hz / 10}')"
+# Minimised: with no window manager here, the window is unmapped as a minimised one is, and the app should
+# wait for events without using the CPU.
+window=$(xdotool search --pid "$app_pid" 2>/dev/null | head -n 1 || true)
+if [ -n "$window" ]; then
+    xdotool windowunmap "$window" 2>/dev/null || true
+    sleep 1
+    before=$(ticks)
+    sleep 5
+    after=$(ticks)
+    echo "CPU while minimised: $(awk -v t=$((after - before)) -v hz="$hz" 'BEGIN {printf "%.1f %% of a core", 100 * t / hz / 5}')"
+else
+    echo "CPU while minimised: no window found to minimise"
+fi

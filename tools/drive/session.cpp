@@ -2,6 +2,7 @@
 
 #include "app/scene_params_json.hpp"
 #include "autoplay.hpp"
+#include "hosts.hpp"
 #include "monkey.hpp"
 #include "tree.hpp"
 
@@ -32,6 +33,7 @@ Session::~Session() = default;
 void Session::restart()
 {
     app_ = std::make_unique<App>(options_);
+    register_hosts(app_->engine.scenes, app_->services);
     app_->start();
 }
 

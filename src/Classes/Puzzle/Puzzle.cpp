@@ -137,8 +137,8 @@ void Puzzle::add_wood(PuzzlePiece& piece)
 {
     const std::string wood = puzzle_folder(id_) + "/" + piece.name + "-wood.png";
     const std::size_t above_shadow = piece.shadow->index_in_parent() + 1;
-    piece.image = &piece.add_at<Picture>(above_shadow, services_.pictures.picture(wood), piece.shadow->width(),
-                                         piece.shadow->height());
+    piece.image = &piece.add_at<Picture>(above_shadow, services_.pictures.picture(wood),
+                                         piece.shadow->width(), piece.shadow->height());
     piece.image->set_tint(colour_);
     piece.image->set_anchor(0, 0);
     piece.image->set_position(0, 0);

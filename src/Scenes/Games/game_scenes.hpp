@@ -6,6 +6,12 @@ namespace zr {
 
 // Each game's scene, as the frame plus what differs.
 GameSceneSpec feeding_scene();
+GameSceneSpec jumping_scene();
+GameSceneSpec color_scene();
+GameSceneSpec bubbles_scene();
+GameSceneSpec dragon_scene();
+GameSceneSpec clouds_scene();
+GameSceneSpec cleaning_scene();
 GameSceneSpec dressup_scene();
 
 }  // namespace zr

@@ -20,12 +20,6 @@ constexpr int kHandHints = 6;  // completions that point at what to tap, over th
 constexpr float kCardWidth = 93, kCardHeight = 70;
 constexpr const char* kSolvedKey = "SolvedJigsawPuzzles";
 
-// While it is on top, the back key does nothing: each press pushes the handler again.
-struct Swallow {
-    BackButton* back;
-    void operator()() const { back->push(*this); }
-};
-
 }  // namespace
 
 void JigsawBoard::complete()
@@ -59,7 +53,7 @@ void JigsawBoard::cheer()
 void JigsawBoard::hold_back_key()
 {
     services_.backbutton.pop();
-    services_.backbutton.push(Swallow{&services_.backbutton});
+    services_.backbutton.push(services_.backbutton.swallower());
 }
 
 void JigsawBoard::release_back_key()

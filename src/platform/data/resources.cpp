@@ -20,7 +20,7 @@ struct Twin {
 constexpr std::array kTwins{Twin{"-ipadhd", 1.7, 4}, Twin{"-hd", 1.3, 2}, Twin{"", 0, 1}};
 
 // The folders beside the program that hold what ships with it, lower-cased.
-constexpr std::array<std::string_view, 3> kShippedFolders{"assets", "common", "fonts"};
+constexpr std::array<std::string_view, 4> kShippedFolders{"assets", "common", "fonts", "scenes"};
 
 // Nesting deeper than this is a loop of links or a damaged tree, not content.
 constexpr int kMaxFolderDepth = 32;

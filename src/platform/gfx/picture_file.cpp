@@ -4,6 +4,7 @@
 #include <SDL2/SDL_image.h>
 #include <png.h>
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <system_error>
@@ -39,11 +40,49 @@ void unpremultiply(Image& image)
     }
 }
 
+namespace {
+
+// PNG straight into the picture's own buffer: one copy of the pixels at any time, which matters for the
+// large backgrounds.
+std::optional<Image> load_png(const std::filesystem::path& path)
+{
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&png, path.c_str())) return std::nullopt;
+    png.format = PNG_FORMAT_RGBA;
+    Image image{.width = static_cast<int>(png.width), .height = static_cast<int>(png.height)};
+    if (image.width <= 0 || image.height <= 0) {
+        png_image_free(&png);
+        return std::nullopt;
+    }
+    image.rgba.resize(PNG_IMAGE_SIZE(png));
+    if (!png_image_finish_read(&png, nullptr, image.rgba.data(), 0, nullptr)) {
+        png_image_free(&png);
+        return std::nullopt;
+    }
+    premultiply(image);
+    return image;
+}
+
+bool is_png(const std::filesystem::path& path)
+{
+    unsigned char head[8] = {};
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return false;
+    const bool whole = std::fread(head, 1, sizeof head, file) == sizeof head;
+    std::fclose(file);
+    return whole && png_sig_cmp(head, 0, sizeof head) == 0;
+}
+
+}  // namespace
+
 std::optional<Image> load_image(const std::filesystem::path& path)
 {
+    if (is_png(path)) return load_png(path);
     SurfacePtr loaded(IMG_Load(path.c_str()));
     if (!loaded) return std::nullopt;
     SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    loaded.reset();
     if (!rgba || rgba->w <= 0 || rgba->h <= 0) return std::nullopt;
 
     Image image{.width = rgba->w, .height = rgba->h};

@@ -227,6 +227,8 @@ void Renderer::end_frame()
     s.flush();
     while (s.levels.size() > 1) pop_target();
     last_draw_calls_ = s.draw_calls;
+    std::erase_if(s.scratch, [](const detail::BlurScratch& b) { return !b.used; });
+    for (detail::BlurScratch& b : s.scratch) b.used = false;
 }
 
 Image Renderer::read_pixels()

@@ -214,7 +214,10 @@ detail::BlurScratch& Renderer::State::scratch_for(int w, int h)
     auto found = std::find_if(scratch.begin(), scratch.end(), [&](const detail::BlurScratch& b) {
         return b.across->width() >= w && b.across->height() >= h;
     });
-    if (found != scratch.end()) return *found;
+    if (found != scratch.end()) {
+        found->used = true;
+        return *found;
+    }
     if (scratch.size() >= kBlurSizesKept) scratch.erase(scratch.begin());
     const int sw = rounded_up(w), sh = rounded_up(h);
     scratch.push_back({std::make_unique<RenderTarget>(sw, sh), std::make_unique<RenderTarget>(sw, sh)});

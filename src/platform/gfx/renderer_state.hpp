@@ -48,9 +48,11 @@ struct TargetLevel {
     std::vector<std::vector<Vertex>> clips;  // triangles of each clip, innermost last
 };
 
-// A pair of scratch targets for the two passes of a blur; a blur uses their lower left corner.
+// A pair of scratch targets for the two passes of a blur; a blur uses their lower left corner. A pair that
+// no blur of a frame used goes at the frame's end, so a screen's blurs do not hold memory after it.
 struct BlurScratch {
     std::unique_ptr<RenderTarget> across, down;
+    bool used = true;
 };
 
 }  // namespace detail

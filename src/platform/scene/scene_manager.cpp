@@ -1,5 +1,7 @@
 #include "platform/scene/scene_manager.hpp"
 
+#include <chrono>
+
 #include "platform/display/stage.hpp"
 #include "platform/input/keys.hpp"
 #include "platform/input/touch.hpp"
@@ -55,6 +57,13 @@ SceneManager::Held* SceneManager::hold(const std::string& name)
     return &held_.emplace(name, Held{std::move(scene), &view}).first->second;
 }
 
+void SceneManager::build(Scene& scene, const std::any& params)
+{
+    const auto start = std::chrono::steady_clock::now();
+    scene.create(params);
+    last_build_ = std::chrono::steady_clock::now() - start;
+}
+
 bool SceneManager::go_to(const std::string& name, Change change)
 {
     if (changing_) return false;
@@ -84,7 +93,7 @@ bool SceneManager::go_to(const std::string& name, Change change)
     view.set_alpha(1);
     if (!next->created) {
         next->created = true;
-        next->scene->create(change.params);
+        build(*next->scene, change.params);
     }
 
     const float w = stage_.content_width(), h = stage_.content_height();
@@ -162,7 +171,7 @@ bool SceneManager::show_overlay(const std::string& name, Change change)
     held->view->set_visible(true);
     if (!held->created) {
         held->created = true;
-        held->scene->create(change.params);
+        build(*held->scene, change.params);
     }
     held->scene->enter(change.params);
     return true;

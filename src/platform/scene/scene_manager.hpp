@@ -4,6 +4,7 @@
 #include "platform/scene/scene.hpp"
 
 #include <any>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -53,6 +54,8 @@ public:
     const std::string& overlay() const { return overlay_; }
     Scene* current_scene() const;
     bool changing() const { return changing_; }
+    // The wall-clock time the last built scene took in its create phase; read by measurements only.
+    std::chrono::nanoseconds last_build() const { return last_build_; }
 
     std::function<void(const std::string&)> on_log;
     // Runs at every change request that is carried out.
@@ -73,6 +76,7 @@ private:
     };
     Held* hold(const std::string& name);
     void finish_change(const std::string& name, const std::any& params, Group* old_view);
+    void build(Scene& scene, const std::any& params);
     void release(const std::string& name);
 
     Stage& stage_;
@@ -82,6 +86,7 @@ private:
     std::map<std::string, Held> held_;
     std::string current_, overlay_;
     bool changing_ = false;
+    std::chrono::nanoseconds last_build_{0};
     Tweens effects_;
     std::vector<std::unique_ptr<Scene>> graveyard_;
 };

@@ -55,6 +55,7 @@ void CompletedDialog::build_stars()
         auto star = [&](const char* frame_name) -> Picture& {
             auto& p = slot.add<Picture>(sheet_, frame_name);
             p.name = frame_name;
+            p.set_anchor(0.5f, 0.5f);  // turned about its middle, whatever a scene's default anchor is
             p.set_x(p.width() / 2);
             p.set_rotation(kSlotPlaces[i].angle);
             return p;
