@@ -81,7 +81,8 @@ std::vector<bake::FrameRecipe> pony_frames()
     const auto jumps = leap();
     for (std::size_t i = 0; i < jumps.size(); ++i)
         frames.push_back(pony(fmt::format("u-jump{}", i + 1), jumps[i], Expression::laughing));
-    for (std::size_t i = 0; i < kGallop.size(); ++i) frames.push_back(pony(fmt::format("u-run{}", i + 1), kGallop[i]));
+    for (std::size_t i = 0; i < kGallop.size(); ++i)
+        frames.push_back(pony(fmt::format("u-run{}", i + 1), kGallop[i]));
     frames.push_back(pony("u-stand", pose::stand, Expression::laughing));
     frames.push_back(pony("u-stars", pose::stand, Expression::dizzy));
     return frames;
@@ -100,7 +101,8 @@ bake::FrameRecipe pony_icon()
 bake::FrameRecipe princess()
 {
     return frame("end-princess", 150, 170, {80, 158}, [] {
-        Drawing art = place(side_pony(cast::blossom, pose::prance, Expression::laughing), At{.scale = .2, .flip = true});
+        Drawing art = place(side_pony(cast::blossom, pose::prance, Expression::laughing),
+                            At{.scale = .2, .flip = true});
         return art + place(prop(PropKind::crown), -10, -97, .26, 8) + sparkle(-70, -120, 6) +
                sparkle(40, -110, 5);
     });
@@ -108,12 +110,13 @@ bake::FrameRecipe princess()
 
 bake::FrameRecipe frame(std::string name, int width, int height, Point origin, std::function<Drawing()> art)
 {
-    return {.name = std::move(name),
-            .width = width,
-            .height = height,
-            .svg = [width, height, origin,
-                    art = std::move(art)] { return document(width, height, place(art(), origin.x, origin.y)); },
-            .trim = false};
+    return {
+        .name = std::move(name),
+        .width = width,
+        .height = height,
+        .svg = [width, height, origin,
+                art = std::move(art)] { return document(width, height, place(art(), origin.x, origin.y)); },
+        .trim = false};
 }
 
 }  // namespace zr::race_art

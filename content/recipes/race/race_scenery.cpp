@@ -88,8 +88,8 @@ Drawing road()
     for (const double y : {kFirstLine, kSecondLine})
         for (int i = 0; i < 6; ++i)
             band += fill(rounded_box(i * s / 6 + 6, y - 3.5, 34, 7, 3.5), colour::white, {}, .9);
-    constexpr Spot kPebbles[] = {{30, 60, 5},   {140, 92, 4},  {250, 40, 3.5}, {320, 110, 4.5},
-                                 {80, 170, 4},  {210, 214, 5}, {300, 186, 3},  {40, 290, 5},
+    constexpr Spot kPebbles[] = {{30, 60, 5},   {140, 92, 4},   {250, 40, 3.5}, {320, 110, 4.5},
+                                 {80, 170, 4},  {210, 214, 5},  {300, 186, 3},  {40, 290, 5},
                                  {170, 320, 4}, {270, 276, 3.5}};
     for (const Spot& p : kPebbles) band += oval(p.x, p.y, p.size * 1.6, p.size * .7, kPebble);
     // Grass along the top and the bottom of the road.
@@ -97,8 +97,9 @@ Drawing road()
     band += fill(skyline(kVerge + 2, {{6, 3, 0}, {12, 1.5, 1}}, s, kVerge - 6), kPathEdge, {}, .6);
     band += fill(skyline(kFoot, {{5, 3, .5}, {10, 1.5, 2}}, s, s + 20), kMeadowBottom);
     for (int i = 0; i < 5; ++i)
-        band += place(fill("M-9,0C-8,-8 -6,-12 -4,-15C-3,-9 -1,-5 0,-2C1,-7 3,-12 6,-16C6,-10 7,-4 9,0Z", kTuft),
-                      i * s / 5 + 30, kFoot + 4, .9);
+        band +=
+            place(fill("M-9,0C-8,-8 -6,-12 -4,-15C-3,-9 -1,-5 0,-2C1,-7 3,-12 6,-16C6,-10 7,-4 9,0Z", kTuft),
+                  i * s / 5 + 30, kFoot + 4, .9);
     return seamless_tile(band, s, s);
 }
 

@@ -24,8 +24,8 @@ Drawing lane_button(bool up)
     Drawing art = oval(0, 7, 58, 57, colour::ink, 0, .18) + fill(circle(56), colour::white);
     art += fill(face, mix(tone.shade, tone.line, .35));
     art += clip(face, place(fill(face, Gradient{mix(tone.fill, colour::white, .15), tone.shade}), 0, -6));
-    art += stroke(face, tone.line, 3) + fill("M-37,-14C-30,-46 30,-46 37,-14C18,-24 -18,-24 -37,-14Z",
-                                               colour::white, {}, .38);
+    art += stroke(face, tone.line, 3) +
+           fill("M-37,-14C-30,-46 30,-46 37,-14C18,-24 -18,-24 -37,-14Z", colour::white, {}, .38);
     const std::string arrow = "M0,-26L26,2H11V24H-11V2H-26Z";
     const auto symbol = [&](Colour c) {
         const Drawing a = fill(arrow, c, {c, 9});
@@ -75,10 +75,12 @@ void add_sheet(bake::Registry& registry)
 {
     std::vector<bake::FrameRecipe> frames;
     frames.push_back(full("background-pattern", 64, 64, [] { return place(hills(), At{.scale = 0.125}); }));
-    frames.push_back(frame("btn-down", kButtonSize, kButtonSize + 4, {0, 0},
-                           [] { return fit(lane_button(false), kButtonBounds, kButtonSize, kButtonSize + 4); }));
-    frames.push_back(frame("btn-up", kButtonSize, kButtonSize + 4, {0, 0},
-                           [] { return fit(lane_button(true), kButtonBounds, kButtonSize, kButtonSize + 4); }));
+    frames.push_back(frame("btn-down", kButtonSize, kButtonSize + 4, {0, 0}, [] {
+        return fit(lane_button(false), kButtonBounds, kButtonSize, kButtonSize + 4);
+    }));
+    frames.push_back(frame("btn-up", kButtonSize, kButtonSize + 4, {0, 0}, [] {
+        return fit(lane_button(true), kButtonBounds, kButtonSize, kButtonSize + 4);
+    }));
     frames.push_back(princess());
     frames.push_back(full("finishline", 44, 310, [] { return finish_line(44, 310); }));
     frames.push_back(full("gradient", 16, 64, [] { return sky(16, 64); }));
@@ -92,13 +94,15 @@ void add_sheet(bake::Registry& registry)
     frames.push_back(frame("star-glow", 96, 96, {48, 48}, star_glow));
     frames.push_back(frame("star", 60, 58, {0, 0}, [] { return fit(star(), kStarBounds, 60, 58, 1); }));
     for (auto& pony : pony_frames()) frames.push_back(std::move(pony));
-    registry.add(bake::SheetRecipe{
-        .path = "Assets/Ziroza/Games/Running/Running.png", .frames = std::move(frames), .width = 738, .height = 501});
+    registry.add(bake::SheetRecipe{.path = "Assets/Ziroza/Games/Running/Running.png",
+                                   .frames = std::move(frames),
+                                   .width = 738,
+                                   .height = 501});
 
-    registry.add(bake::PictureRecipe{.path = "Assets/Ziroza/Games/Running/gradient.png",
-                                     .width = 32,
-                                     .height = 512,
-                                     .svg = [] { return document(32, 512, sky(32, 512)); }});
+    registry.add(bake::PictureRecipe{
+        .path = "Assets/Ziroza/Games/Running/gradient.png", .width = 32, .height = 512, .svg = [] {
+            return document(32, 512, sky(32, 512));
+        }});
     registry.add(bake::PictureRecipe{.path = "Assets/Ziroza/Games/Running/background-pattern.png",
                                      .width = kHillTile,
                                      .height = kHillTile,

@@ -14,9 +14,9 @@
 namespace zr::drive {
 namespace {
 
-constexpr Ms kLook = 100ms;        // how often the player looks at the road
-constexpr Ms kAfterTap = 200ms;    // a rest between two taps
-constexpr float kSameLane = 30;    // elements stand within this of their lane's place
+constexpr Ms kLook = 100ms;      // how often the player looks at the road
+constexpr Ms kAfterTap = 200ms;  // a rest between two taps
+constexpr float kSameLane = 30;  // elements stand within this of their lane's place
 
 using running::ElementType;
 using running::TrackElement;
@@ -82,7 +82,8 @@ private:
     {
         const running::Stage& stage = game.stage();
         const int lane = stage.lane();
-        const auto index = static_cast<std::size_t>(std::max(0, running::Stage::segment_of(stage.distance())));
+        const auto index =
+            static_cast<std::size_t>(std::max(0, running::Stage::segment_of(stage.distance())));
         const auto now = seen(stage, index), next = seen(stage, index + 1);
         auto clear_of = [lane](int blocked, int toward) {
             if (lane != blocked) return lane;

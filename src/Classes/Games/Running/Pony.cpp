@@ -37,9 +37,9 @@ std::vector<Sequence> pony_sequences()
     std::vector<int> gallop = frames({"u-run1", "u-run2", "u-run3", "u-run4", "u-run5", "u-run6"});
     gallop.insert(gallop.end(), gallop.begin(), gallop.end());
     // The leap holds its gathered, soaring and landing poses longest.
-    const std::vector<int> leap = frames({"u-jump1", "u-jump2", "u-jump2", "u-jump3", "u-jump3", "u-jump3",
-                                          "u-jump4", "u-jump4", "u-jump4", "u-jump5", "u-jump5", "u-jump6",
-                                          "u-jump7"});
+    const std::vector<int> leap =
+        frames({"u-jump1", "u-jump2", "u-jump2", "u-jump3", "u-jump3", "u-jump3", "u-jump4", "u-jump4",
+                "u-jump4", "u-jump5", "u-jump5", "u-jump6", "u-jump7"});
     return {{.name = "florest-run-1", .frames = gallop, .time = 4000ms},
             {.name = "florest-jump", .frames = leap, .time = 800ms},
             {.name = "florest-animated-jump", .frames = leap, .time = 600ms},
@@ -55,8 +55,7 @@ bool is_leap(const std::string& sequence)
 }  // namespace
 
 Pony::Pony(Services& services)
-    : Sprite(services.pictures.sheet(kRunningSheet), pony_sequences()),
-      services_(services),
+    : Sprite(services.pictures.sheet(kRunningSheet), pony_sequences()), services_(services),
       effects_(services.pictures.sheet(kEffectsSheet))
 {
     name = "race-pony";
@@ -119,8 +118,9 @@ void Pony::positionY(float target)
     rest_y_ = target;
     animatedJump();
     const Ease ease = target < y() ? Ease::out_back : Ease::in_back;
-    services_.engine.tweens.to(*this, {.y = target},
-                               {.time = kHopTime, .ease = ease, .on_complete = [this] { isPositioning = false; }});
+    services_.engine.tweens.to(*this, {.y = target}, {.time = kHopTime, .ease = ease, .on_complete = [this] {
+                                                          isPositioning = false;
+                                                      }});
 }
 
 void Pony::animatedJump()
@@ -140,7 +140,8 @@ void Pony::jump()
     auto& tweens = services_.engine.tweens;
     tweens.to(*this, {.y = y() - kJumpHeight},
               {.time = kJumpHalf, .ease = Ease::out_expo, .on_complete = [this] {
-                   services_.engine.tweens.to(*this, {.y = rest_y_}, {.time = kJumpHalf, .ease = Ease::in_expo});
+                   services_.engine.tweens.to(*this, {.y = rest_y_},
+                                              {.time = kJumpHalf, .ease = Ease::in_expo});
                }});
     show("florest-jump", true);
     sound("jump1");
@@ -223,14 +224,12 @@ void Pony::emitSmallStars()
     star.set_tint(services_.utils.hex2rgb(kTrailColours[static_cast<std::size_t>(random.between(0, 8))]));
     star.set_scale(static_cast<float>(random.between(15, 30)) / 100);
     star.set_position(x(), y() + static_cast<float>(random.between(-20, 20)));
-    services_.engine.tweens.to(star,
-                               {.x = star.x() - kTrailDrift,
-                                .rotation = static_cast<float>(random.between(-90, 90)),
-                                .alpha = 0.0f},
-                               {.time = kTrailTime,
-                                .ease = Ease::out_sine,
-                                .tag = kRunningTag,
-                                .on_complete = [&star] { star.remove(); }});
+    services_.engine.tweens.to(
+        star,
+        {.x = star.x() - kTrailDrift, .rotation = static_cast<float>(random.between(-90, 90)), .alpha = 0.0f},
+        {.time = kTrailTime, .ease = Ease::out_sine, .tag = kRunningTag, .on_complete = [&star] {
+             star.remove();
+         }});
     to_front();
 }
 

@@ -12,13 +12,36 @@ inline constexpr const char* kRoadPicture = "Assets/Ziroza/Games/Running/road-no
 inline constexpr const char* kEffectsSheet = "Assets/Ziroza/Games/Fx/FX.png";
 
 // The race sheet's frames in their stored order: sprite sequences name frames by their place here, from 1.
-inline constexpr std::array<std::string_view, 30> kRunningFrames{
-    "background-pattern", "btn-down",   "btn-up",      "end-princess", "finishline",
-    "gradient",           "obs-Log",    "obs-Stones",  "progress-bg",  "progress-end",
-    "progress-fg",        "progress-unicorn", "road-node", "star-glow", "star",
-    "u-jump1",            "u-jump2",    "u-jump3",     "u-jump4",      "u-jump5",
-    "u-jump6",            "u-jump7",    "u-run1",      "u-run2",       "u-run3",
-    "u-run4",             "u-run5",     "u-run6",      "u-stand",      "u-stars"};
+inline constexpr std::array<std::string_view, 30> kRunningFrames{"background-pattern",
+                                                                 "btn-down",
+                                                                 "btn-up",
+                                                                 "end-princess",
+                                                                 "finishline",
+                                                                 "gradient",
+                                                                 "obs-Log",
+                                                                 "obs-Stones",
+                                                                 "progress-bg",
+                                                                 "progress-end",
+                                                                 "progress-fg",
+                                                                 "progress-unicorn",
+                                                                 "road-node",
+                                                                 "star-glow",
+                                                                 "star",
+                                                                 "u-jump1",
+                                                                 "u-jump2",
+                                                                 "u-jump3",
+                                                                 "u-jump4",
+                                                                 "u-jump5",
+                                                                 "u-jump6",
+                                                                 "u-jump7",
+                                                                 "u-run1",
+                                                                 "u-run2",
+                                                                 "u-run3",
+                                                                 "u-run4",
+                                                                 "u-run5",
+                                                                 "u-run6",
+                                                                 "u-stand",
+                                                                 "u-stars"};
 
 constexpr int frame_number(std::string_view name)
 {

@@ -17,7 +17,7 @@ constexpr std::array<float, kLanes> kPonyLaneDrop{10, 130, 250};  // below the r
 constexpr float kDesignHeight = 486.4f;
 constexpr std::array<float, kLanes> kElementY{173, 275, 395};
 constexpr int kStarSegments = kSegments * 7 / 10;  // stars lie in the first 70 % of the segments
-constexpr int kStarRun = 4;         // one star in every run of four segments
+constexpr int kStarRun = 4;                        // one star in every run of four segments
 constexpr float kHillOverlap = 25;
 constexpr float kFinishLineY = 295, kFinishLineInset = 45;
 constexpr Vec2 kPrincessAt{kFinishX + 350, 275 - 15};
@@ -158,7 +158,8 @@ void Stage::moveTo(float speed)
 {
     if (!pony_) return;
     const int index = segment_of(distance_);
-    if (index >= 0 && static_cast<std::size_t>(index) < elements_.size() && elements_[static_cast<std::size_t>(index)])
+    if (index >= 0 && static_cast<std::size_t>(index) < elements_.size() &&
+        elements_[static_cast<std::size_t>(index)])
         pony_->checkHitCollision(*elements_[static_cast<std::size_t>(index)]);
     if (!pony_->canMove) return;
     distance_ += speed;
