@@ -44,7 +44,7 @@ struct Spot {
 
 constexpr Tone kBark{{0xC98F5E}, {0xAD7448}, {0x7A4A2E}};
 constexpr Tone kWood{{0xFBE2B8}, {0xF0C98F}, {0x7A4A2E}};
-constexpr Tone kStone{{0xD9D3EA}, {0xBDB4D6}, {0x7D729E}};
+constexpr Tone kStone{{0xDAD6DE}, {0xBBB4C4}, {0x776D86}};
 constexpr Tone kStoneWarm{{0xE8DCCF}, {0xCFBFAE}, {0x8A7664}};
 constexpr Colour kPath{0xFFEDC4}, kMiddlePath{0xFCE4B6}, kPathEdge{0xEBD49C}, kPebble{0xF1D8A4};
 constexpr Colour kMeadowTop{0xB9EC8E}, kMeadowBottom{0x8BD877}, kTuft{0x68C06C};
@@ -118,13 +118,15 @@ Drawing log()
 
 Drawing stones()
 {
-    Drawing art = shadow_under(84);
-    art += form("M-12,-2C-26,-2 -32,-14 -26,-28C-20,-44 6,-50 16,-38C26,-28 26,-4 12,-2Z", kStone, {4, -8},
-                shine("-14,-34 -6,-40", 4));
-    art += form("M14,-2C8,-2 6,-16 16,-24C26,-30 40,-24 40,-12C40,-2 30,-2 14,-2Z", kStoneWarm, {3, -6},
-                shine("20,-22 28,-24", 3));
-    art += form("M-40,-2C-44,-10 -38,-18 -30,-18C-22,-18 -18,-8 -22,-2Z", kStoneWarm, {2, -4});
-    art += place(leaf("0,0 -4,-8 -10,-12", 7), -2, -44) + place(leaf("0,0 4,-8 10,-10", 7), 0, -44);
+    // Three smooth river stones in a heap, with a tuft of grass at their foot.
+    Drawing art = shadow_under(86);
+    art += form("M-34,-2C-44,-4 -44,-20 -34,-30C-22,-42 4,-46 18,-36C30,-27 30,-6 18,-2Z", kStone, {4, -8},
+                shine("-24,-28 -12,-36", 4.5) + ink("2,-22 8,-16 7,-9", 2.2, kStone.line, .6));
+    art += form("M14,-2C6,-4 6,-18 16,-24C26,-30 42,-24 42,-12C42,-3 32,-1 14,-2Z", kStoneWarm, {3, -6},
+                shine("20,-21 28,-24", 3.5));
+    art += form("M-44,-2C-48,-10 -42,-18 -34,-18C-26,-18 -22,-8 -26,-2Z", kStoneWarm, {2, -4},
+                shine("-40,-12 -36,-15", 2.5));
+    art += fill("M-6,0C-6,-6 -5,-10 -3,-13C-2,-8 -1,-5 0,-3C1,-7 3,-11 5,-14C5,-8 6,-4 7,0Z", kTuft);
     return art;
 }
 

@@ -14,6 +14,7 @@ namespace {
 constexpr const char* kRaceScene = "Scenes.Games.scene-running";
 
 using running::ElementType;
+using running::Stage;
 
 struct Race : GameWorld {
     running::Running& game() const
@@ -28,6 +29,18 @@ struct Race : GameWorld {
     void step(int frames = 1)
     {
         for (int i = 0; i < frames; ++i) app->engine.step();
+    }
+    // A fresh app on a screen of another shape.
+    void use_screen(int width, int height)
+    {
+        app.reset();
+        app = std::make_unique<App>(AppOptions{.screen_width = width,
+                                               .screen_height = height,
+                                               .data_dir = data,
+                                               .resources = ZIROZA_BUILD_DIR,
+                                               .sound_device = false});
+        app->start();
+        app->engine.run_for(100ms);
     }
     void blend(running::Pony& p, int frames)
     {
@@ -156,30 +169,38 @@ TEST_F(Race, LaneButtonsMoveOneLaneAtATime)
     EXPECT_FLOAT_EQ(pony().y(), stage().pony_y(1));
 }
 
+// On a 4:3 screen the pony stands furthest behind the middle of its segment, so a meeting depends on the
+// pictures being wide enough.
 TEST_F(Race, AHitSetsTheWorldBackInTheSameLane)
 {
-    open(kRaceScene);
-    std::size_t first = 1;
-    while (stage().elements()[first]->type != ElementType::obs) ++first;
-    const float obstacle_y = stage().elements()[first]->y();
-    for (int lane = 1; lane <= 3; ++lane)
-        if (obstacle_y == stage().element_y(lane) && lane != stage().lane())
-            tap(lane < stage().lane() ? game().up_button() : game().down_button());
-    const int lane = stage().lane();
-    float before = stage().distance();
-    for (int i = 0; i < 60 * 40 && pony().canMove; ++i) {
-        before = stage().distance();
-        step();
+    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 720}, std::pair{2400, 1080}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        use_screen(width, height);
+        open(kRaceScene);
+        std::size_t first = 1;
+        while (stage().elements()[first]->type != ElementType::obs)
+            stage().elements()[first++]->set_visible(false);  // as if caught: no turbo to leap it
+        const float obstacle_y = stage().elements()[first]->y();
+        for (int lane = 1; lane <= 3; ++lane)
+            if (obstacle_y == stage().element_y(lane) && lane != stage().lane())
+                tap(lane < stage().lane() ? game().up_button() : game().down_button());
+        const int lane = stage().lane();
+        float before = stage().distance();
+        for (int i = 0; i < 60 * 40 && pony().canMove; ++i) {
+            before = stage().distance();
+            step();
+        }
+        ASSERT_FALSE(pony().canMove) << "the pony ran into the obstacle in its lane";
+        EXPECT_EQ(Stage::segment_of(before), static_cast<int>(first));
+        EXPECT_FLOAT_EQ(stage().distance(), before - 200);
+        app->engine.run_for(1000ms);
+        EXPECT_FALSE(pony().canMove) << "dizzy for 1200 ms";
+        EXPECT_FLOAT_EQ(stage().track().x(), -stage().distance());
+        EXPECT_FLOAT_EQ(pony().x(), app->services.layout.W * 0.35f + stage().distance());
+        app->engine.run_for(300ms);
+        EXPECT_TRUE(pony().canMove);
+        EXPECT_EQ(stage().lane(), lane);
     }
-    ASSERT_FALSE(pony().canMove) << "the pony ran into the obstacle in its lane";
-    EXPECT_FLOAT_EQ(stage().distance(), before - 200);
-    app->engine.run_for(1000ms);
-    EXPECT_FALSE(pony().canMove) << "dizzy for 1200 ms";
-    EXPECT_FLOAT_EQ(stage().track().x(), -stage().distance());
-    EXPECT_FLOAT_EQ(pony().x(), app->services.layout.W * 0.35f + stage().distance());
-    app->engine.run_for(300ms);
-    EXPECT_TRUE(pony().canMove);
-    EXPECT_EQ(stage().lane(), lane);
 }
 
 TEST_F(Race, ALaneChangeDuringATurboLeapLandsInTheNewLane)
