@@ -63,7 +63,7 @@ Drawing end_flag()
 
 Drawing star_glow()
 {
-    return glow(0, 0, 46, 46, Colour{0xFFF4C2}, .9, .25) + glow(0, 0, 30, 30, colour::white, .8, .3);
+    return glow(0, 0, 37, 37, Colour{0xFFE58A}, .9, .3) + glow(0, 0, 26, 26, colour::white, .8, .3);
 }
 
 bake::FrameRecipe full(std::string name, int width, int height, std::function<Drawing()> art)
@@ -91,7 +91,7 @@ void add_sheet(bake::Registry& registry)
     frames.push_back(full("progress-fg", kBarWidth - 6, kBarHeight - 4, bar_fill));
     frames.push_back(pony_icon());
     frames.push_back(full("road-node", 64, 64, [] { return place(road(), At{.scale = 64.0 / kRoadTile}); }));
-    frames.push_back(frame("star-glow", 96, 96, {48, 48}, star_glow));
+    frames.push_back(frame("star-glow", 76, 76, {38, 38}, star_glow));
     frames.push_back(frame("star", 60, 58, {0, 0}, [] { return fit(star(), kStarBounds, 60, 58, 1); }));
     for (auto& pony : pony_frames()) frames.push_back(std::move(pony));
     registry.add(bake::SheetRecipe{.path = "Assets/Ziroza/Games/Running/Running.png",
