@@ -105,6 +105,31 @@ TEST_F(Race, AfterTheFinishThePonySlowsToAStop)
     EXPECT_EQ(p.getSpeed(), 0) << "and never below";
 }
 
+TEST_F(Race, TheTrailThickensWithSpeed)
+{
+    struct Case {
+        const char* state;
+        int warm_up;
+        std::size_t stars_in_40_frames;
+    };
+    for (const Case c :
+         {Case{"steady", 700, 10}, Case{"start", 0, 2}, Case{"turbo", 700, 40}, Case{"dizzy", 700, 0}}) {
+        SCOPED_TRACE(c.state);
+        auto& box = app->engine.stage.add<Group>();
+        auto& p = box.add<running::Pony>(app->services);
+        p.endEmit();
+        blend(p, c.warm_up);
+        const std::string state = c.state;
+        if (state == "turbo") p.startTurbo();
+        if (state == "dizzy") p.animateDisy();
+        for (int i = 0; i < 40; ++i) p.emitSmallStars();
+        const auto stars =
+            std::ranges::count_if(box.children(), [](const auto& n) { return n->name == "trail-star"; });
+        EXPECT_EQ(static_cast<std::size_t>(stars), c.stars_in_40_frames);
+        box.remove();
+    }
+}
+
 TEST_F(Race, EachRunOfFourSegmentsHoldsOneStar)
 {
     for (int race = 0; race < 4; ++race) {

@@ -211,10 +211,9 @@ void Pony::checkHitCollision(TrackElement& element)
 
 void Pony::emitSmallStars()
 {
-    const bool emits = speed_ > 0 && [this] {
-        const int every = static_cast<int>(std::floor((autoJump ? 10 : 20) / speed_));
-        return every <= 0 || starIndex % every == 0;
-    }();
+    // One star every so many frames, more often the faster the pony runs and twice as often in a turbo.
+    const int every = speed_ > 0 ? static_cast<int>(std::floor((autoJump ? 10 : 20) / speed_)) : 0;
+    const bool emits = speed_ > 0 && (every <= 1 || starIndex % every == 0);
     ++starIndex;
     if (!emits || !parent()) return;
     auto& random = services_.engine.random;

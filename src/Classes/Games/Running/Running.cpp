@@ -88,13 +88,11 @@ int Running::stars_for(int seconds)
 
 void Running::build_buttons()
 {
-    const SheetRef sheet = services_.pictures.sheet(kRunningSheet);
     auto& row = add<Group>();
     row.name = "lane-buttons";
-    const float down_height = Picture(sheet, "btn-down").height();
-    row.set_y(services_.layout.H - down_height - kButtonLift);
     down_ = &lane_button(row, "btn-down", false);
     up_ = &lane_button(row, "btn-up", true);
+    row.set_y(services_.layout.H - down_->height() - kButtonLift);
 }
 
 Picture& Running::lane_button(Group& row, const char* frame, bool up)
