@@ -13,5 +13,6 @@ GameSceneSpec dragon_scene();
 GameSceneSpec clouds_scene();
 GameSceneSpec cleaning_scene();
 GameSceneSpec dressup_scene();
+GameSceneSpec running_scene();
 
 }  // namespace zr
