@@ -1,6 +1,10 @@
 #include "Classes/Games/cartoon_fx.hpp"
 
 #include "Classes/Fx/cartoon_fx.hpp"
+#include "Classes/utils.hpp"
+
+#include <array>
+#include <vector>
 
 namespace zr::games {
 namespace {
@@ -67,6 +71,36 @@ Group& CartoonFx::emitHearts(Node& parent, float x, float y)
     record.color = kHeartColour;
     record.endAlpha = 0;
     return emitSmallStars(parent, record);
+}
+
+namespace {
+
+constexpr Ms kBurstStep = 200ms;
+// Where the bursts go, as fractions of the screen: round the edges, clear of the middle.
+constexpr std::array<Vec2, 10> kClosingPoints{{{0.15f, 0.15f},
+                                               {0.3f, 0.15f},
+                                               {0.6f, 0.15f},
+                                               {0.85f, 0.15f},
+                                               {0.15f, 0.6f},
+                                               {0.85f, 0.6f},
+                                               {0.15f, 0.8f},
+                                               {0.3f, 0.8f},
+                                               {0.6f, 0.8f},
+                                               {0.85f, 0.8f}}};
+
+}  // namespace
+
+void closing_bursts(Services& services, Node& owner)
+{
+    std::vector<Vec2> order(kClosingPoints.begin(), kClosingPoints.end());
+    services.utils.tableShuffle(order);
+    const float W = services.layout.W, H = services.layout.H;
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        const Vec2 at{order[k].x * W, order[k].y * H};
+        services.engine.tweens.wait(owner, kBurstStep * static_cast<int>(k + 1), [&services, &owner, at] {
+            CartoonFx(services).emitSmallCirclesFromPoint(owner, at.x, at.y);
+        });
+    }
 }
 
 }  // namespace zr::games

@@ -28,4 +28,8 @@ public:
     Group& emitHearts(Node& parent, float x, float y);
 };
 
+// The closing celebration of a won game: ten circle bursts over the screen in a shuffled order, one every
+// 200 ms, each a wait owned by `owner`, so they end with it.
+void closing_bursts(Services& services, Node& owner);
+
 }  // namespace zr::games

@@ -22,19 +22,9 @@ constexpr float kArrivalDrop = 20, kArrivalInset = 15;
 constexpr Ms kArrivalDelay = 500ms, kArrival = 1000ms;
 constexpr Ms kTick = 1000ms;
 constexpr Ms kNextTurn = 500ms;
-constexpr Ms kFinaleWait = 1500ms, kBurstStep = 200ms, kCelebration = 4500ms;
+constexpr Ms kFinaleWait = 1500ms, kCelebration = 4500ms;
 constexpr float kNear = 40,
                 kNearSmall = 80;  // the bracelet and the earring are small: they may land further off
-constexpr std::array<Vec2, 10> kFinalePoints{{{0.15f, 0.15f},
-                                              {0.3f, 0.15f},
-                                              {0.6f, 0.15f},
-                                              {0.85f, 0.15f},
-                                              {0.15f, 0.6f},
-                                              {0.85f, 0.6f},
-                                              {0.15f, 0.8f},
-                                              {0.3f, 0.8f},
-                                              {0.6f, 0.8f},
-                                              {0.85f, 0.8f}}};
 
 std::map<std::string, std::string> dressup_sounds()
 {
@@ -160,15 +150,7 @@ void DressUp::startEndAnimation()
 {
     phase_ = DressPhase::celebrating;
     services_.sound_controls.play_effect("aplauz");
-    std::vector<Vec2> order(kFinalePoints.begin(), kFinalePoints.end());
-    services_.utils.tableShuffle(order);
-    const float W = services_.layout.W, H = services_.layout.H;
-    for (std::size_t k = 0; k < order.size(); ++k) {
-        const Vec2 at{order[k].x * W, order[k].y * H};
-        services_.engine.tweens.wait(*this, kBurstStep * static_cast<int>(k + 1), [this, at] {
-            games::CartoonFx(services_).emitSmallCirclesFromPoint(*this, at.x, at.y);
-        });
-    }
+    games::closing_bursts(services_, *this);
     auto finish = [this] {
         phase_ = DressPhase::ended;
         ended.emit(GameEndEvent{.name = GameEnd::onGameOver, .stars = 3});

@@ -19,19 +19,7 @@ namespace {
 constexpr const char* kTickTag = "eatTimer";
 constexpr Ms kTick = 1000ms;
 constexpr Ms kEndWait = 4500ms;
-constexpr Ms kBurstStep = 200ms;
 constexpr float kScale = 1.25f;
-
-constexpr std::array<Vec2, 10> kFinalePoints{{{0.15f, 0.15f},
-                                              {0.3f, 0.15f},
-                                              {0.6f, 0.15f},
-                                              {0.85f, 0.15f},
-                                              {0.15f, 0.6f},
-                                              {0.85f, 0.6f},
-                                              {0.15f, 0.8f},
-                                              {0.3f, 0.8f},
-                                              {0.6f, 0.8f},
-                                              {0.85f, 0.8f}}};
 
 const std::map<std::string, std::string>& feeding_sounds()
 {
@@ -147,15 +135,7 @@ void Feeding::press(const ButtonSelection& selection)
 void Feeding::time_up()
 {
     phase_ = FeedingPhase::time_up;
-    std::vector<Vec2> order(kFinalePoints.begin(), kFinalePoints.end());
-    services_.utils.tableShuffle(order);
-    const float W = services_.layout.W, H = services_.layout.H;
-    for (std::size_t k = 0; k < order.size(); ++k) {
-        const Vec2 at{order[k].x * W, order[k].y * H};
-        services_.engine.tweens.wait(*this, kBurstStep * static_cast<int>(k + 1), [this, at] {
-            games::CartoonFx(services_).emitSmallCirclesFromPoint(*this, at.x, at.y);
-        });
-    }
+    games::closing_bursts(services_, *this);
     const int score = score_for(right_answers_);
     auto finish = [this, score] { ended.emit(GameEndEvent{.name = GameEnd::onGameEnd, .stars = score}); };
     TimedOverlay& wait = wait_ ? wait_(kEndWait, finish, true)

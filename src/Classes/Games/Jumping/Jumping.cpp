@@ -27,18 +27,7 @@ constexpr float kShortMove = 50, kLongMove = 100;                      // the sk
 constexpr float kFallDepth = 250;
 constexpr Ms kFall = 400ms, kRise = 1000ms, kBackUp = 300ms, kBackDown = 100ms;
 constexpr float kBackLift = 20;
-constexpr Ms kToDance = 1000ms, kToApplause = 1000ms, kEndWait = 4500ms, kBurstStep = 200ms;
-
-constexpr std::array<Vec2, 10> kFinalePoints{{{0.15f, 0.15f},
-                                              {0.3f, 0.15f},
-                                              {0.6f, 0.15f},
-                                              {0.85f, 0.15f},
-                                              {0.15f, 0.6f},
-                                              {0.85f, 0.6f},
-                                              {0.15f, 0.8f},
-                                              {0.3f, 0.8f},
-                                              {0.6f, 0.8f},
-                                              {0.85f, 0.8f}}};
+constexpr Ms kToDance = 1000ms, kToApplause = 1000ms, kEndWait = 4500ms;
 
 const std::map<std::string, std::string>& jumping_sounds()
 {
@@ -213,15 +202,7 @@ void Jumping::back_onto_row(float x, float y)
 // Ten bursts round the screen, 200 ms apart, and the end once the last has had time to settle.
 void Jumping::celebrate()
 {
-    std::vector<Vec2> order(kFinalePoints.begin(), kFinalePoints.end());
-    services_.utils.tableShuffle(order);
-    const float W = services_.layout.W, H = services_.layout.H;
-    for (std::size_t k = 0; k < order.size(); ++k) {
-        const Vec2 at{order[k].x * W, order[k].y * H};
-        services_.engine.tweens.wait(*this, kBurstStep * static_cast<int>(k + 1), [this, at] {
-            games::CartoonFx(services_).emitSmallCirclesFromPoint(*this, at.x, at.y);
-        });
-    }
+    games::closing_bursts(services_, *this);
     auto end = [this] {
         ended.emit(GameEndEvent{.name = GameEnd::onGameOver, .stars = lives_->getLivesCount()});
     };

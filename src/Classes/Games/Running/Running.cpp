@@ -21,18 +21,7 @@ constexpr float kBarScale = 1.25f, kBarTop = 30, kBarPlace = 0.45f;
 constexpr float kButtonInset = 10, kButtonLift = 5;
 // A lane button's touch area reaches two button heights above it and one and a half widths inwards.
 constexpr float kReachWide = 2.5f, kReachHigh = 3, kReachUp = 2, kReachIn = 1.5f;
-constexpr Ms kApplauseAfter = 2000ms, kEndWait = 4500ms, kBurstStep = 200ms;
-
-constexpr std::array<Vec2, 10> kFinalePoints{{{0.15f, 0.15f},
-                                              {0.3f, 0.15f},
-                                              {0.6f, 0.15f},
-                                              {0.85f, 0.15f},
-                                              {0.15f, 0.6f},
-                                              {0.85f, 0.6f},
-                                              {0.15f, 0.8f},
-                                              {0.3f, 0.8f},
-                                              {0.6f, 0.8f},
-                                              {0.85f, 0.8f}}};
+constexpr Ms kApplauseAfter = 2000ms, kEndWait = 4500ms;
 
 const std::map<std::string, std::string>& race_sounds()
 {
@@ -153,15 +142,7 @@ void Running::finished()
 
 void Running::celebrate()
 {
-    std::vector<Vec2> order(kFinalePoints.begin(), kFinalePoints.end());
-    services_.utils.tableShuffle(order);
-    const float W = services_.layout.W, H = services_.layout.H;
-    for (std::size_t k = 0; k < order.size(); ++k) {
-        const Vec2 at{order[k].x * W, order[k].y * H};
-        services_.engine.tweens.wait(*this, kBurstStep * static_cast<int>(k + 1), [this, at] {
-            games::CartoonFx(services_).emitSmallCirclesFromPoint(*this, at.x, at.y);
-        });
-    }
+    games::closing_bursts(services_, *this);
     const int stars = stars_for(time_played_.value_or(0));
     auto over = [this, stars] { ended.emit(GameEndEvent{.name = GameEnd::onGameOver, .stars = stars}); };
     TimedOverlay& wait = wait_ ? wait_(kEndWait, over, true)
