@@ -8,5 +8,6 @@ namespace zr {
 GameSceneSpec feeding_scene();
 GameSceneSpec jumping_scene();
 GameSceneSpec color_scene();
+GameSceneSpec jumpup_scene();
 
 }  // namespace zr
