@@ -80,6 +80,15 @@ struct JumpUp : GameWorld {
 TEST_F(JumpUp, ARightPressLandsOnTheNextCloudAndPressesMeanwhileAreIgnored)
 {
     play();
+    // She starts beside cloud 4 of the first block, facing the centre line, and cloud 3 is the next.
+    const jumpup::Block& first = game().tower().lower();
+    ASSERT_EQ(first.number(), 1);
+    EXPECT_EQ(game().next_cloud().cloud, &first.platforms()[2]);
+    const Vec2 start = first.reported_point(4);
+    const bool on_left = start.x < app->services.layout.W / 2;
+    EXPECT_NEAR(game().animal().x(), start.x - (on_left ? 30.0f : 0.0f), 0.5);
+    EXPECT_NEAR(game().animal().y(), start.y - 20, 0.5);
+    EXPECT_EQ(game().animal().looksLeft(), !on_left);
     const jumpup::NextCloud next = game().next_cloud();
     const Arrow arrow = right();
     const float step = 0.25f * app->services.layout.H;
