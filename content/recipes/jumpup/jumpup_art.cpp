@@ -29,6 +29,7 @@ constexpr Tone kBolt{{0xFFE45C}, {0xFBC23A}, {0xD0841E}};
 constexpr Colour kRain{0x8FCBF2};
 
 constexpr int kCloudW = 104, kCloudH = 44;
+constexpr double kCloudFit = .9;  // the outlines are drawn a little larger than the frame leaves room for
 constexpr int kStormW = 88, kStormH = 64;
 constexpr int kSmokeW = 56, kSmokeH = 72;
 constexpr int kUnicornW = 100, kUnicornH = 160;
@@ -63,7 +64,8 @@ Drawing white_cloud(int kind)
     // A soft grey belly and a bright cap keep the cloud round once it is tinted.
     creases += oval(2, 15, 40, 5, kCloudCrease, 0, .45);
     creases += glow(-8, -6, 22, 9, colour::white, .9, .3);
-    return place(form(kClouds[k], kWhiteCloud, {3, -8}, creases, 3.5), kCloudW / 2.0, kCloudH / 2.0 + 1);
+    return place(form(kClouds[k], kWhiteCloud, {3, -8}, creases, 3.5), kCloudW / 2.0, kCloudH / 2.0 + 1,
+                 kCloudFit);
 }
 
 Drawing storm_cloud()
@@ -71,7 +73,8 @@ Drawing storm_cloud()
     Drawing inside =
         ink("-14,-8 -11,-4 -11,1", 3, kStormCloud.shade) + ink("20,-7 23,-3 23,2", 3, kStormCloud.shade);
     inside += oval(-4, 10, 26, 4, Colour{0x8A8FA6}, 0, .35);
-    return place(form(kClouds[1], kStormCloud, {3, -8}, inside, 3.5), kCloudW / 2.0, kCloudH / 2.0 + 1);
+    return place(form(kClouds[1], kStormCloud, {3, -8}, inside, 3.5), kCloudW / 2.0, kCloudH / 2.0 + 1,
+                 kCloudFit);
 }
 
 // A lightning bolt hanging from (x, y), `length` long.
