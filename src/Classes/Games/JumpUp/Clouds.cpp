@@ -196,7 +196,10 @@ float Clouds::moveBy()
 void Clouds::reajustNodes()
 {
     const float H = services_.layout.H;
-    if (lower_ != upper_ && lower_->screen_bounds().y >= H - kSwapLine) {
+    // On a tall enough screen the lower block has gone below the edge just as the unicorn reaches the upper
+    // one (the next cloud is then its cloud 3); a low screen swaps at that same moment.
+    const bool passed = lower_->screen_bounds().y >= H - kSwapLine || next_index_ == 3;
+    if (lower_ != upper_ && passed) {
         lower_->remove();
         lower_ = upper_;
         if (further_ > 0) {
