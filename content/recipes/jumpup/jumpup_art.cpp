@@ -24,7 +24,7 @@ constexpr const char* kFolder = "Assets/Images/Games/JumpUp/";
 constexpr Tone kWhiteCloud{colour::white, {0xD5D8E6}, {0xA3A8C0}};
 constexpr Colour kCloudCrease{0xC3C7DA};
 constexpr Tone kStormCloud{{0xBCC0CF}, {0x9DA2B6}, {0x6B7090}};
-constexpr Tone kSmoke{{0xC9CAD3}, {0xAEB0BD}, {0x8D8FA0}};
+constexpr Tone kSmoke{{0xD8D9E3}, {0xBDBFCD}, {0x9598AE}};
 constexpr Tone kBolt{{0xFFE45C}, {0xFBC23A}, {0xD0841E}};
 constexpr Colour kRain{0x8FCBF2};
 
@@ -104,15 +104,17 @@ Drawing storm(int kind)
     return art;
 }
 
-// Smoke rising from the bottom middle: three soft puffs growing smaller as they go up.
+// A cloud of smoke standing on the bottom middle, with two little wisps drifting off its top; see-through,
+// so that the unicorn shows in it.
 Drawing smoke()
 {
     const double cx = kSmokeW / 2.0;
-    Drawing art = form(puff("-20,8 -22,-6 -10,-16 6,-16 20,-6 20,8 0,14"), kSmoke, {3, -6}, {}, 2.5);
-    art = place(art, cx, kSmokeH - 22.0);
-    art += place(form(puff("-14,6 -16,-4 -6,-12 8,-10 14,-2 12,8"), kSmoke, {3, -5}, {}, 2.5), cx + 3, 34);
-    art += place(form(puff("-9,4 -9,-5 0,-10 9,-5 8,5"), kSmoke, {2, -4}, {}, 2.5), cx - 4, 13);
-    return art;
+    Drawing art = place(
+        form(puff("-22,20 -26,4 -20,-12 -8,-22 8,-22 20,-12 26,4 22,20 0,26"), kSmoke, {3, -7}, {}, 2.5), cx,
+        42);
+    art += place(form(puff("-6,3 -6,-4 1,-7 7,-2 5,4"), kSmoke, {1, -3}, {}, 2), cx - 9, 11);
+    art += place(form(puff("-4,2 -4,-3 1,-5 5,-1 3,3"), kSmoke, {1, -2}, {}, 2), cx + 9, 6);
+    return place(art, {.opacity = .75});
 }
 
 Drawing goal()
