@@ -14,5 +14,6 @@ GameSceneSpec clouds_scene();
 GameSceneSpec cleaning_scene();
 GameSceneSpec dressup_scene();
 GameSceneSpec running_scene();
+GameSceneSpec jumpup_scene();
 
 }  // namespace zr
