@@ -164,26 +164,6 @@ Drawing little_puff(int seed, double size)
     return place(form(puff(corners, .6), kWhiteCloud, {2, -4}, {}, 2), size / 2, size / 2);
 }
 
-Drawing sky(double w, double h)
-{
-    Drawing art = box(0, 0, w, h, Gradient{kSkyTopDown});
-    art += glow(w * .5, h * .55, w * .45, h * .4, colour::white, .4, .2);
-    struct Spot {
-        double x, y, scale, opacity;
-        bool flip;
-    };
-    constexpr std::array kFar{Spot{.1, .14, .55, .55, false}, Spot{.9, .1, .5, .5, true},
-                              Spot{.06, .58, .45, .45, true}, Spot{.94, .5, .5, .45, false},
-                              Spot{.2, .86, .4, .4, false},   Spot{.82, .84, .42, .4, true}};
-    for (const Spot& s : kFar)
-        art += place(cloud(),
-                     {.x = s.x * w, .y = s.y * h, .scale = s.scale, .flip = s.flip, .opacity = s.opacity});
-    constexpr std::array<Point, 8> kTwinkles{
-        {{.04, .3}, {.16, .05}, {.3, .22}, {.72, .06}, {.96, .28}, {.86, .66}, {.12, .74}, {.6, .94}}};
-    for (const Point p : kTwinkles) art += sparkle(p.x * w, p.y * h, 9, Colour{0xFFFFFF});
-    return art;
-}
-
 bake::FrameRecipe frame(std::string name, int width, int height, std::function<Drawing()> art)
 {
     return {.name = std::move(name),
@@ -220,12 +200,6 @@ void add_jumpup_art(bake::Registry& registry)
                                 .height = size,
                                 .svg = [n, size] { return document(size, size, little_puff(n, size)); }});
     }
-    constexpr int kSkyW = 1280, kSkyH = 720;
-    registry.add(bake::PictureRecipe{.path = std::string(kFolder) + "JumpUpBg.jpg",
-                                     .width = kSkyW,
-                                     .height = kSkyH,
-                                     .svg = [] { return document(kSkyW, kSkyH, sky(kSkyW, kSkyH)); },
-                                     .jpeg = true});
 }
 
 const bake::Recipes recipes(add_jumpup_art);
