@@ -140,7 +140,8 @@ Drawing smoke_wisp()
 
 Drawing lifted_pony()
 {
-    Drawing art = place(balloon(tone::pink), -26, -150, .42, -10) + place(balloon(tone::sky), 22, -158, .42, 8);
+    Drawing art =
+        place(balloon(tone::pink), -26, -150, .42, -10) + place(balloon(tone::sky), 22, -158, .42, 8);
     return art + pony(pose::gather, Expression::happy);
 }
 
