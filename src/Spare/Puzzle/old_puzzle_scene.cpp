@@ -70,7 +70,7 @@ void OldPuzzleScene::create(const std::any& params)
     const auto pick = static_cast<std::size_t>(services_.engine.random.between(0, colors.size() - 1));
     colour_ = Utils::hex2rgb(colors[pick]);
     services_.engine.physics.set_gravity(0, 0);
-    services_.analytics.logEvent("Puzzle Created " + puzzle_);
+    services_.analytics.logEvent("Puzzle Created " + puzzle_, "");
     view().add<Background>(services_, Background::Kind::plain);
     board_ = &view().add<Group>();
     board_->name = "board";
@@ -295,8 +295,14 @@ void OldPuzzleScene::speak_name()
         if (services_.resources.exists(sound)) {
             services_.sound_controls.prepare_effect({{"object_name", name}, {"object_sound", sound}});
             services_.sound_controls.play_effectseq("object_name", "object_sound");
-        } else {
+        } else if (services_.resources.exists(name)) {
             services_.sound_controls.prepare_effect({{"object_name", name}});
+            services_.sound_controls.play_effect("object_name");
+        } else {
+            // No spoken name in this language: one of the picture sounds, as the live board plays.
+            const int n = services_.engine.random.between(1, 18);
+            services_.sound_controls.prepare_effect(
+                {{"object_name", "Assets/Ziroza/sounds/Sounds/" + std::to_string(n) + ".mp3"}});
             services_.sound_controls.play_effect("object_name");
         }
         wobble();
