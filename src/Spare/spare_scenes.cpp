@@ -1,5 +1,6 @@
 #include "Spare/spare_scenes.hpp"
 
+#include "Spare/Puzzle/old_converter_scene.hpp"
 #include "Spare/Puzzle/old_puzzle_scene.hpp"
 
 namespace zr {
@@ -8,6 +9,10 @@ void register_spare_scenes(SceneManager& scenes, Services& services)
 {
     scenes.add("Scenes.Puzzle.old.scene-puzzle-pieces-clone",
                [&services] { return std::make_unique<OldPuzzleScene>(services); });
+    scenes.add("Scenes.Puzzle.old.scene-puzzle-pieces_bkp",
+               [&services] { return std::make_unique<OldConverterScene>(services); });
+    scenes.add("Scenes.Puzzle.old.scene-settings",
+               [&services] { return std::make_unique<OldDifficultyScene>(services); });
 }
 
 }  // namespace zr
