@@ -1,5 +1,6 @@
 #include "Spare/spare_scenes.hpp"
 
+#include "Spare/Jigsaw/old_jigsaw_scene.hpp"
 #include "Spare/Puzzle/old_converter_scene.hpp"
 #include "Spare/Puzzle/old_puzzle_scene.hpp"
 
@@ -13,6 +14,8 @@ void register_spare_scenes(SceneManager& scenes, Services& services)
                [&services] { return std::make_unique<OldConverterScene>(services); });
     scenes.add("Scenes.Puzzle.old.scene-settings",
                [&services] { return std::make_unique<OldDifficultyScene>(services); });
+    scenes.add("Scenes.Jigsaw.jigsaw_old",
+               [&services] { return std::make_unique<jigsaw::OldJigsawScene>(services); });
 }
 
 }  // namespace zr
