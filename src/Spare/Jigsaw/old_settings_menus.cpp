@@ -1,10 +1,14 @@
 #include "Spare/Jigsaw/old_settings_menus.hpp"
 
 #include "Classes/Text.hpp"
+#include "platform/data/preferences.hpp"
 #include "platform/display/picture.hpp"
 #include "platform/display/shape.hpp"
 #include "platform/input/touch.hpp"
 #include "platform/widgets/switch.hpp"
+
+#include <cmath>
+#include <numbers>
 
 namespace zr::jigsaw {
 namespace {
@@ -172,6 +176,203 @@ void OldSettingsWindow::close()
     if (back_pushed_) services_.backbutton.pop();
     back_pushed_ = false;
     remove();
+}
+
+const std::vector<OldGridSize>& old_size_conf()
+{
+    static const std::vector<OldGridSize> conf{{"3x2", 3, 2, 35, 0.35f},
+                                               {"3x3", 3, 3, 30, 0.45f},
+                                               {"4x3", 4, 3, 27.5f, 0.55f},
+                                               {"4x4", 4, 4, 25, 0.65f},
+                                               {"5x4", 5, 4, 22.5f, 0.7f}};
+    return conf;
+}
+
+OldGridSize read_selected_size(const Preferences& prefs)
+{
+    const Value stored = prefs.get("selected_size");
+    std::optional<std::string> label = stored.as_text();
+    if (const auto record = stored.as_map(); record && !label) {
+        if (const auto it = record->find("label"); it != record->end()) label = it->second.as_text();
+    }
+    for (const OldGridSize& g : old_size_conf())
+        if (label && g.label == *label) return g;
+    return old_size_conf().front();
+}
+
+namespace {
+
+constexpr Colour kLabelBrown{43 / 255.0f, 31 / 255.0f, 20 / 255.0f, 1};
+constexpr float kFanRadius = 150;
+
+std::string label_picture(const std::string& label)
+{
+    return "Assets/Images/Common/" + label + ".png";
+}
+
+}  // namespace
+
+OldSizeMenu::OldSizeMenu(Services& services, float x, float y)
+    : services_(services), x_(x), y_(y), selected_(read_selected_size(services.preference))
+{
+    button_ = &add<Group>();
+    button_->name = "size";
+    button_->set_position(x, y);
+    auto& base =
+        button_->add<Picture>(services_.pictures.picture("Assets/Images/Common/button-size.png"), 97, 74);
+    base.set_anchor(0.5f, 0.5f);
+    base.set_position(0, 0);
+    update_label();
+    button_->on_touch([this](const TouchEvent& e) {
+        if (e.phase != Phase::ended || busy_) return true;
+        if (open_) {
+            close(true);
+            return true;
+        }
+        services_.sound_controls.play_effect(kClick);
+        open_fan();
+        return true;
+    });
+}
+
+OldSizeMenu::~OldSizeMenu()
+{
+    // The fan stands beside the menu, not in it: it goes with the menu unless its parent took it already.
+    if (fan_ && fan_alive_.alive()) fan_->remove();
+}
+
+void OldSizeMenu::update_label()
+{
+    if (label_) label_->remove();
+    label_ = &button_->add<Picture>(services_.pictures.picture(label_picture(selected_.label)), 31, 13);
+    label_->set_anchor(0.5f, 0.5f);
+    label_->set_position(0, 0);
+    label_->set_scale(1.3f);
+    label_->set_tint(kLabelBrown);
+}
+
+void OldSizeMenu::open_fan()
+{
+    busy_ = true;
+    open_ = true;
+    const Layout& l = services_.layout;
+    auto& tweens = services_.engine.tweens;
+    dim_ = &add<RectShape>(l.W, l.H);
+    dim_->set_anchor(0, 0);
+    dim_->set_position(0, 0);
+    dim_->set_fill_colour({0, 0, 0, 1});
+    dim_->set_alpha(0);
+    dim_->on_touch([this](const TouchEvent& e) {
+        if (e.phase == Phase::ended && !busy_) close(true);
+        return true;
+    });
+    tweens.to(*dim_, {.alpha = 0.75f}, {.time = 1000ms, .ease = Ease::out_expo});
+    button_->to_front();
+
+    fan_ = &parent()->add<Group>();
+    fan_->name = "fan";
+    fan_alive_ = fan_->watch();
+    fan_->set_position(x_, y_);
+    circle_ =
+        &fan_->add<Picture>(services_.pictures.picture("Assets/Images/Common/circle-big.png"), 200, 200);
+    circle_->set_anchor(0.5f, 0.5f);
+    circle_->set_alpha(0.5f);
+    circle_->set_scale(0);
+    tweens.to(*circle_, {.x_scale = 1.0f, .y_scale = 1.0f}, {.time = 700ms, .ease = Ease::out_expo});
+
+    const auto& conf = old_size_conf();
+    const auto n = static_cast<float>(conf.size());
+    items_.clear();
+    for (std::size_t i = 0; i < conf.size(); ++i) {
+        const float k = static_cast<float>(i + 1);
+        Group& item = fan_->add<Group>();
+        item.name = conf[i].label;
+        auto& disc = item.add<Picture>(services_.pictures.picture("Assets/Images/Common/circle.png"), 50, 50);
+        disc.set_anchor(0.5f, 0.5f);
+        auto& text =
+            item.add<Picture>(services_.pictures.picture(label_picture(conf[i].label)), 24.8f, 10.4f);
+        text.set_anchor(0.5f, 0.5f);
+        items_.push_back(&item);
+        paint(i, conf[i].label == selected_.label);
+        item.set_alpha(0);
+        const float angle = -1.45f - 50 * std::numbers::pi_v<float> / 180 +
+                            (k - 1) * 2.5f * std::numbers::pi_v<float> / (4 * n);
+        const bool last = i + 1 == conf.size();
+        tweens.to(item, {.x = kFanRadius * std::cos(angle), .y = kFanRadius * std::sin(angle), .alpha = 1.0f},
+                  {.time = Ms(400 + 100 * (i + 1)),
+                   .delay = 300ms,
+                   .ease = Ease::out_expo,
+                   .on_complete = last ? std::function<void()>([this] { busy_ = false; }) : nullptr});
+        item.on_touch([this, i](const TouchEvent& e) {
+            if (e.phase == Phase::ended && !busy_) choose(i);
+            return true;
+        });
+    }
+    fan_->to_front();
+    const Watch alive = watch();
+    services_.backbutton.push([this, alive] {
+        if (!alive.alive()) return;
+        back_pushed_ = false;  // the back-key service takes this entry off itself
+        services_.engine.tweens.cancel_all();
+        busy_ = false;
+        close(false);
+    });
+    back_pushed_ = true;
+}
+
+void OldSizeMenu::paint(std::size_t k, bool current)
+{
+    Group& item = *items_[k];
+    auto* disc = static_cast<Picture*>(item.children()[0].get());
+    auto* text = static_cast<Picture*>(item.children()[1].get());
+    disc->set_tint(current ? Colour{0, 0, 0, 1} : Colour{1, 1, 1, 1});
+    text->set_tint(current ? Colour{1, 1, 1, 1} : kLabelBrown);
+}
+
+void OldSizeMenu::choose(std::size_t k)
+{
+    services_.sound_controls.play_effect(kClick);
+    busy_ = true;
+    const auto& conf = old_size_conf();
+    for (std::size_t i = 0; i < items_.size(); ++i)
+        if (conf[i].label == selected_.label) paint(i, false);
+    selected_ = conf[k];
+    paint(k, true);
+    services_.preference.set("selected_size",
+                             Value(Value::Map{{"label", Value(selected_.label)},
+                                              {"x", Value(double(selected_.x))},
+                                              {"y", Value(double(selected_.y))},
+                                              {"node", Value(double(selected_.node))},
+                                              {"lscalex", Value(double(selected_.lscalex))}}));
+    // The live board plays the sizes it has pieces for.
+    if (const GridSize* live = grid_size(selected_.label)) services_.settings.selected_size = *live;
+    update_label();
+    services_.engine.tweens.wait(*this, 200ms, [this] {
+        busy_ = false;
+        onSizeSelected.emit();
+        close(true);
+    });
+}
+
+void OldSizeMenu::close(bool by_touch)
+{
+    if (busy_ || !open_) return;
+    if (by_touch && back_pushed_) services_.backbutton.pop();
+    back_pushed_ = false;
+    busy_ = true;
+    auto& tweens = services_.engine.tweens;
+    for (std::size_t i = 0; i < items_.size(); ++i)
+        tweens.to(*items_[i], {.x = 0.0f, .y = 0.0f, .alpha = 0.001f},
+                  {.time = Ms(400 + 200 * (i + 1)), .ease = Ease::out_expo});
+    tweens.to(*circle_, {.x_scale = 0.001f, .y_scale = 0.001f}, {.time = 500ms, .ease = Ease::out_expo});
+    tweens.to(*dim_, {.alpha = 0.001f},
+              {.time = 450ms, .delay = 300ms, .ease = Ease::out_expo, .on_complete = [this] {
+                   dim_->remove();
+                   fan_->remove();
+                   dim_ = nullptr, fan_ = nullptr, circle_ = nullptr;
+                   items_.clear();
+                   open_ = busy_ = false;
+               }});
 }
 
 }  // namespace zr::jigsaw

@@ -9,6 +9,9 @@
 namespace zr {
 
 class Switch;
+class RectShape;
+class Picture;
+class Preferences;
 
 namespace jigsaw {
 
@@ -53,6 +56,54 @@ private:
     Node* overlay_ = nullptr;
     Node* close_btn_ = nullptr;
     std::vector<std::pair<std::string, Switch*>> switches_;
+    bool back_pushed_ = false;
+};
+
+// The older list of grid sizes: five of them, the first the smallest.
+struct OldGridSize {
+    std::string label;
+    int x = 0, y = 0;
+    float node = 0;
+    float lscalex = 0;
+};
+const std::vector<OldGridSize>& old_size_conf();
+// The stored size: a whole record as the size menu saves it, or a label as the live settings save it.
+// Anything that is neither, or names no size of the list, gives the first.
+OldGridSize read_selected_size(const Preferences& prefs);
+
+// A size button that opens a fan of the grid sizes around itself and stores the chosen one.
+class OldSizeMenu : public Group {
+public:
+    OldSizeMenu(Services& services, float x, float y);
+    ~OldSizeMenu() override;
+
+    // Rebuilds the button's label from the current size.
+    void update_label();
+    Signal<> onSizeSelected;
+
+    bool open() const { return open_; }
+    bool busy() const { return busy_; }
+    Node& button() const { return *button_; }
+    const std::vector<Group*>& items() const { return items_; }
+    const OldGridSize& selected() const { return selected_; }
+
+private:
+    void open_fan();
+    void close(bool by_touch);
+    void choose(std::size_t k);
+    void paint(std::size_t k, bool current);
+
+    Services& services_;
+    float x_, y_;
+    OldGridSize selected_;
+    Group* button_ = nullptr;
+    Picture* label_ = nullptr;
+    RectShape* dim_ = nullptr;
+    Group* fan_ = nullptr;
+    Watch fan_alive_;
+    Picture* circle_ = nullptr;
+    std::vector<Group*> items_;
+    bool open_ = false, busy_ = false;
     bool back_pushed_ = false;
 };
 

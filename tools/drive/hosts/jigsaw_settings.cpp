@@ -1,5 +1,5 @@
-// The older jigsaw settings on a screen of their own: the corner button opens the switch panel, and the
-// panel closes when it asks to.
+// The older jigsaw settings on a screen of their own: the corner button opens the switch panel, which
+// closes when it asks to, and the size button below opens its fan of grid sizes.
 #include "Classes/Background.hpp"
 #include "Scenes/activity_scene.hpp"
 #include "Spare/Jigsaw/old_settings_menus.hpp"
@@ -17,6 +17,8 @@ public:
         view().add<Background>(services_, Background::Kind::plain);
         auto& menu = view().add<jigsaw::OldSettingsMenu>(services_);
         menu.onSettingSelected.connect(menu, [this](const std::string&) { open_window(); });
+        const Layout& l = services_.layout;
+        view().add<jigsaw::OldSizeMenu>(services_, l.W / 2, l.H - 50);
     }
 
     jigsaw::OldSettingsWindow* window() const { return window_; }

@@ -1,7 +1,10 @@
 // The older jigsaw settings: a corner gear button, a small wooden panel with its close button, and the
 // on/off switch the panel's rows use.
 #include "bake/recipe.hpp"
+#include "kit/lettering.hpp"
 #include "kit/shapes.hpp"
+
+#include <fmt/format.h>
 
 namespace zr::old_settings {
 namespace {
@@ -52,6 +55,26 @@ void add(bake::Registry& r)
     }));
     r.add(picture("Assets/jigsaw/Common/switch-on.png", 84, 48, [] { return toggle(true); }));
     r.add(picture("Assets/jigsaw/Common/switch-off.png", 84, 48, [] { return toggle(false); }));
+
+    // The size button: a cream ticket with a small grid on it, and room in the middle for the size's label.
+    r.add(picture("Assets/Images/Common/button-size.png", 194, 148, [] {
+        Drawing grid;
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 2; ++j) grid += box(30 + i * 14, 22 + j * 14, 11, 11, Colour{0xC3A0F7}, 3);
+        return box(4, 4, 186, 140, kWoodDark, 38) +
+               box(10, 10, 174, 128, Gradient{kCream, Colour{0xF3DDBF}}, 32) + grid;
+    }));
+    r.add(picture("Assets/Images/Common/circle-big.png", 200, 200, [] {
+        return oval(100, 100, 98, 98, Gradient{Colour{0xFFFFFF}, Colour{0xF4E9FF}});
+    }));
+    r.add(picture("Assets/Images/Common/circle.png", 100, 100, [] {
+        return oval(50, 50, 48, 48, Colour{0xFFFFFF}, 0) + oval(50, 50, 44, 44, Colour{0xFFFFFF});
+    }));
+    // Size labels in white, so that they can be tinted brown on white circles or stay white on black.
+    for (const char* label : {"3x2", "3x3", "4x3", "4x4", "5x4"}) {
+        r.add(picture(fmt::format("Assets/Images/Common/{}.png", label), 124, 52,
+                      [label] { return caption(62, 44, label, {.size = 50, .colour = Colour{0xFFFFFF}}); }));
+    }
 }
 
 const bake::Recipes registration{add};

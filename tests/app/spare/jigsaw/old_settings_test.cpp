@@ -85,3 +85,69 @@ TEST_F(OldSettingsWorld, OneBackPressAsksToCloseOnceAndClosingTakesItsEntry)
 }
 
 }  // namespace
+
+namespace {
+
+using zr::jigsaw::OldSizeMenu;
+
+struct OldSizeMenuWorld : OldSettingsWorld {
+    OldSizeMenu& menu()
+    {
+        const auto& l = app->services.layout;
+        return app->engine.scenes.current_scene()->view().add<OldSizeMenu>(app->services, l.W / 2, l.H - 50);
+    }
+};
+
+TEST_F(OldSizeMenuWorld, ChoosingStoresTheWholeRecordAndCloses)
+{
+    OldSizeMenu& m = menu();
+    tap(m.button());
+    ASSERT_TRUE(m.open());
+    tap(m.button());  // while the fan opens, nothing
+    EXPECT_TRUE(m.open());
+    app->engine.run_for(1500ms);
+    ASSERT_FALSE(m.busy());
+    int selected = 0;
+    m.onSizeSelected.connect(m, [&] { ++selected; });
+    tap(*m.items()[3]);
+    app->engine.run_for(2000ms);
+    EXPECT_EQ(selected, 1);
+    EXPECT_FALSE(m.open());
+    const auto stored = app->services.preference.get("selected_size").as_map();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->at("label").as_text(), "4x4");
+    EXPECT_EQ(stored->at("x").as_number(), 4);
+    EXPECT_EQ(app->services.settings.selected_size.label, "4x4");  // the live board plays it too
+    EXPECT_EQ(zr::jigsaw::read_selected_size(app->services.preference).label, "4x4");
+}
+
+TEST_F(OldSizeMenuWorld, TheBackKeyClosesTheFanEvenWhileItOpens)
+{
+    const std::size_t before = app->services.backbutton.size();
+    OldSizeMenu& m = menu();
+    tap(m.button());
+    app->engine.run_for(100ms);
+    ASSERT_TRUE(m.busy());
+    app->engine.keys.press(zr::Key::back);
+    app->engine.keys.release(zr::Key::back);
+    app->engine.run_for(2000ms);
+    EXPECT_FALSE(m.open());
+    EXPECT_EQ(app->services.backbutton.size(), before);
+}
+
+TEST_F(OldSizeMenuWorld, AStoredSizeThatIsNoRecordFallsBack)
+{
+    using zr::Value;
+    const std::pair<Value, std::string> cases[] = {
+        {Value("4x3"), "4x3"},
+        {Value(Value::Map{{"label", Value("9x9")}}), "3x2"},
+        {Value(Value::List{}), "3x2"},
+        {Value(), "3x2"},
+    };
+    for (const auto& [stored, label] : cases) {
+        app->services.preference.set("selected_size", stored);
+        EXPECT_EQ(zr::jigsaw::read_selected_size(app->services.preference).label, label);
+    }
+}
+
+}  // namespace
