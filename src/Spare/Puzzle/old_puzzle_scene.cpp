@@ -147,10 +147,14 @@ bool OldPuzzleScene::build(const old_puzzle::PuzzleLayout& layout)
         image.set_position(0, 0);
         if (hard_) {
             // One colour over the whole piece: the picture shows only when the puzzle is done.
-            piece.cover = &piece.add<Picture>(picture);
+            // One colour over the whole piece: its wooden form where the level has one, else the picture in
+            // grey; the real picture shows only when the puzzle is done.
+            const std::string wood = p.source.substr(0, p.source.size() - 4) + "-wood.png";
+            const bool has_wood = p.source.ends_with(".png") && services_.resources.exists(wood);
+            piece.cover = &piece.add<Picture>(has_wood ? services_.pictures.picture(wood) : picture);
             piece.cover->set_anchor(0.5f, 0.5f);
             piece.cover->set_position(0, 0);
-            piece.cover->set_effect(gfx::Grayscale{});
+            if (!has_wood) piece.cover->set_effect(gfx::Grayscale{});
             piece.cover->set_tint(colour_);
         }
         pieces_.push_back(&piece);

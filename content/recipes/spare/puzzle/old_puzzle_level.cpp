@@ -27,6 +27,7 @@ constexpr const char* kId = "05";
 constexpr double kScale = 0.2;  // design units to board units
 constexpr float kOffset = 47;   // the level's own vertical shift, taken off again when it is read
 constexpr Colour kShadowColour{0xB4A2C8};
+constexpr Colour kGrain{0xD8CBBE};
 
 int board(int design)
 {
@@ -49,6 +50,23 @@ Drawing piece_of(const Drawing& picture, const puzzle::CuttingPlan& plan, std::s
     for (std::size_t j = 0; j < index; ++j)
         mask += fmt::format("<path d=\"{}\" fill=\"#000\"/>", plan.pieces[j].outline);
     return mask + fmt::format("</mask><g mask=\"url(#{})\">{}</g>", id, picture);
+}
+
+// The piece in white with a grain of wood over it; the hard board tints it with its colour.
+Drawing wooden(const Drawing& piece, const Area& a)
+{
+    const Rect region{double(a.x) - 10, double(a.y) - 10, double(a.width) + 20, double(a.height) + 20};
+    const Drawing shape = silhouette(piece, colour::white, region);
+    Drawing grain;
+    for (int y = a.y - 20; y < a.y + a.height + 20; y += 34)
+        grain += stroke(fmt::format("M{},{}C{},{} {},{} {},{}", a.x - 20, y, a.x + a.width * .3, y - 16,
+                                    a.x + a.width * .6, y + 18, a.x + a.width + 20, y + 2),
+                        kGrain, 7);
+    const std::string id = next_id("oldwood");
+    return shape +
+           fmt::format("<mask id=\"{0}\" maskUnits=\"userSpaceOnUse\" x=\"{1}\" y=\"{2}\" width=\"{3}\" "
+                       "height=\"{4}\">{5}</mask><g mask=\"url(#{0})\">{6}</g>",
+                       id, region.x, region.y, region.width, region.height, shape, grain);
 }
 
 std::string folder()
@@ -134,6 +152,13 @@ void add(bake::Registry& r)
             .height = board(p.h),
             .svg = [plan, i, area] {
                 return cut(piece_of(whole(plan), plan, i), Cut{.name = "", .area = area}).svg;
+            }});
+        r.add(bake::PictureRecipe{
+            .path = folder() + "/" + p.name + "-wood.png",
+            .width = board(p.w),
+            .height = board(p.h),
+            .svg = [plan, i, area] {
+                return cut(wooden(piece_of(whole(plan), plan, i), area), Cut{.name = "", .area = area}).svg;
             }});
     }
     r.add(bake::FileRecipe{.path = "Assets/Ziroza/levels/05.xml",
