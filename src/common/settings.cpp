@@ -67,10 +67,16 @@ Settings Settings::read(const Preferences& prefs, const std::string& device_lang
         if (auto b = v.as_bool()) *switches[i] = *b;
         if (auto t = v.as_text()) *switches[i] = *t != "off";
     }
-    // The jigsaw settings store the chosen grid under "ssize"; an older key is read too. Anything that
-    // names no size gives the first.
+    // The jigsaw settings store the chosen grid under "ssize"; an older key is read too, as a label or as
+    // the whole record the older size menu stores, whose label is then used. Anything that names no size
+    // gives the first.
     for (const char* key : {"ssize", "selected_size"}) {
-        if (auto label = prefs.get(key).as_text()) {
+        const Value stored = prefs.get(key);
+        std::optional<std::string> label = stored.as_text();
+        if (const auto record = stored.as_map(); record && !label) {
+            if (const auto it = record->find("label"); it != record->end()) label = it->second.as_text();
+        }
+        if (label) {
             if (const GridSize* g = grid_size(*label)) {
                 s.selected_size = *g;
                 break;

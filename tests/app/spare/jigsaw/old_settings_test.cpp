@@ -1,0 +1,153 @@
+#include "Spare/Jigsaw/old_settings_menus.hpp"
+#include "app/app.hpp"
+#include "platform/widgets/switch.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+using zr::jigsaw::OldSettingsWindow;
+
+struct OldSettingsWorld : ::testing::Test {
+    fs::path data = fs::path(::testing::TempDir()) / "old_settings";
+    std::unique_ptr<zr::App> app;
+
+    void SetUp() override
+    {
+        fs::remove_all(data);
+        app = std::make_unique<zr::App>(zr::AppOptions{.screen_width = 1280,
+                                                       .screen_height = 720,
+                                                       .data_dir = data,
+                                                       .resources = ZIROZA_BUILD_DIR,
+                                                       .sound_device = false});
+        app->start();
+        app->engine.run_for(100ms);
+    }
+
+    OldSettingsWindow& window()
+    {
+        return app->engine.scenes.current_scene()->view().add<OldSettingsWindow>(app->services);
+    }
+
+    void tap(const zr::Node& node)
+    {
+        const zr::Vec2 at = node.screen_bounds().centre();
+        app->engine.touch.press(at);
+        app->engine.step();
+        app->engine.touch.release(at);
+        app->engine.step();
+    }
+};
+
+TEST_F(OldSettingsWorld, SwitchesApplyAndStoreAtOnce)
+{
+    OldSettingsWindow& first = window();
+    EXPECT_TRUE(first.switch_for("music").on());
+    tap(first.switch_for("music"));
+    tap(first.switch_for("hint"));
+    tap(first.switch_for("sound"));
+    EXPECT_EQ(app->services.preference.get("music").as_text(), "off");
+    EXPECT_EQ(app->services.preference.get("hint").as_bool(), false);
+    EXPECT_EQ(app->services.preference.get("sound").as_text(), "off");
+    EXPECT_FALSE(app->services.settings.config.hint);
+    EXPECT_FALSE(app->services.sound_controls.effects_on());
+    first.close();
+
+    OldSettingsWindow& again = window();
+    EXPECT_FALSE(again.switch_for("music").on());
+    EXPECT_FALSE(again.switch_for("sound").on());
+    EXPECT_FALSE(again.switch_for("hint").on());
+    EXPECT_TRUE(again.switch_for("border").on());
+}
+
+TEST_F(OldSettingsWorld, OneBackPressAsksToCloseOnceAndClosingTakesItsEntry)
+{
+    const std::size_t before = app->services.backbutton.size();
+    OldSettingsWindow& w = window();
+    int asked = 0;
+    w.onClose.connect(w, [&] {
+        ++asked;
+        w.close();
+    });
+    app->engine.keys.press(zr::Key::back);
+    app->engine.keys.release(zr::Key::back);
+    app->engine.run_for(100ms);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(app->services.backbutton.size(), before);
+
+    // Closed by a touch, it takes its own entry off.
+    OldSettingsWindow& touched = window();
+    touched.onClose.connect(touched, [&] { touched.close(); });
+    tap(touched.close_btn());
+    EXPECT_EQ(app->services.backbutton.size(), before);
+}
+
+}  // namespace
+
+namespace {
+
+using zr::jigsaw::OldSizeMenu;
+
+struct OldSizeMenuWorld : OldSettingsWorld {
+    OldSizeMenu& menu()
+    {
+        const auto& l = app->services.layout;
+        return app->engine.scenes.current_scene()->view().add<OldSizeMenu>(app->services, l.W / 2, l.H - 50);
+    }
+};
+
+TEST_F(OldSizeMenuWorld, ChoosingStoresTheWholeRecordAndCloses)
+{
+    OldSizeMenu& m = menu();
+    tap(m.button());
+    ASSERT_TRUE(m.open());
+    tap(m.button());  // while the fan opens, nothing
+    EXPECT_TRUE(m.open());
+    app->engine.run_for(1500ms);
+    ASSERT_FALSE(m.busy());
+    int selected = 0;
+    m.onSizeSelected.connect(m, [&] { ++selected; });
+    tap(*m.items()[3]);
+    app->engine.run_for(2000ms);
+    EXPECT_EQ(selected, 1);
+    EXPECT_FALSE(m.open());
+    const auto stored = app->services.preference.get("selected_size").as_map();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->at("label").as_text(), "4x4");
+    EXPECT_EQ(stored->at("x").as_number(), 4);
+    EXPECT_EQ(app->services.settings.selected_size.label, "4x4");  // the live board plays it too
+    EXPECT_EQ(zr::jigsaw::read_selected_size(app->services.preference).label, "4x4");
+}
+
+TEST_F(OldSizeMenuWorld, TheBackKeyClosesTheFanEvenWhileItOpens)
+{
+    const std::size_t before = app->services.backbutton.size();
+    OldSizeMenu& m = menu();
+    tap(m.button());
+    app->engine.run_for(100ms);
+    ASSERT_TRUE(m.busy());
+    app->engine.keys.press(zr::Key::back);
+    app->engine.keys.release(zr::Key::back);
+    app->engine.run_for(2000ms);
+    EXPECT_FALSE(m.open());
+    EXPECT_EQ(app->services.backbutton.size(), before);
+}
+
+TEST_F(OldSizeMenuWorld, AStoredSizeThatIsNoRecordFallsBack)
+{
+    using zr::Value;
+    const std::pair<Value, std::string> cases[] = {
+        {Value("4x3"), "4x3"},
+        {Value(Value::Map{{"label", Value("9x9")}}), "3x2"},
+        {Value(Value::List{}), "3x2"},
+        {Value(), "3x2"},
+    };
+    for (const auto& [stored, label] : cases) {
+        app->services.preference.set("selected_size", stored);
+        EXPECT_EQ(zr::jigsaw::read_selected_size(app->services.preference).label, label);
+    }
+}
+
+}  // namespace
