@@ -192,7 +192,7 @@ void add_kitchen_sheet(bake::Registry& registry)
     frames.push_back(frame("stove-knob", 48, 48, {24, 24}, knob));
     frames.push_back(frame("stove", 424, 154, {2, 2}, stove));
     frames.push_back(frame("unicorn-feet", 260, 44, {0, 2}, hooves));
-    frames.push_back(frame("unicorn-head", 230, 240, {115, 0}, [] { return place(unicorn_head(), 0, 118, .42); }));
+    frames.push_back(frame("unicorn-head", 180, 184, {90, 0}, [] { return place(unicorn_head(), 0, 96, .34); }));
     registry.add(bake::SheetRecipe{.path = std::string(kFolder) + "pancakes.png", .frames = std::move(frames)});
 }
 
