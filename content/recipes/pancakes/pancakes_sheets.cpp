@@ -95,12 +95,13 @@ Drawing indicator(bool on)
 
 Drawing pan()
 {
-    Drawing art = form(rounded_box(250, 10, 50, 14, 7), kWoodTone, {4, -3}, {}, 3);
-    art += form("M6,14C6,44 40,60 125,60C210,60 244,44 244,14Z", kPanTone, {30, -6}, {}, 3.5);
-    art += fill("M2,14C2,4 60,0 125,0C190,0 248,4 248,14C248,24 190,28 125,28C60,28 2,24 2,14Z", kPanTone.line);
-    art += fill("M10,14C10,7 62,4 125,4C188,4 240,7 240,14C240,21 188,24 125,24C62,24 10,21 10,14Z",
+    // The pan's middle is the frame's middle, where the game centres the pancake; the handle is short.
+    Drawing art = form(rounded_box(266, 10, 32, 14, 7), kWoodTone, {4, -3}, {}, 3);
+    art += form("M31,14C31,44 65,60 150,60C235,60 269,44 269,14Z", kPanTone, {30, -6}, {}, 3.5);
+    art += fill("M27,14C27,4 85,0 150,0C215,0 273,4 273,14C273,24 215,28 150,28C85,28 27,24 27,14Z", kPanTone.line);
+    art += fill("M35,14C35,7 87,4 150,4C213,4 265,7 265,14C265,21 213,24 150,24C87,24 35,21 35,14Z",
                 Gradient{Colour{0x3A3658}, Colour{0x5A5680}});
-    art += shine("30,44 90,52", 4, .35);
+    art += shine("55,44 115,52", 4, .35);
     return art;
 }
 
@@ -136,9 +137,10 @@ Drawing unicorn_head()
 
 Drawing hooves()
 {
-    Drawing one = form("M-26,-20C-26,-30 26,-30 26,-20L28,8C28,16 -28,16 -28,8Z", tone::milk, {6, -8}, {}, 3.5);
-    one += form("M-28,4C-28,-2 28,-2 28,4L28,10C28,18 -28,18 -28,10Z", tone::lilac, {4, -3}, {}, 3);
-    return place(one, 34, 24) + place(one, 226, 24);
+    // Two front hooves on the counter's edge, either side of her neck.
+    Drawing one = form("M-17,-22C-17,-30 17,-30 17,-22L18,6C18,12 -18,12 -18,6Z", tone::milk, {5, -8}, {}, 3.5);
+    one += form("M-19,2C-19,-3 19,-3 19,2L19,10C19,17 -19,17 -19,10Z", tone::lilac, {3, -3}, {}, 3);
+    return place(one, 56, 26) + place(one, 154, 26);
 }
 
 // A topping plate's pieces drawn into a frame of their own size.
@@ -191,7 +193,7 @@ void add_kitchen_sheet(bake::Registry& registry)
     frames.push_back(frame("stove-indicator", 18, 18, {9, 9}, [] { return indicator(false); }));
     frames.push_back(frame("stove-knob", 48, 48, {24, 24}, knob));
     frames.push_back(frame("stove", 424, 154, {2, 2}, stove));
-    frames.push_back(frame("unicorn-feet", 260, 44, {0, 2}, hooves));
+    frames.push_back(frame("unicorn-feet", 210, 46, {0, 2}, hooves));
     frames.push_back(frame("unicorn-head", 180, 184, {90, 0}, [] { return place(unicorn_head(), 0, 96, .34); }));
     registry.add(bake::SheetRecipe{.path = std::string(kFolder) + "pancakes.png", .frames = std::move(frames)});
 }
