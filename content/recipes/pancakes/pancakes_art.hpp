@@ -13,7 +13,8 @@ namespace zr::pancakes_art {
 using kit::Drawing;
 
 // A frame whose drawing has its origin at `origin` of the box.
-bake::FrameRecipe frame(std::string name, int width, int height, kit::Point origin, std::function<Drawing()> art);
+bake::FrameRecipe frame(std::string name, int width, int height, kit::Point origin,
+                        std::function<Drawing()> art);
 
 // One topping piece about its centre; `variant` turns and shapes the pieces of a plate apart.
 Drawing nut(int variant);

@@ -43,8 +43,9 @@ Drawing pancake_disc(const Tone& t, bool browned, bool burnt)
 {
     Drawing art = oval(0, 6, 106, 18, t.line, 0, 1);
     art += oval(0, 4, 104, 17, t.shade);
-    art += form("M-104,0C-104,-16 -50,-22 0,-22C50,-22 104,-16 104,0C104,10 50,14 0,14C-50,14 -104,10 -104,0Z", t,
-                {20, -12}, {}, 3);
+    art +=
+        form("M-104,0C-104,-16 -50,-22 0,-22C50,-22 104,-16 104,0C104,10 50,14 0,14C-50,14 -104,10 -104,0Z",
+             t, {20, -12}, {}, 3);
     if (browned)
         for (const auto& [x, y, r] : std::array<std::tuple<double, double, double>, 6>{
                  {{-50, -6, 12}, {-10, -10, 16}, {36, -4, 13}, {66, -10, 8}, {-74, -2, 7}, {10, 2, 9}}})
@@ -98,7 +99,8 @@ Drawing pan()
     // The pan's middle is the frame's middle, where the game centres the pancake; the handle is short.
     Drawing art = form(rounded_box(266, 10, 32, 14, 7), kWoodTone, {4, -3}, {}, 3);
     art += form("M31,14C31,44 65,60 150,60C235,60 269,44 269,14Z", kPanTone, {30, -6}, {}, 3.5);
-    art += fill("M27,14C27,4 85,0 150,0C215,0 273,4 273,14C273,24 215,28 150,28C85,28 27,24 27,14Z", kPanTone.line);
+    art += fill("M27,14C27,4 85,0 150,0C215,0 273,4 273,14C273,24 215,28 150,28C85,28 27,24 27,14Z",
+                kPanTone.line);
     art += fill("M35,14C35,7 87,4 150,4C213,4 265,7 265,14C265,21 213,24 150,24C87,24 35,21 35,14Z",
                 Gradient{Colour{0x3A3658}, Colour{0x5A5680}});
     art += shine("55,44 115,52", 4, .35);
@@ -107,9 +109,10 @@ Drawing pan()
 
 Drawing spatula()
 {
-    Drawing art = form("M-26,-116C-26,-120 26,-120 26,-116L24,-40C24,-30 14,-26 6,-24L6,-20L-6,-20L-6,-24C-14,-26 -24,-30 -24,-40Z",
-                       kSteel, {8, -20},
-                       stroke("M-12,-104L-12,-48M0,-104L0,-48M12,-104L12,-48", kSteel.line, 3), 3);
+    Drawing art =
+        form("M-26,-116C-26,-120 26,-120 26,-116L24,-40C24,-30 14,-26 6,-24L6,-20L-6,-20L-6,-24C-14,-26 "
+             "-24,-30 -24,-40Z",
+             kSteel, {8, -20}, stroke("M-12,-104L-12,-48M0,-104L0,-48M12,-104L12,-48", kSteel.line, 3), 3);
     art += form(rounded_box(-8, -22, 16, 138, 8), tone::rose, {3, -10}, {}, 3);
     art += oval(0, 100, 3, 3, tone::rose.line);
     art += shine("-2,-10 -2,70", 3, .5);
@@ -130,7 +133,8 @@ Drawing plate()
 Drawing unicorn_head()
 {
     const Layers head = front_head(cast::hero, FrontFace::happy);
-    Drawing neck = form("M-70,60C-80,120 -90,170 -96,230L96,230C90,170 80,120 70,60Z", tone::milk, {30, -40}, {}, 4.5);
+    Drawing neck =
+        form("M-70,60C-80,120 -90,170 -96,230L96,230C90,170 80,120 70,60Z", tone::milk, {30, -40}, {}, 4.5);
     neck += fill("M-40,200C-20,214 20,214 40,200", Colour{0xF5E0E8}, {Colour{0xAE7596}, 3});
     return place(neck + head.back + head.front, 0, 0, 1);
 }
@@ -138,7 +142,8 @@ Drawing unicorn_head()
 Drawing hooves()
 {
     // Two front hooves on the counter's edge, either side of her neck.
-    Drawing one = form("M-17,-22C-17,-30 17,-30 17,-22L18,6C18,12 -18,12 -18,6Z", tone::milk, {5, -8}, {}, 3.5);
+    Drawing one =
+        form("M-17,-22C-17,-30 17,-30 17,-22L18,6C18,12 -18,12 -18,6Z", tone::milk, {5, -8}, {}, 3.5);
     one += form("M-19,2C-19,-3 19,-3 19,2L19,10C19,17 -19,17 -19,10Z", tone::lilac, {3, -3}, {}, 3);
     return place(one, 56, 26) + place(one, 154, 26);
 }
@@ -153,7 +158,8 @@ void add_piece(std::vector<bake::FrameRecipe>& frames, const std::string& name, 
 void add_kitchen_sheet(bake::Registry& registry)
 {
     std::vector<bake::FrameRecipe> frames;
-    frames.push_back(frame("menu-selection", 40, 40, {20, 20}, [] { return stroke(circle(17), Colour{0xFF8FB1}, 4); }));
+    frames.push_back(
+        frame("menu-selection", 40, 40, {20, 20}, [] { return stroke(circle(17), Colour{0xFF8FB1}, 4); }));
     for (int v = 1; v <= 3; ++v) {
         const std::string n = std::to_string(v);
         add_piece(frames, "p-banana-" + n, 40, 40, [v] { return banana(v); });
@@ -182,20 +188,26 @@ void add_kitchen_sheet(bake::Registry& registry)
     frames.push_back(frame("p-maple", 64, 132, {32, 66}, maple_bottle));
     frames.push_back(frame("p-shadow", 60, 20, {30, 10}, [] { return shadow_oval(56, 16); }));
     frames.push_back(frame("pan", 300, 64, {0, 0}, pan));
-    frames.push_back(frame("pancake-burned", 220, 50, {110, 26}, [] { return pancake_disc(kBurnt, true, true); }));
-    frames.push_back(frame("pancake-done", 220, 50, {110, 26}, [] { return pancake_disc(kCooked, true, false); }));
-    frames.push_back(frame("pancake-raw", 220, 50, {110, 26}, [] { return pancake_disc(kBatter, false, false); }));
+    frames.push_back(
+        frame("pancake-burned", 220, 50, {110, 26}, [] { return pancake_disc(kBurnt, true, true); }));
+    frames.push_back(
+        frame("pancake-done", 220, 50, {110, 26}, [] { return pancake_disc(kCooked, true, false); }));
+    frames.push_back(
+        frame("pancake-raw", 220, 50, {110, 26}, [] { return pancake_disc(kBatter, false, false); }));
     frames.push_back(frame("plate", 200, 64, {0, 0}, plate));
     for (int v = 1; v <= 4; ++v)
-        frames.push_back(frame("smoke-" + std::to_string(v), 56, 84, {28, 44}, [v] { return puff_of_smoke(v); }));
+        frames.push_back(
+            frame("smoke-" + std::to_string(v), 56, 84, {28, 44}, [v] { return puff_of_smoke(v); }));
     frames.push_back(frame("spatula", 64, 240, {32, 120}, spatula));
     frames.push_back(frame("stove-indicator-on", 18, 18, {9, 9}, [] { return indicator(true); }));
     frames.push_back(frame("stove-indicator", 18, 18, {9, 9}, [] { return indicator(false); }));
     frames.push_back(frame("stove-knob", 48, 48, {24, 24}, knob));
     frames.push_back(frame("stove", 424, 154, {2, 2}, stove));
     frames.push_back(frame("unicorn-feet", 210, 46, {0, 2}, hooves));
-    frames.push_back(frame("unicorn-head", 180, 184, {90, 0}, [] { return place(unicorn_head(), 0, 96, .34); }));
-    registry.add(bake::SheetRecipe{.path = std::string(kFolder) + "pancakes.png", .frames = std::move(frames)});
+    frames.push_back(
+        frame("unicorn-head", 180, 184, {90, 0}, [] { return place(unicorn_head(), 0, 96, .34); }));
+    registry.add(
+        bake::SheetRecipe{.path = std::string(kFolder) + "pancakes.png", .frames = std::move(frames)});
 }
 
 const bake::Recipes kitchen(add_kitchen_sheet);

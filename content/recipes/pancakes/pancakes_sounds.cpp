@@ -29,7 +29,8 @@ Samples sizzle()
     Samples out = band_noise(1.6, {5200.0, 4200.0}, 0.6, 21);
     shape(out, Envelope({{0, 0}, {0.1, 0.8}, {1.2, 0.6}, {1.6, 0}}));
     Noise crackle(5);
-    for (int i = 0; i < 26; ++i) mix_at(out, grain(3000.0 + crackle.uniform(0, 3000), 0.02, 40 + i), crackle.uniform(0, 1.5), 0.4);
+    for (int i = 0; i < 26; ++i)
+        mix_at(out, grain(3000.0 + crackle.uniform(0, 3000), 0.02, 40 + i), crackle.uniform(0, 1.5), 0.4);
     return finish(out);
 }
 
@@ -53,8 +54,11 @@ Samples notes(std::initializer_list<double> hz, double step, double length, doub
 Samples munch_munch()
 {
     Samples out = effects::munch();
-    Tone hum{.wave = Wave::triangle, .pitch = {330.0, 392.0}, .seconds = 0.5,
-             .envelope = Envelope({{0, 0}, {0.05, 0.6}, {0.4, 0.5}, {0.5, 0}}), .vibrato = {.rate = 8, .depth = 0.5}};
+    Tone hum{.wave = Wave::triangle,
+             .pitch = {330.0, 392.0},
+             .seconds = 0.5,
+             .envelope = Envelope({{0, 0}, {0.05, 0.6}, {0.4, 0.5}, {0.5, 0}}),
+             .vibrato = {.rate = 8, .depth = 0.5}};
     mix_at(out, render(hum), 0.1, 0.4);
     return finish(out);
 }
@@ -121,7 +125,8 @@ void add_sounds(bake::Registry& registry)
     add("sugar.mp3", [] { return pour(0.5, {6000.0, 4500.0}, 19); });
     add("whisking-loop.mp3", [] {
         Samples out;
-        for (int i = 0; i < 3; ++i) mix_at(out, noise_burst(0.12, {2400.0, 1400.0}, 1.5, 23 + i, 0.02), 0.08 * i, 0.7);
+        for (int i = 0; i < 3; ++i)
+            mix_at(out, noise_burst(0.12, {2400.0, 1400.0}, 1.5, 23 + i, 0.02), 0.08 * i, 0.7);
         return finish(out);
     });
 }

@@ -27,7 +27,10 @@ constexpr Tone kLeafTone{{0x8FDB7E}, {0x68C272}, {0x3E8A50}};
 
 Drawing ball(double x, double y, double r, const Tone& t, double weight = 2.5)
 {
-    return place(form(circle(r), t, {r * 0.3, -r * 0.5}, shine(fmt::format("{},{} {},{}", -r * .5, -r * .25, -r * .2, -r * .6), r * .25), weight), x, y);
+    return place(form(circle(r), t, {r * 0.3, -r * 0.5},
+                      shine(fmt::format("{},{} {},{}", -r * .5, -r * .25, -r * .2, -r * .6), r * .25),
+                      weight),
+                 x, y);
 }
 
 }  // namespace
@@ -102,30 +105,36 @@ Drawing chocolate(int variant)
 
 Drawing ice_cream()
 {
-    Drawing art = form("M-26,4C-30,-14 -16,-28 0,-28C16,-28 30,-14 26,4C20,10 14,2 8,8C2,14 -4,6 -10,10C-16,12 -22,10 -26,4Z",
+    Drawing art = form("M-26,4C-30,-14 -16,-28 0,-28C16,-28 30,-14 26,4C20,10 14,2 8,8C2,14 -4,6 "
+                       "-10,10C-16,12 -22,10 -26,4Z",
                        tone::blossom, {6, -10}, {}, 3);
     art += form("M-20,8C-16,22 16,22 20,8C12,14 -12,14 -20,8Z", kCone, {2, -3}, {}, 2.5);
     art += ball(8, -26, 7, {{0xFF6F7F}, {0xEE4A66}, {0xA8304A}}, 2.2);
     art += shine("-16,-12 -8,-20", 4, .8);
-    for (const auto& [x, y] : std::array<std::pair<double, double>, 5>{{{-12, -6}, {4, -14}, {14, -6}, {-2, -2}, {-8, -18}}})
+    for (const auto& [x, y] :
+         std::array<std::pair<double, double>, 5>{{{-12, -6}, {4, -14}, {14, -6}, {-2, -2}, {-8, -18}}})
         art += box(x - 2.5, y - 1, 5, 2, kRainbow[static_cast<std::size_t>(x + 20) % kRainbow.size()], 1);
     return art;
 }
 
 Drawing raisin(int variant)
 {
-    Drawing art = form(variant == 2 ? "M-9,-2C-9,-8 9,-8 9,-1C9,6 -9,6 -9,-2Z" : "M-8,0C-9,-7 7,-8 9,-2C10,5 -6,8 -8,0Z",
+    Drawing art = form(variant == 2 ? "M-9,-2C-9,-8 9,-8 9,-1C9,6 -9,6 -9,-2Z"
+                                    : "M-8,0C-9,-7 7,-8 9,-2C10,5 -6,8 -8,0Z",
                        kRaisin, {2, -3}, ink("-4,-1 0,1 4,-1", 1.3, kRaisin.line, .6), 2);
     return place(art, 0, 0, 1, variant * 30.0);
 }
 
 Drawing honey_pot(bool open)
 {
-    Drawing art = form("M-30,-26C-40,-10 -40,24 -26,34C-12,42 12,42 26,34C40,24 40,-10 30,-26Z", kHoney, {8, -10},
-                       fill("M-36,6C-20,12 20,12 36,6L36,16C20,22 -20,22 -36,16Z", Colour{0xFFF4DA}, {}, .9), 3);
+    Drawing art =
+        form("M-30,-26C-40,-10 -40,24 -26,34C-12,42 12,42 26,34C40,24 40,-10 30,-26Z", kHoney, {8, -10},
+             fill("M-36,6C-20,12 20,12 36,6L36,16C20,22 -20,22 -36,16Z", Colour{0xFFF4DA}, {}, .9), 3);
     art += form(rounded_box(-34, -34, 68, 12, 6), kHoney, {4, -4}, {}, 3);
-    if (open) art += oval(0, -30, 26, 5, Colour{0xD98A10});
-    else art += form("M-30,-36C-20,-52 20,-52 30,-36Z", kCone, {3, -6}, {}, 3);
+    if (open)
+        art += oval(0, -30, 26, 5, Colour{0xD98A10});
+    else
+        art += form("M-30,-36C-20,-52 20,-52 30,-36Z", kCone, {3, -6}, {}, 3);
     art += fill("M-14,-22C-16,-12 -10,-6 -12,2C-8,-2 -8,-12 -6,-22Z", Colour{0xFFE28A}, {}, .8);
     art += place(fill(std::string(kHeart), Colour{0xFF8FB1}, {Colour{0xB8436F}, 2}), 0, 12, .28);
     return art;
@@ -134,10 +143,11 @@ Drawing honey_pot(bool open)
 Drawing honey_stick(bool dipped)
 {
     Drawing art = form(rounded_box(-4, -58, 8, 86, 4), kWood, {2, -3}, {}, 2.2);
-    art += form("M-10,26C-12,34 -12,50 -10,56C-4,62 4,62 10,56C12,50 12,34 10,26C4,22 -4,22 -10,26Z", kWood, {3, -4},
-                stroke("M-10,34L10,34M-11,42L11,42M-10,50L10,50", kWood.line, 1.6), 2.2);
+    art += form("M-10,26C-12,34 -12,50 -10,56C-4,62 4,62 10,56C12,50 12,34 10,26C4,22 -4,22 -10,26Z", kWood,
+                {3, -4}, stroke("M-10,34L10,34M-11,42L11,42M-10,50L10,50", kWood.line, 1.6), 2.2);
     if (dipped) {
-        art += form("M-13,30C-15,40 -15,54 -12,58C-8,66 -4,60 -2,68C0,74 4,70 4,62C8,62 13,60 13,52C15,44 14,36 12,28C4,24 -6,24 -13,30Z",
+        art += form("M-13,30C-15,40 -15,54 -12,58C-8,66 -4,60 -2,68C0,74 4,70 4,62C8,62 13,60 13,52C15,44 "
+                    "14,36 12,28C4,24 -6,24 -13,30Z",
                     kHoney, {3, -4}, shine("-8,36 -8,48", 2.5, .7), 2.2);
     }
     return art;
@@ -145,12 +155,14 @@ Drawing honey_stick(bool dipped)
 
 Drawing maple_bottle()
 {
-    Drawing art = form("M-10,-58L10,-58L10,-40C24,-34 28,-22 28,-6L28,50C28,58 22,62 14,62L-14,62C-22,62 -28,58 -28,50L-28,-6C-28,-22 -24,-34 -10,-40Z",
+    Drawing art = form("M-10,-58L10,-58L10,-40C24,-34 28,-22 28,-6L28,50C28,58 22,62 14,62L-14,62C-22,62 "
+                       "-28,58 -28,50L-28,-6C-28,-22 -24,-34 -10,-40Z",
                        kMaple, {8, -10}, {}, 3);
     art += form(rounded_box(-12, -64, 24, 10, 3), tone::rose, {2, -2}, {}, 2.5);
     art += fill(rounded_box(-22, 2, 44, 40, 8), Colour{0xFFF4DA});
-    art += place(fill("M0,-14L4,-6L12,-8L8,0L14,4L4,6L2,14L0,8L-2,14L-4,6L-14,4L-8,0L-12,-8L-4,-6Z", Colour{0xE0452E},
-                      {Colour{0xA8301E}, 1.5}), 0, 22, 1);
+    art += place(fill("M0,-14L4,-6L12,-8L8,0L14,4L4,6L2,14L0,8L-2,14L-4,6L-14,4L-8,0L-12,-8L-4,-6Z",
+                      Colour{0xE0452E}, {Colour{0xA8301E}, 1.5}),
+                 0, 22, 1);
     art += shine("-20,-10 -20,30", 4, .6);
     return art;
 }

@@ -17,8 +17,8 @@ namespace {
 
 using namespace pancakes;
 
-constexpr Ms kLook = 400ms;    // a child's pause before each move
-constexpr Ms kDrag = 700ms;    // one drag across the screen
+constexpr Ms kLook = 400ms;  // a child's pause before each move
+constexpr Ms kDrag = 700ms;  // one drag across the screen
 constexpr Ms kPoll = 100ms;
 
 class PancakesPlayer : public Autoplayer {
@@ -69,7 +69,8 @@ private:
         const std::string kind = step->kind;
         if (kind == "flour" || kind == "milk" || kind == "egg") {
             finger.wait(kLook);
-            finger.drag(step->handle()->screen_bounds().centre(), cook.dish->sensor->screen_bounds().centre(), kDrag);
+            finger.drag(step->handle()->screen_bounds().centre(), cook.dish->sensor->screen_bounds().centre(),
+                        kDrag);
             return true;
         }
         return tap(finger, *step->handle());

@@ -31,10 +31,11 @@ const std::map<std::string, std::string>& pancake_sounds()
     static const std::map<std::string, std::string> sounds = [] {
         std::map<std::string, std::string> m;
         for (const char* name :
-             {"menu-swipe-in", "menu-swipe-out", "stove-swipe-in", "stove-swipe-out", "patty-fall", "knob-click",
-              "burger-flip", "meat-sizzling", "itemdrop", "dino-eat", "correctItem", "check", "done", "butter",
-              "egg-break", "egg-wobble", "flour", "milk", "mixture-inpan", "spun-fillup", "sugar",
-              "whisking-loop", "wrong-food"})
+             {"menu-swipe-in", "menu-swipe-out", "stove-swipe-in", "stove-swipe-out", "patty-fall",
+              "knob-click",    "burger-flip",    "meat-sizzling",  "itemdrop",        "dino-eat",
+              "correctItem",   "check",          "done",           "butter",          "egg-break",
+              "egg-wobble",    "flour",          "milk",           "mixture-inpan",   "spun-fillup",
+              "sugar",         "whisking-loop",  "wrong-food"})
             m[name] = std::string(kSoundFolder) + name + ".mp3";
         m["njam"] = std::string(kSoundFolder) + "njam-njam.mp3";
         m["notgood"] = std::string(kSoundFolder) + "not-good.mp3";
@@ -89,18 +90,20 @@ void Game::zoomTable()
         table_->unzoom();
         table_->set_y(H);
         services_.engine.tweens.to(
-            *table_, {.y = H - table_->height()}, {.time = 500ms, .ease = Ease::out_sine, .on_complete = [this] {
-                const float rise = table_->y() + 0.25f * ponny_->height() * ponnyScale + 20;
-                services_.engine.tweens.to(*ponny_, {.y = rise},
-                                           {.time = 500ms,
-                                            .ease = Ease::out_sine,
-                                            .on_start = [this] { ponny_->set_visible(true); },
-                                            .on_complete = [this] {
-                                                ponny_->to_front();
-                                                ponny_->playYes();
-                                                wait(2250ms, [this] { addMenu(); });
-                                            }});
-            }});
+            *table_, {.y = H - table_->height()},
+            {.time = 500ms, .ease = Ease::out_sine, .on_complete = [this] {
+                 const float rise = table_->y() + 0.25f * ponny_->height() * ponnyScale + 20;
+                 services_.engine.tweens.to(*ponny_, {.y = rise},
+                                            {.time = 500ms,
+                                             .ease = Ease::out_sine,
+                                             .on_start = [this] { ponny_->set_visible(true); },
+                                             .on_complete =
+                                                 [this] {
+                                                     ponny_->to_front();
+                                                     ponny_->playYes();
+                                                     wait(2250ms, [this] { addMenu(); });
+                                                 }});
+             }});
     });
 }
 
@@ -125,37 +128,47 @@ void Game::addMenu()
     menu_arrow_ = &arrow;
     menu_arrow_alive_ = arrow.watch();
     services_.sound_controls.play_effect("menu-swipe-in");
-    services_.engine.tweens.to(menu, {.x = tx}, {.time = 350ms, .ease = Ease::in_quart, .on_complete = [this] {
-        wait(6000ms, [this] {
-            Picture* a = menu_arrow();
-            if (!a) return;
-            services_.sound_controls.play_effect("knob-click");
-            a->on_touch([this](const TouchEvent& e) {
-                if (e.phase == Phase::ended) menuArrowPressed();
-                return true;
-            });
-            auto& tweens = services_.engine.tweens;
-            tweens.to(*a, {.alpha = 1.0f}, {.time = 500ms, .ease = Ease::out_quint, .on_complete = [this, a] {
-                services_.engine.tweens.to(*a, {.alpha = 0.75f}, {.time = 500ms, .ease = Ease::in_quint,
-                    .on_complete = [this, a] {
-                        services_.engine.tweens.to(*a, {.alpha = 1.0f}, {.time = 350ms, .ease = Ease::in_quint,
-                            .on_complete = [this] { pulseArrow(); }});
-                    }});
-            }});
-        });
-    }});
+    services_.engine.tweens.to(
+        menu, {.x = tx},
+        {.time = 350ms, .ease = Ease::in_quart, .on_complete = [this] {
+             wait(6000ms, [this] {
+                 Picture* a = menu_arrow();
+                 if (!a) return;
+                 services_.sound_controls.play_effect("knob-click");
+                 a->on_touch([this](const TouchEvent& e) {
+                     if (e.phase == Phase::ended) menuArrowPressed();
+                     return true;
+                 });
+                 auto& tweens = services_.engine.tweens;
+                 tweens.to(*a, {.alpha = 1.0f},
+                           {.time = 500ms, .ease = Ease::out_quint, .on_complete = [this, a] {
+                                services_.engine.tweens.to(
+                                    *a, {.alpha = 0.75f},
+                                    {.time = 500ms, .ease = Ease::in_quint, .on_complete = [this, a] {
+                                         services_.engine.tweens.to(
+                                             *a, {.alpha = 1.0f},
+                                             {.time = 350ms, .ease = Ease::in_quint, .on_complete = [this] {
+                                                  pulseArrow();
+                                              }});
+                                     }});
+                            }});
+             });
+         }});
 }
 
 void Game::pulseArrow()
 {
     Picture* a = menu_arrow();
     if (!a) return;
-    services_.engine.tweens.to(*a, {.x_scale = 0.84f, .y_scale = 0.84f},
-                               {.time = 750ms, .ease = Ease::out_expo, .tag = kPulseTag, .on_complete = [this, a] {
-                                    services_.engine.tweens.to(*a, {.x_scale = 0.7f, .y_scale = 0.7f},
-                                                               {.time = 750ms, .ease = Ease::out_expo, .tag = kPulseTag,
-                                                                .on_complete = [this] { pulseArrow(); }});
-                                }});
+    services_.engine.tweens.to(
+        *a, {.x_scale = 0.84f, .y_scale = 0.84f},
+        {.time = 750ms, .ease = Ease::out_expo, .tag = kPulseTag, .on_complete = [this, a] {
+             services_.engine.tweens.to(
+                 *a, {.x_scale = 0.7f, .y_scale = 0.7f},
+                 {.time = 750ms, .ease = Ease::out_expo, .tag = kPulseTag, .on_complete = [this] {
+                      pulseArrow();
+                  }});
+         }});
 }
 
 void Game::menuArrowPressed()
@@ -166,15 +179,16 @@ void Game::menuArrowPressed()
     services_.engine.tweens.cancel_tag(kPulseTag);
     a->remove();
     services_.sound_controls.play_effect("menu-swipe-out");
-    services_.engine.tweens.to(*card, {.x = -W}, {.time = 350ms, .ease = Ease::in_quart, .on_complete = [this, card] {
-        card->remove();
-        wait(1000ms, [this] {
-            auto& cook = add<Cook>(services_);
-            cook_ = &cook;
-            cook_alive_ = cook.watch();
-            cook.onCookComplete.connect(*this, [this] { addOven(); });
-        });
-    }});
+    services_.engine.tweens.to(*card, {.x = -W},
+                               {.time = 350ms, .ease = Ease::in_quart, .on_complete = [this, card] {
+                                    card->remove();
+                                    wait(1000ms, [this] {
+                                        auto& cook = add<Cook>(services_);
+                                        cook_ = &cook;
+                                        cook_alive_ = cook.watch();
+                                        cook.onCookComplete.connect(*this, [this] { addOven(); });
+                                    });
+                                }});
 }
 
 void Game::addOven()
@@ -182,9 +196,8 @@ void Game::addOven()
     auto& oven = add<Oven>(services_);
     oven_ = &oven;
     oven_alive_ = oven.watch();
-    oven.onOvenChangeState.connect(*this, [this](const std::string& state) {
-        wait(500ms, [this, state] { ovenSwitched(state); });
-    });
+    oven.onOvenChangeState.connect(
+        *this, [this](const std::string& state) { wait(500ms, [this, state] { ovenSwitched(state); }); });
     if (Cook* c = cook(); c && c->ladle) c->ladle->to_front();
     oven.set_position(W, H - oven.height());
     services_.sound_controls.play_effect("stove-swipe-in");
@@ -236,7 +249,8 @@ void Game::addSpatula()
     raw_->to_front();
     aim_->to_front();
     spatula.set_alpha(0);
-    services_.engine.tweens.to(spatula, {.alpha = 1.0f}, {.time = 1000ms, .delay = 500ms, .ease = Ease::out_quart});
+    services_.engine.tweens.to(spatula, {.alpha = 1.0f},
+                               {.time = 1000ms, .delay = 500ms, .ease = Ease::out_quart});
     spatula.on_touch([this](const TouchEvent& e) {
         spatulaTouched(e);
         return true;
@@ -272,7 +286,8 @@ void Game::startpancakeTimer()
     if (!timer_started_) {
         timer_started_ = true;
         timer_running_ = true;
-        timer_ = services_.engine.timers.after(*this, 1000ms, [this](const TimerTick&) { tick(); }, 0);
+        timer_ = services_.engine.timers.after(
+            *this, 1000ms, [this](const TimerTick&) { tick(); }, 0);
     } else if (!timer_running_) {
         services_.engine.timers.resume(timer_);
         timer_running_ = true;
@@ -331,13 +346,17 @@ void Game::spatulaTouched(const TouchEvent& e)
     auto& tweens = services_.engine.tweens;
     tweens.to(*spatula_, {.x = aim_->x() + half, .rotation = -115.0f},
               {.time = 1000ms, .delay = 200ms, .on_complete = [this] {
-                   services_.engine.tweens.to(*spatula_, {.y = aim_->y() - 25}, {.time = 500ms, .on_complete = [this] {
-                       services_.engine.tweens.to(*spatula_, {.y = spatula_->y() - 35},
-                                                  {.time = 350ms, .delay = 75ms, .on_complete = [this] {
-                                                       if (lifted_) lift();
-                                                       else afterFlip();
-                                                   }});
-                   }});
+                   services_.engine.tweens.to(*spatula_, {.y = aim_->y() - 25},
+                                              {.time = 500ms, .on_complete = [this] {
+                                                   services_.engine.tweens.to(
+                                                       *spatula_, {.y = spatula_->y() - 35},
+                                                       {.time = 350ms, .delay = 75ms, .on_complete = [this] {
+                                                            if (lifted_)
+                                                                lift();
+                                                            else
+                                                                afterFlip();
+                                                        }});
+                                               }});
                }});
 }
 
@@ -408,10 +427,12 @@ void Game::addPancakeForMake(float y)
     done.to_front();
     target.to_front();
     services_.sound_controls.play_effect("patty-fall");
-    services_.engine.tweens.to(done, {.y = resting}, {.time = 550ms, .ease = Ease::in_quart, .on_complete = [this] {
-        addPlates();
-        if (PlatesTable* row = plates()) next_button_->set_y(row->y() + 0.75f * kArrowHeight + 10);
-    }});
+    services_.engine.tweens.to(done, {.y = resting},
+                               {.time = 550ms, .ease = Ease::in_quart, .on_complete = [this] {
+                                    addPlates();
+                                    if (PlatesTable* row = plates())
+                                        next_button_->set_y(row->y() + 0.75f * kArrowHeight + 10);
+                                }});
 }
 
 void Game::addPlates()
@@ -489,11 +510,11 @@ void Game::showFinalMenu()
     services_.engine.tweens.to(card, {.x = (W - cw) / 2}, {.time = 350ms, .ease = Ease::in_quart});
     Menu* c = &card;
     card.onFinalMenuEnd.connect(*this, [this, c] {
-        services_.engine.tweens.to(*c, {.x = -W}, {.time = 350ms, .delay = 3000ms, .ease = Ease::in_quart,
-                                                   .on_complete = [this, c] {
-                                                       services_.sound_controls.play_effect("menu-swipe-out");
-                                                       c->remove();
-                                                   }});
+        services_.engine.tweens.to(
+            *c, {.x = -W}, {.time = 350ms, .delay = 3000ms, .ease = Ease::in_quart, .on_complete = [this, c] {
+                                services_.sound_controls.play_effect("menu-swipe-out");
+                                c->remove();
+                            }});
         if (exact_) {
             celebrate();
             end_wait(5000ms);
@@ -520,8 +541,10 @@ void Game::end_wait(Ms time)
 {
     finished_ = true;
     auto end = [this] { ended.emit(GameEndEvent{.name = GameEnd::onGameOver, .stars = stars_}); };
-    if (wait_) wait_(time, end, false);
-    else services_.overlays.overlayAndWait(time, end, false, watch());
+    if (wait_)
+        wait_(time, end, false);
+    else
+        services_.overlays.overlayAndWait(time, end, false, watch());
 }
 
 void Game::pause()

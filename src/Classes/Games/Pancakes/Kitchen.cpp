@@ -99,8 +99,10 @@ Pancake::Pancake(Services& services, bool cooked) : services_(services)
 void Pancake::showRaw()
 {
     Picture* raw = picture_;
-    services_.engine.tweens.to(*raw, {.x_scale = 1.0f}, {.time = 500ms, .delay = 500ms, .ease = Ease::out_quad,
-                                                          .on_start = [raw] { raw->set_visible(true); }});
+    services_.engine.tweens.to(*raw, {.x_scale = 1.0f},
+                               {.time = 500ms, .delay = 500ms, .ease = Ease::out_quad, .on_start = [raw] {
+                                    raw->set_visible(true);
+                                }});
 }
 
 void Pancake::addSmoke(bool fast)
@@ -233,10 +235,9 @@ void Hand::showHand()
                                           {1, 0.9f, Ease::out_expo},
                                           {0, 1.2f, Ease::out_expo}}};
     for (std::size_t i = 0; i < kSteps.size(); ++i)
-        services_.engine.tweens.to(*picture_,
-                                   {.x_scale = kSteps[i].scale, .y_scale = kSteps[i].scale, .alpha = kSteps[i].alpha},
-                                   {.time = 500ms, .delay = 500ms * static_cast<int>(i), .ease = kSteps[i].ease,
-                                    .tag = kHandTag});
+        services_.engine.tweens.to(
+            *picture_, {.x_scale = kSteps[i].scale, .y_scale = kSteps[i].scale, .alpha = kSteps[i].alpha},
+            {.time = 500ms, .delay = 500ms * static_cast<int>(i), .ease = kSteps[i].ease, .tag = kHandTag});
 }
 
 void Hand::hideHand()

@@ -44,7 +44,8 @@ Menu::Menu(Services& services, bool final) : services_(services), final_(final)
     auto& title = add<Picture>(services.pictures.sheet(kMenuSheet), "menu-pancakes");
     title.set_anchor(0, 0);
     title.set_scale(0.75f);
-    title.set_position((kCardScaleX * kMenuWidth - 0.75f * title.width()) / 2, -0.5f * 0.75f * title.height());
+    title.set_position((kCardScaleX * kMenuWidth - 0.75f * title.width()) / 2,
+                       -0.5f * 0.75f * title.height());
     activeItems = menu_template();
     shuffleActiveItems();
     addItems();
@@ -74,7 +75,8 @@ void Menu::addItems()
             recipe[slot++] = value;
             const float w = item.itemBackground->width(), h = item.itemBackground->height();
             const float x0 = (kCardScaleX * kMenuWidth - w * static_cast<float>(rows[i].size())) / 2 - 5;
-            item.set_position(x0 + 1.05f * w * static_cast<float>(j), 1.15f * h * static_cast<float>(i) + 0.5f * h);
+            item.set_position(x0 + 1.05f * w * static_cast<float>(j),
+                              1.15f * h * static_cast<float>(i) + 0.5f * h);
         }
     }
 }
@@ -109,7 +111,8 @@ void Menu::compareResults()
             const bool right = order[i] == 1;
             tw.wait(*item, kMark * m, [this, item, right] {
                 services_.sound_controls.play_effect(right ? "check" : "wrong-food");
-                services_.engine.tweens.to(right ? *item->check : *item->wrong, {.alpha = 1.0f}, {.time = 500ms});
+                services_.engine.tweens.to(right ? *item->check : *item->wrong, {.alpha = 1.0f},
+                                           {.time = 500ms});
             });
         }
         tw.wait(*this, 1000ms + kMark * m, [this] { onFinalMenuEnd.emit(); });

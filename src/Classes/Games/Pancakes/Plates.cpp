@@ -46,7 +46,8 @@ Plate::Plate(Services& services, const std::vector<std::string>& items, int stag
         plate_w = dish.width(), plate_h = dish.height();
     }
     slot_ = static_cast<int>(services.preference.get("plateIndex").as_number().value_or(0)) + 1;
-    const auto& config = plate_config()[static_cast<std::size_t>(stage - 1)][static_cast<std::size_t>(number - 1)];
+    const auto& config =
+        plate_config()[static_cast<std::size_t>(stage - 1)][static_cast<std::size_t>(number - 1)];
     if (stage == 4) {
         Group* tool = nullptr;
         if (items.front() == "honey") {
@@ -77,8 +78,8 @@ Plate::Plate(Services& services, const std::vector<std::string>& items, int stag
             } else {
                 const float f = k < config.size() ? config[k] : 0.5f;
                 piece.set_position((plate_w - w) * f + w / 2,
-                                   (plate_h - h) * 0.3f + static_cast<float>(services.engine.random.between(-3, 3)) +
-                                       h / 2);
+                                   (plate_h - h) * 0.3f +
+                                       static_cast<float>(services.engine.random.between(-3, 3)) + h / 2);
             }
             piece.home = piece.position();
             pieces_.push_back(&piece);
@@ -140,7 +141,8 @@ bool Plate::touch(Piece& piece, Watch, const TouchEvent& e)
         } else if (piece.on_pancake) {
             take_off(piece);
         } else {
-            services_.engine.tweens.to(piece, {.x = piece.drag_start.x, .y = piece.drag_start.y}, {.time = 0ms});
+            services_.engine.tweens.to(piece, {.x = piece.drag_start.x, .y = piece.drag_start.y},
+                                       {.time = 0ms});
         }
         over_pancake_ = false;
         touch.release_focus();
@@ -185,20 +187,21 @@ PlatesTable::PlatesTable(Services& services, int stage) : services_(services)
     for (int i = 1; i <= n; ++i) {
         auto& plate = add<Plate>(services, items[static_cast<std::size_t>(i - 1)], stage, i);
         const float w = plate.width();
-        const float target = stage <= 3 ? static_cast<float>(n - i - 1) * w * 1.025f : static_cast<float>(n - i) * w * 1.15f;
+        const float target =
+            stage <= 3 ? static_cast<float>(n - i - 1) * w * 1.025f : static_cast<float>(n - i) * w * 1.15f;
         plate.set_x(-W);
         plate.onFoodInPlace.connect(*this, [this](int slot) { onFoodInPlace.emit(slot); });
         plates_.push_back(&plate);
         const bool last = i == n;
-        services.engine.tweens.to(plate, {.x = target},
-                                  {.time = 300ms, .delay = 500ms * i, .ease = Ease::out_quart,
-                                   .on_complete = [this, last] {
-                                       services_.sound_controls.play_effect("stove-swipe-in");
-                                       if (last) {
-                                           ready_ = true;
-                                           onPlatesReady.emit();
-                                       }
-                                   }});
+        services.engine.tweens.to(
+            plate, {.x = target},
+            {.time = 300ms, .delay = 500ms * i, .ease = Ease::out_quart, .on_complete = [this, last] {
+                 services_.sound_controls.play_effect("stove-swipe-in");
+                 if (last) {
+                     ready_ = true;
+                     onPlatesReady.emit();
+                 }
+             }});
     }
 }
 
@@ -208,9 +211,11 @@ void PlatesTable::remove_plates()
     const float W = services_.layout.W;
     for (std::size_t k = 0; k < plates_.size(); ++k) {
         const int i = static_cast<int>(k + 1);
-        services_.engine.tweens.to(*plates_[k], {.x = -W},
-                                   {.time = 300ms, .delay = 250ms * (3 - i), .ease = Ease::in_quart,
-                                    .on_complete = [this] { services_.sound_controls.play_effect("stove-swipe-out"); }});
+        services_.engine.tweens.to(
+            *plates_[k], {.x = -W},
+            {.time = 300ms, .delay = 250ms * (3 - i), .ease = Ease::in_quart, .on_complete = [this] {
+                 services_.sound_controls.play_effect("stove-swipe-out");
+             }});
     }
 }
 
@@ -243,33 +248,38 @@ void Honey::act()
     const float ph = pot_->height(), sh = stick_->height();
     tweens.to(*stick_, {.x = stick_->x() + 30, .y = -ph / 2 - sh, .rotation = -10.0f},
               {.time = 500ms, .ease = Ease::out_quad, .on_complete = [this] {
-                   services_.engine.tweens.to(*stick_, {.x = -10.0f, .y = 5.0f}, {.time = 500ms, .delta = true, .on_complete = [this] {
-                       dipped_->set_position(stick_->x(), stick_->y());
-                       dipped_->set_rotation(stick_->rotation());
-                       dipped_->set_visible(true);
-                       stick_->set_visible(false);
-                       services_.engine.tweens.to(*dipped_, {.rotation = 0.0f}, {.time = 500ms, .on_complete = [this] {
-                           const Vec2 p = target_corner(*this);
-                           services_.engine.tweens.to(
-                               *dipped_, {.x = p.x + stick_->width() / 2, .y = p.y - stick_->height()},
-                               {.time = 500ms, .on_complete = [this] {
-                                    services_.engine.tweens.wait(*this, 500ms, [this] {
-                                        stick_->set_position(dipped_->x(), dipped_->y());
-                                        stick_->set_rotation(35);
-                                        stick_->set_visible(true);
-                                        dipped_->remove();
-                                        services_.engine.tweens.wait(*this, 500ms, [this] {
-                                            services_.engine.tweens.to(
-                                                *stick_, {.x = start_.x, .y = start_.y},
-                                                {.time = 500ms, .on_complete = [this] {
-                                                     onPancakeActionCompleted.emit("honey");
-                                                     stick_->remove();
-                                                 }});
-                                        });
-                                    });
-                                }});
-                       }});
-                   }});
+                   services_.engine.tweens.to(
+                       *stick_, {.x = -10.0f, .y = 5.0f},
+                       {.time = 500ms, .delta = true, .on_complete = [this] {
+                            dipped_->set_position(stick_->x(), stick_->y());
+                            dipped_->set_rotation(stick_->rotation());
+                            dipped_->set_visible(true);
+                            stick_->set_visible(false);
+                            services_.engine.tweens.to(
+                                *dipped_, {.rotation = 0.0f},
+                                {.time = 500ms, .on_complete = [this] {
+                                     const Vec2 p = target_corner(*this);
+                                     services_.engine.tweens.to(
+                                         *dipped_,
+                                         {.x = p.x + stick_->width() / 2, .y = p.y - stick_->height()},
+                                         {.time = 500ms, .on_complete = [this] {
+                                              services_.engine.tweens.wait(*this, 500ms, [this] {
+                                                  stick_->set_position(dipped_->x(), dipped_->y());
+                                                  stick_->set_rotation(35);
+                                                  stick_->set_visible(true);
+                                                  dipped_->remove();
+                                                  services_.engine.tweens.wait(*this, 500ms, [this] {
+                                                      services_.engine.tweens.to(
+                                                          *stick_, {.x = start_.x, .y = start_.y},
+                                                          {.time = 500ms, .on_complete = [this] {
+                                                               onPancakeActionCompleted.emit("honey");
+                                                               stick_->remove();
+                                                           }});
+                                                  });
+                                              });
+                                          }});
+                                 }});
+                        }});
                }});
 }
 
@@ -298,24 +308,25 @@ void Maple::act()
 {
     const Vec2 p = target_corner(*this);
     services_.engine.tweens.to(
-        *bottle_, {.x = p.x + spill_->height(), .y = p.y - spill_->width() / 2}, {.time = 500ms, .on_complete = [this] {
-            spill_->set_position(bottle_->x() + 20, bottle_->y());
-            spill_->set_visible(true);
-            bottle_->set_visible(false);
-            stream_->set_position(spill_->x() - 112, spill_->y() - spill_->height() / 2 + 30);
-            stream_->set_y_scale(1);
-            services_.engine.tweens.to(*stream_, {.alpha = 1.0f},
-                                       {.time = 500ms, .ease = Ease::out_cubic, .on_complete = [this] {
-                                            bottle_->set_visible(true);
-                                            stream_->remove();
-                                            spill_->remove();
-                                            onPancakeActionCompleted.emit("maple");
-                                            services_.engine.tweens.wait(*this, 250ms, [this] {
-                                                services_.engine.tweens.to(*bottle_, {.x = 0.0f, .y = 0.0f},
-                                                                           {.time = 500ms});
-                                            });
-                                        }});
-        }});
+        *bottle_, {.x = p.x + spill_->height(), .y = p.y - spill_->width() / 2},
+        {.time = 500ms, .on_complete = [this] {
+             spill_->set_position(bottle_->x() + 20, bottle_->y());
+             spill_->set_visible(true);
+             bottle_->set_visible(false);
+             stream_->set_position(spill_->x() - 112, spill_->y() - spill_->height() / 2 + 30);
+             stream_->set_y_scale(1);
+             services_.engine.tweens.to(*stream_, {.alpha = 1.0f},
+                                        {.time = 500ms, .ease = Ease::out_cubic, .on_complete = [this] {
+                                             bottle_->set_visible(true);
+                                             stream_->remove();
+                                             spill_->remove();
+                                             onPancakeActionCompleted.emit("maple");
+                                             services_.engine.tweens.wait(*this, 250ms, [this] {
+                                                 services_.engine.tweens.to(*bottle_, {.x = 0.0f, .y = 0.0f},
+                                                                            {.time = 500ms});
+                                             });
+                                         }});
+         }});
 }
 
 }  // namespace zr::pancakes

@@ -25,8 +25,7 @@ public:
         open_ = &piece(open, 0, 0);
         open_->set_visible(false);
         handle_ = closed_;
-        for (Picture* bag : {closed_, open_})
-            bag->on_touch([this](const TouchEvent& e) { return touch(e); });
+        for (Picture* bag : {closed_, open_}) bag->on_touch([this](const TouchEvent& e) { return touch(e); });
     }
 
 protected:
@@ -75,7 +74,8 @@ private:
         case Phase::ended:
         case Phase::cancelled:  // a cancelled touch is a drop that missed
             if (!dragging_) break;
-            services_.engine.tweens.to(*open_, {.x = start_.x, .y = start_.y, .rotation = 0.0f}, {.time = 0ms});
+            services_.engine.tweens.to(*open_, {.x = start_.x, .y = start_.y, .rotation = 0.0f},
+                                       {.time = 0ms});
             closed_->set_visible(true);
             open_->set_visible(false);
             shadow_->set_visible(true);
@@ -159,15 +159,16 @@ private:
         stream_->set_position(-closed_->width() / 2 + 10, closed_->height() / 2 - 23);
         stream_->set_visible(true);
         stream_->set_y_scale(1);
-        services_.engine.tweens.to(*stream_, {.alpha = 1.0f},
-                                   {.time = 500ms, .ease = Ease::out_cubic,
-                                    .on_start = [this] {
-                                        services_.sound_controls.play_effect("milk");
-                                        onDishAction.emit("milk");
-                                    },
-                                    .on_complete = [this] {
-                                        wait(250ms, [this] { put_back([this] { stream_->remove(); }); });
-                                    }});
+        services_.engine.tweens.to(
+            *stream_, {.alpha = 1.0f},
+            {.time = 500ms,
+             .ease = Ease::out_cubic,
+             .on_start =
+                 [this] {
+                     services_.sound_controls.play_effect("milk");
+                     onDishAction.emit("milk");
+                 },
+             .on_complete = [this] { wait(250ms, [this] { put_back([this] { stream_->remove(); }); }); }});
     }
 
     Picture* stream_ = nullptr;
@@ -191,7 +192,8 @@ public:
         for (int i = 1; i <= 3; ++i) {
             auto& egg = piece("egg-single", 0, 0);
             egg.name = "egg-" + std::to_string(i);
-            egg.set_position(-bw / 2 + 20 + static_cast<float>(i - 1) * egg.width() + 11.0f * static_cast<float>(i),
+            egg.set_position(-bw / 2 + 20 + static_cast<float>(i - 1) * egg.width() +
+                                 11.0f * static_cast<float>(i),
                              bh / 2 - egg.height() / 2 + 20);
             eggs_[static_cast<std::size_t>(i - 1)] = &egg;
             Picture* e = &egg;
@@ -278,13 +280,12 @@ private:
         Picture* c = &content;
         auto& tweens = services_.engine.tweens;
         if (step == kScales.size()) {
-            tweens.to(content, {.y = content.y() + 50, .x_scale = 0.75f}, {.time = 500ms, .on_complete = [this] {
-                                                                               crack_->set_visible(false);
-                                                                               onDishAction.emit("egg");
-                                                                               wait(500ms, [this] {
-                                                                                   onActionComplete.emit("egg");
-                                                                               });
-                                                                           }});
+            tweens.to(content, {.y = content.y() + 50, .x_scale = 0.75f},
+                      {.time = 500ms, .on_complete = [this] {
+                           crack_->set_visible(false);
+                           onDishAction.emit("egg");
+                           wait(500ms, [this] { onActionComplete.emit("egg"); });
+                       }});
             return;
         }
         tweens.to(content, {.x_scale = kScales[step].first, .y_scale = kScales[step].second},
@@ -304,7 +305,8 @@ private:
 // A tool that needs one touch: its action starts as the finger goes down.
 class TouchTool : public Step {
 public:
-    TouchTool(Services& services, std::string kind, bool holds_focus) : Step(services, std::move(kind)), holds_(holds_focus)
+    TouchTool(Services& services, std::string kind, bool holds_focus)
+        : Step(services, std::move(kind)), holds_(holds_focus)
     {
     }
 
@@ -353,11 +355,13 @@ private:
     void act() override
     {
         auto& tweens = services_.engine.tweens;
-        tweens.to(*empty_, {.x = empty_->x() + 30, .y = -bowl_h_ / 2 - empty_->height() / 2 - 10, .rotation = -20.0f},
+        tweens.to(*empty_,
+                  {.x = empty_->x() + 30, .y = -bowl_h_ / 2 - empty_->height() / 2 - 10, .rotation = -20.0f},
                   {.time = 500ms, .ease = Ease::out_quad, .on_complete = [this] {
                        services_.sound_controls.play_effect("sugar");
-                       services_.engine.tweens.to(*empty_, {.x = -10.0f, .y = 5.0f},
-                                                  {.time = 500ms, .delta = true, .on_complete = [this] { fill(); }});
+                       services_.engine.tweens.to(
+                           *empty_, {.x = -10.0f, .y = 5.0f},
+                           {.time = 500ms, .delta = true, .on_complete = [this] { fill(); }});
                    }});
     }
 
@@ -369,11 +373,11 @@ private:
         full_->to_front();
         empty_->set_visible(false);
         auto& tweens = services_.engine.tweens;
-        tweens.to(*full_, {.rotation = 0.0f}, {.time = 500ms, .on_complete = [this] {
-                                                   services_.engine.tweens.to(
-                                                       *full_, {.y = bowl_h_ + full_->height()},
-                                                       {.time = 500ms, .on_complete = [this] { tip(); }});
-                                               }});
+        tweens.to(*full_, {.rotation = 0.0f},
+                  {.time = 500ms, .on_complete = [this] {
+                       services_.engine.tweens.to(*full_, {.y = bowl_h_ + full_->height()},
+                                                  {.time = 500ms, .on_complete = [this] { tip(); }});
+                   }});
     }
 
     void tip()
@@ -390,8 +394,9 @@ private:
             empty_->to_front();
             tip_->set_visible(false);
             wait(500ms, [this] {
-                services_.engine.tweens.to(*empty_, {.x = start_.x, .y = start_.y},
-                                           {.time = 500ms, .on_complete = [this] { onActionComplete.emit("sugar"); }});
+                services_.engine.tweens.to(
+                    *empty_, {.x = start_.x, .y = start_.y},
+                    {.time = 500ms, .on_complete = [this] { onActionComplete.emit("sugar"); }});
             });
         });
     }
@@ -426,15 +431,15 @@ private:
                  services_.sound_controls.play_effect("butter");
                  const float y = block_->height();
                  services_.engine.tweens.to(*knife_, {.y = y}, {.time = 500ms});
-                 services_.engine.tweens.to(*piece_, {.y = y},
-                                            {.time = 500ms, .on_complete = [this, start_rotation] {
-                                                 piece_->remove();
-                                                 onDishAction.emit("butter");
-                                                 services_.engine.tweens.to(
-                                                     *knife_, {.x = start_.x, .y = start_.y, .rotation = start_rotation},
-                                                     {.time = 750ms,
-                                                      .on_complete = [this] { onActionComplete.emit("butter"); }});
-                                             }});
+                 services_.engine.tweens.to(
+                     *piece_, {.y = y},
+                     {.time = 500ms, .on_complete = [this, start_rotation] {
+                          piece_->remove();
+                          onDishAction.emit("butter");
+                          services_.engine.tweens.to(
+                              *knife_, {.x = start_.x, .y = start_.y, .rotation = start_rotation},
+                              {.time = 750ms, .on_complete = [this] { onActionComplete.emit("butter"); }});
+                      }});
              }});
     }
 
@@ -455,11 +460,12 @@ private:
     void act() override
     {
         const Vec2 bowl = to_local(dish().to_content({0, 0}));
-        services_.engine.tweens.to(*wisk_, {.x = bowl.x + wisk_->width() + 20, .y = bowl.y + wisk_->height() / 2 - 10},
-                                   {.time = 1000ms, .ease = Ease::in_cubic, .on_complete = [this] {
-                                        onDishAction.emit("wisk");
-                                        stir(1);
-                                    }});
+        services_.engine.tweens.to(
+            *wisk_, {.x = bowl.x + wisk_->width() + 20, .y = bowl.y + wisk_->height() / 2 - 10},
+            {.time = 1000ms, .ease = Ease::in_cubic, .on_complete = [this] {
+                 onDishAction.emit("wisk");
+                 stir(1);
+             }});
     }
 
     void stir(int n)
@@ -469,21 +475,22 @@ private:
         tweens.to(*wisk_, {.x = x + 10, .y_scale = 0.9f, .rotation = -5.0f},
                   {.time = 250ms, .on_complete = [this, x, n] {
                        services_.sound_controls.play_effect("whisking-loop");
-                       services_.engine.tweens.to(
-                           *wisk_, {.x = x, .y_scale = 1.1f, .rotation = 5.0f},
-                           {.time = 250ms, .on_complete = [this, n] {
-                                services_.engine.tweens.to(
-                                    *wisk_, {.y_scale = 1.0f, .rotation = 0.0f},
-                                    {.time = 250ms, .on_complete = [this, n] {
-                                         if (n < 3) {
-                                             stir(n + 1);
-                                             return;
-                                         }
-                                         services_.engine.tweens.to(
-                                             *wisk_, {.x = 0.0f, .y = 0.0f},
-                                             {.time = 500ms, .on_complete = [this] { onActionComplete.emit("wisk"); }});
-                                     }});
-                            }});
+                       services_.engine.tweens.to(*wisk_, {.x = x, .y_scale = 1.1f, .rotation = 5.0f},
+                                                  {.time = 250ms, .on_complete = [this, n] {
+                                                       services_.engine.tweens.to(
+                                                           *wisk_, {.y_scale = 1.0f, .rotation = 0.0f},
+                                                           {.time = 250ms, .on_complete = [this, n] {
+                                                                if (n < 3) {
+                                                                    stir(n + 1);
+                                                                    return;
+                                                                }
+                                                                services_.engine.tweens.to(
+                                                                    *wisk_, {.x = 0.0f, .y = 0.0f},
+                                                                    {.time = 500ms, .on_complete = [this] {
+                                                                         onActionComplete.emit("wisk");
+                                                                     }});
+                                                            }});
+                                                   }});
                    }});
     }
 
@@ -513,16 +520,18 @@ public:
         spill_->set_position(ladle_->x() - spill_->width() + 12, ladle_->y() + spill_->height() / 2);
         services_.engine.tweens.to(*spill_, {.alpha = 1.0f},
                                    {.time = 350ms,
-                                    .on_start = [this] {
-                                        spill_->set_visible(true);
-                                        services_.sound_controls.play_effect("mixture-inpan");
-                                    },
-                                    .on_complete = [this] {
-                                        wait(350ms, [this] {
-                                            spill_->set_visible(false);
-                                            fill_->set_visible(false);
-                                        });
-                                    }});
+                                    .on_start =
+                                        [this] {
+                                            spill_->set_visible(true);
+                                            services_.sound_controls.play_effect("mixture-inpan");
+                                        },
+                                    .on_complete =
+                                        [this] {
+                                            wait(350ms, [this] {
+                                                spill_->set_visible(false);
+                                                fill_->set_visible(false);
+                                            });
+                                        }});
     }
 
 private:
@@ -530,8 +539,9 @@ private:
     {
         start_ = {0, 0};
         const Vec2 bowl = to_local(dish().to_content({0, 0}));
-        services_.engine.tweens.to(*ladle_, {.x = bowl.x + ladle_->width() / 2 + 30, .y = bowl.y - 40},
-                                   {.time = 1000ms, .ease = Ease::in_cubic, .on_complete = [this] { scoop(); }});
+        services_.engine.tweens.to(
+            *ladle_, {.x = bowl.x + ladle_->width() / 2 + 30, .y = bowl.y - 40},
+            {.time = 1000ms, .ease = Ease::in_cubic, .on_complete = [this] { scoop(); }});
     }
 
     void scoop()
@@ -540,13 +550,17 @@ private:
         services_.sound_controls.play_effect("spun-fillup");
         onDishAction.emit("ladle");
         fill_->set_y_scale(1);
-        services_.engine.tweens.to(*fill_, {.alpha = 1.0f}, {.time = 350ms, .on_complete = [this] {
-            auto& tweens = services_.engine.tweens;
-            tweens.to(*fill_, {.x = start_.x - fill_->width() + 12 + 70, .y = start_.y + ladle_->height() / 2 - 30 - 200},
-                      {.time = 500ms});
-            tweens.to(*ladle_, {.x = start_.x + 70, .y = start_.y - 200},
-                      {.time = 500ms, .on_complete = [this] { onActionComplete.emit("ladle"); }});
-        }});
+        services_.engine.tweens.to(
+            *fill_, {.alpha = 1.0f},
+            {.time = 350ms, .on_complete = [this] {
+                 auto& tweens = services_.engine.tweens;
+                 tweens.to(*fill_,
+                           {.x = start_.x - fill_->width() + 12 + 70,
+                            .y = start_.y + ladle_->height() / 2 - 30 - 200},
+                           {.time = 500ms});
+                 tweens.to(*ladle_, {.x = start_.x + 70, .y = start_.y - 200},
+                           {.time = 500ms, .on_complete = [this] { onActionComplete.emit("ladle"); }});
+             }});
     }
 
     Picture* ladle_ = nullptr;
@@ -616,7 +630,8 @@ void Dish::addFlour()
     sounds.play_effect("flour");
     services_.engine.tweens.wait(*this, 1000ms, [this] { services_.sound_controls.play_effect("flour"); });
     services_.engine.tweens.wait(*this, 2000ms, [this] { services_.sound_controls.play_effect("flour"); });
-    services_.engine.tweens.to(*flour, {.y_scale = 1.0f}, {.time = 2000ms, .delay = 500ms, .tag = "dishActivities"});
+    services_.engine.tweens.to(*flour, {.y_scale = 1.0f},
+                               {.time = 2000ms, .delay = 500ms, .tag = "dishActivities"});
 }
 
 void Dish::addEgg()
@@ -631,12 +646,14 @@ void Dish::addButter()
 
 void Dish::addMix()
 {
-    services_.engine.tweens.to(*mix1, {.alpha = 1.0f}, {.time = 1000ms, .on_complete = [this] { onDishCompleted.emit(); }});
+    services_.engine.tweens.to(*mix1, {.alpha = 1.0f},
+                               {.time = 1000ms, .on_complete = [this] { onDishCompleted.emit(); }});
 }
 
 void Dish::mixPancake()
 {
-    services_.engine.tweens.to(*mix2, {.alpha = 1.0f}, {.time = 3000ms, .on_complete = [this] { onDishCompleted.emit(); }});
+    services_.engine.tweens.to(*mix2, {.alpha = 1.0f},
+                               {.time = 3000ms, .on_complete = [this] { onDishCompleted.emit(); }});
 }
 
 Step::Step(Services& services, std::string type) : kind(std::move(type)), services_(services)
@@ -699,17 +716,23 @@ void Cook::startStep()
     Step* s = &step;
     step.onActionComplete.connect(*this, [this, s](const std::string&) { finished(*s); });
     services_.engine.tweens.to(step, {.x = step.tx},
-                               {.time = 500ms, .delay = 1000ms, .ease = Ease::out_back,
-                                .on_start = [this] { services_.sound_controls.play_effect("menu-swipe-in"); }});
+                               {.time = 500ms, .delay = 1000ms, .ease = Ease::out_back, .on_start = [this] {
+                                    services_.sound_controls.play_effect("menu-swipe-in");
+                                }});
 }
 
 void Cook::dishAction(const std::string& type)
 {
-    if (type == "flour") dish->addFlour();
-    else if (type == "egg") dish->addEgg();
-    else if (type == "butter") dish->addButter();
-    else if (type == "milk") dish->addMix();
-    else if (type == "wisk") dish->mixPancake();
+    if (type == "flour")
+        dish->addFlour();
+    else if (type == "egg")
+        dish->addEgg();
+    else if (type == "butter")
+        dish->addButter();
+    else if (type == "milk")
+        dish->addMix();
+    else if (type == "wisk")
+        dish->mixPancake();
 }
 
 void Cook::finished(Step& step)
@@ -724,18 +747,23 @@ void Cook::finished(Step& step)
         step.set_position(W / 2, H / 2);
         ladle = s;
         ladle_alive_ = s->watch();
-        services_.engine.tweens.to(*dish, {.y = H + dish->height()},
-                                   {.time = 500ms, .ease = Ease::out_expo, .on_complete = [this] { onCookComplete.emit(); }});
+        services_.engine.tweens.to(
+            *dish, {.y = H + dish->height()},
+            {.time = 500ms, .ease = Ease::out_expo, .on_complete = [this] { onCookComplete.emit(); }});
         return;
     }
-    services_.engine.tweens.to(step, {.x = W + step.width()},
-                               {.time = 500ms, .delay = 1000ms, .ease = Ease::in_back,
-                                .on_start = [this] { services_.sound_controls.play_effect("menu-swipe-out"); },
-                                .on_complete = [this, s] {
-                                    s->remove();
-                                    ++index_;
-                                    if (index_ <= static_cast<int>(kSteps.size())) startStep();
-                                }});
+    services_.engine.tweens.to(
+        step, {.x = W + step.width()},
+        {.time = 500ms,
+         .delay = 1000ms,
+         .ease = Ease::in_back,
+         .on_start = [this] { services_.sound_controls.play_effect("menu-swipe-out"); },
+         .on_complete =
+             [this, s] {
+                 s->remove();
+                 ++index_;
+                 if (index_ <= static_cast<int>(kSteps.size())) startStep();
+             }});
 }
 
 void Cook::addMix()

@@ -73,8 +73,8 @@ public:
     int index() const { return index_; }
     Signal<> onCookComplete;
 
-    static constexpr std::array<const char*, 7> kSteps{"flour", "eggs", "sugar", "butter", "milk", "wisk",
-                                                        "ladle"};
+    static constexpr std::array<const char*, 7> kSteps{"flour", "eggs", "sugar", "butter",
+                                                       "milk",  "wisk", "ladle"};
 
 private:
     void startStep();
