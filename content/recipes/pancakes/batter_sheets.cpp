@@ -168,7 +168,7 @@ void add_mix_sheet(bake::Registry& registry)
         return fill("M-8,0C-10,40 -6,140 -5,184C-4,200 4,200 5,184C6,140 10,40 8,0Z",
                     Gradient{Colour{0xFFF0C2}, Colour{0xF5DB9A}}, {Colour{0xC09A50}, 2});
     }));
-    f.push_back(frame("ladle", 100, 200, {50, 100}, ladle));
+    f.push_back(frame("ladle", 128, 200, {64, 100}, ladle));
     f.push_back(frame("milk-liquid", 24, 140, {12, 0}, [] {
         return fill("M-6,0C-7,40 -4,110 -4,128C-4,140 4,140 4,128C4,110 7,40 6,0Z", Colour{0xFFFFFF},
                     {Colour{0xC8D4EC}, 2});

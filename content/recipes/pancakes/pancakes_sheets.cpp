@@ -132,11 +132,21 @@ Drawing plate()
 
 Drawing unicorn_head()
 {
+    // She has tied on a spotted napkin for her pancake.
     const Layers head = front_head(cast::hero, FrontFace::happy);
-    Drawing neck =
-        form("M-70,60C-80,120 -90,170 -96,230L96,230C90,170 80,120 70,60Z", tone::milk, {30, -40}, {}, 4.5);
-    neck += fill("M-40,200C-20,214 20,214 40,200", Colour{0xF5E0E8}, {Colour{0xAE7596}, 3});
-    return place(neck + head.back + head.front, 0, 0, 1);
+    Drawing neck = form("M-70,60C-80,120 -90,170 -96,230L96,230C90,170 80,120 70,60Z", tone::milk, {30, -40}, {}, 4.5);
+    Drawing napkin = form("M-100,120C-60,150 60,150 100,120L112,230L-112,230Z", tone::snow, {40, -20},
+                          [] {
+                              Drawing dots;
+                              for (int i = 0; i < 9; ++i)
+                                  dots += oval(-84 + 21.0 * i, 170 + (i % 2) * 30, 8, 8, Colour{0xFF94C2});
+                              return dots;
+                          }(),
+                          4.5);
+    napkin += form("M0,122L-46,96C-56,92 -62,112 -52,118L-6,132ZM0,122L46,96C56,92 62,112 52,118L6,132Z", tone::pink,
+                   {6, -8}, {}, 4);
+    napkin += place(form(circle(14), tone::pink, {4, -6}, {}, 4), 0, 124);
+    return neck + place(napkin, 0, 0) + head.back + head.front;
 }
 
 Drawing hooves()
@@ -175,16 +185,14 @@ void add_kitchen_sheet(bake::Registry& registry)
     frames.push_back(frame("p-honey-stick-diped", 32, 132, {16, 60}, [] { return honey_stick(true); }));
     frames.push_back(frame("p-honey-stick", 32, 132, {16, 60}, [] { return honey_stick(false); }));
     add_piece(frames, "p-icecream", 64, 56, ice_cream);
-    // The tipped bottle pours from its spout, 112 left of its middle and 30 below its top, where the stream
-    // starts.
-    frames.push_back(frame("p-maple-spill-fx", 24, 150, {12, 0}, [] {
-        return fill("M-5,0C-6,40 -4,100 -3,138C-2,150 2,150 3,138C4,100 6,40 5,0Z",
+    // The bottle tips over the pancake with its spout 76 left of its middle and 15 below it; the stream,
+    // whose box the game puts 112 left of the bottle's middle and 35 above it, starts right there.
+    frames.push_back(frame("p-maple-spill-fx", 100, 200, {50, 0}, [] {
+        return fill("M31,50C30,80 33,150 34,184C35,196 39,196 40,184C41,150 44,80 43,50Z",
                     Gradient{Colour{0xD9782E}, Colour{0xB85A1E}}, {Colour{0x7A3612}, 1.5}) +
-               shine("-2,10 -1,90", 1.5, .5);
+               oval(37, 188, 9, 5, Colour{0xB85A1E});
     }));
-    frames.push_back(frame("p-maple-spill", 250, 96, {125, 48}, [] {
-        return place(maple_bottle(), 10, -6, .9, -110) + oval(-112, -18, 5, 5, Colour{0xB85A1E});
-    }));
+    frames.push_back(frame("p-maple-spill", 250, 130, {125, 65}, [] { return place(maple_bottle(), -20, 0, .9, -105); }));
     frames.push_back(frame("p-maple", 64, 132, {32, 66}, maple_bottle));
     frames.push_back(frame("p-shadow", 60, 20, {30, 10}, [] { return shadow_oval(56, 16); }));
     frames.push_back(frame("pan", 300, 64, {0, 0}, pan));

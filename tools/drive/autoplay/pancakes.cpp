@@ -12,6 +12,8 @@
 #include "app/app.hpp"
 #include "autoplay.hpp"
 
+#include <array>
+
 namespace zr::drive {
 namespace {
 
@@ -101,8 +103,12 @@ private:
             }
             for (Piece* piece : plate->pieces()) {
                 if (piece->on_pancake) continue;
+                // Each topping goes to a place of its own on the pancake, round the middle.
+                static constexpr std::array<Vec2, 6> kSpots{{{-45, -6}, {0, -10}, {45, -6}, {-25, 10}, {25, 10}, {0, 2}}};
+                const Vec2 spot = kSpots[placed_ % kSpots.size()];
+                ++placed_;
                 finger.wait(kLook);
-                finger.drag(piece->screen_bounds().centre(), game.pancake->screen_bounds().centre(), kDrag);
+                finger.drag(piece->screen_bounds().centre(), game.pancake->screen_bounds().centre() + spot, kDrag);
                 return true;
             }
         }
@@ -116,6 +122,7 @@ private:
     App& app_;
     std::optional<int> stars_;
     int busy_tool_ = 0;
+    std::size_t placed_ = 0;
 };
 
 const Autoplay registration{"Scenes.Games.Pack2.scene-Pancakes",
