@@ -134,17 +134,19 @@ Drawing unicorn_head()
 {
     // She has tied on a spotted napkin for her pancake.
     const Layers head = front_head(cast::hero, FrontFace::happy);
-    Drawing neck = form("M-70,60C-80,120 -90,170 -96,230L96,230C90,170 80,120 70,60Z", tone::milk, {30, -40}, {}, 4.5);
-    Drawing napkin = form("M-100,120C-60,150 60,150 100,120L112,230L-112,230Z", tone::snow, {40, -20},
-                          [] {
-                              Drawing dots;
-                              for (int i = 0; i < 9; ++i)
-                                  dots += oval(-84 + 21.0 * i, 170 + (i % 2) * 30, 8, 8, Colour{0xFF94C2});
-                              return dots;
-                          }(),
-                          4.5);
-    napkin += form("M0,122L-46,96C-56,92 -62,112 -52,118L-6,132ZM0,122L46,96C56,92 62,112 52,118L6,132Z", tone::pink,
-                   {6, -8}, {}, 4);
+    Drawing neck =
+        form("M-70,60C-80,120 -90,170 -96,230L96,230C90,170 80,120 70,60Z", tone::milk, {30, -40}, {}, 4.5);
+    Drawing napkin = form(
+        "M-100,120C-60,150 60,150 100,120L112,230L-112,230Z", tone::snow, {40, -20},
+        [] {
+            Drawing dots;
+            for (int i = 0; i < 9; ++i)
+                dots += oval(-84 + 21.0 * i, 170 + (i % 2) * 30, 8, 8, Colour{0xFF94C2});
+            return dots;
+        }(),
+        4.5);
+    napkin += form("M0,122L-46,96C-56,92 -62,112 -52,118L-6,132ZM0,122L46,96C56,92 62,112 52,118L6,132Z",
+                   tone::pink, {6, -8}, {}, 4);
     napkin += place(form(circle(14), tone::pink, {4, -6}, {}, 4), 0, 124);
     return neck + place(napkin, 0, 0) + head.back + head.front;
 }
@@ -192,7 +194,8 @@ void add_kitchen_sheet(bake::Registry& registry)
                     Gradient{Colour{0xD9782E}, Colour{0xB85A1E}}, {Colour{0x7A3612}, 1.5}) +
                oval(37, 188, 9, 5, Colour{0xB85A1E});
     }));
-    frames.push_back(frame("p-maple-spill", 250, 130, {125, 65}, [] { return place(maple_bottle(), -20, 0, .9, -105); }));
+    frames.push_back(
+        frame("p-maple-spill", 250, 130, {125, 65}, [] { return place(maple_bottle(), -20, 0, .9, -105); }));
     frames.push_back(frame("p-maple", 64, 132, {32, 66}, maple_bottle));
     frames.push_back(frame("p-shadow", 60, 20, {30, 10}, [] { return shadow_oval(56, 16); }));
     frames.push_back(frame("pan", 300, 64, {0, 0}, pan));

@@ -207,6 +207,23 @@ TEST_F(Pancakes, AnUnturnedPancakeBurns)
     EXPECT_FALSE(game().flipped()) << "a burnt pancake cannot be turned";
 }
 
+// While the ladle pours, the knob takes no touch; once the spatula lies ready it does.
+TEST_F(Pancakes, TheKnobWaitsForTheSpatula)
+{
+    open(kPancakesScene);
+    play_until([this] { return game().oven() && game().raw_pancake(); });
+    ASSERT_EQ(game().spatula(), nullptr);
+    tap(game().oven()->knob());
+    app->engine.run_for(600ms);
+    EXPECT_FALSE(game().oven()->running);
+    EXPECT_EQ(game().clock(), nullptr);
+    play_until([this] { return game().spatula() && game().spatula()->alpha() >= 1; }, {}, 5000ms);
+    tap(game().oven()->knob());
+    app->engine.run_for(600ms);
+    EXPECT_TRUE(game().oven()->running);
+    EXPECT_NE(game().clock(), nullptr);
+}
+
 // Switched off, the clock holds; switched on again it goes on from where it stood.
 TEST_F(Pancakes, TheClockCountsOnlyStoveTime)
 {

@@ -104,11 +104,13 @@ private:
             for (Piece* piece : plate->pieces()) {
                 if (piece->on_pancake) continue;
                 // Each topping goes to a place of its own on the pancake, round the middle.
-                static constexpr std::array<Vec2, 6> kSpots{{{-45, -6}, {0, -10}, {45, -6}, {-25, 10}, {25, 10}, {0, 2}}};
+                static constexpr std::array<Vec2, 6> kSpots{
+                    {{-45, -6}, {0, -10}, {45, -6}, {-25, 10}, {25, 10}, {0, 2}}};
                 const Vec2 spot = kSpots[placed_ % kSpots.size()];
                 ++placed_;
                 finger.wait(kLook);
-                finger.drag(piece->screen_bounds().centre(), game.pancake->screen_bounds().centre() + spot, kDrag);
+                finger.drag(piece->screen_bounds().centre(), game.pancake->screen_bounds().centre() + spot,
+                            kDrag);
                 return true;
             }
         }

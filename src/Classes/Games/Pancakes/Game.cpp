@@ -196,6 +196,8 @@ void Game::addOven()
     auto& oven = add<Oven>(services_);
     oven_ = &oven;
     oven_alive_ = oven.watch();
+    // No touch reaches the knob until the ladle has gone and the spatula lies ready.
+    oven.disableOven();
     oven.onOvenChangeState.connect(
         *this, [this](const std::string& state) { wait(500ms, [this, state] { ovenSwitched(state); }); });
     if (Cook* c = cook(); c && c->ladle) c->ladle->to_front();
@@ -249,6 +251,7 @@ void Game::addSpatula()
     raw_->to_front();
     aim_->to_front();
     spatula.set_alpha(0);
+    oven_->enableOven();
     services_.engine.tweens.to(spatula, {.alpha = 1.0f},
                                {.time = 1000ms, .delay = 500ms, .ease = Ease::out_quart});
     spatula.on_touch([this](const TouchEvent& e) {
@@ -351,6 +354,7 @@ void Game::spatulaTouched(const TouchEvent& e)
                                                    services_.engine.tweens.to(
                                                        *spatula_, {.y = spatula_->y() - 35},
                                                        {.time = 350ms, .delay = 75ms, .on_complete = [this] {
+                                                            if (burnt_) return;  // it burnt on the way
                                                             if (lifted_)
                                                                 lift();
                                                             else

@@ -21,6 +21,8 @@ public:
     explicit Oven(Services& services);
     void changeState();
     void enableOven() { answers_ = true; }
+    // Keeps touches off the knob, as while the batter's ladle is still in the child's hand.
+    void disableOven() { answers_ = false; }
     bool running = false;
     Picture* pan = nullptr;
     Picture& knob() const { return *knob_; }
