@@ -152,9 +152,9 @@ void add_mix_sheet(bake::Registry& registry)
         return fill(puff("-86,16 -60,-4 -30,-14 0,-18 30,-14 60,-4 86,16"), Colour{0xFFFFFF},
                     {Colour{0xE0D6EA}, 3});
     }));
-    f.push_back(frame("flour-open", 110, 160, {55, 82}, [] { return bag(true); }));
-    f.push_back(frame("flour-shadow", 110, 24, {55, 12}, [] { return shadow_oval(106, 20); }));
-    f.push_back(frame("flour", 110, 140, {55, 72}, [] { return bag(false); }));
+    f.push_back(frame("flour-open", 100, 130, {50, 67}, [] { return place(bag(true), 0, 0, .84); }));
+    f.push_back(frame("flour-shadow", 100, 22, {50, 11}, [] { return shadow_oval(96, 18); }));
+    f.push_back(frame("flour", 100, 124, {50, 63}, [] { return place(bag(false), 0, 0, .88); }));
     f.push_back(frame("knife-shadow", 120, 16, {60, 8}, [] { return shadow_oval(116, 12); }));
     f.push_back(frame("knife", 130, 26, {65, 13}, [] {
         return form("M-62,-4C-62,-10 -10,-10 8,-8L8,8L-56,8C-62,8 -62,2 -62,-4Z", kSteel, {6, -4}, {}, 2.5) +
@@ -169,9 +169,12 @@ void add_mix_sheet(bake::Registry& registry)
                     Gradient{Colour{0xFFF0C2}, Colour{0xF5DB9A}}, {Colour{0xC09A50}, 2});
     }));
     f.push_back(frame("ladle", 128, 200, {64, 100}, ladle));
-    f.push_back(frame("milk-liquid", 24, 140, {12, 0}, [] {
-        return fill("M-6,0C-7,40 -4,110 -4,128C-4,140 4,140 4,128C4,110 7,40 6,0Z", Colour{0xFFFFFF},
-                    {Colour{0xC8D4EC}, 2});
+    // The game puts the stream's box where the carton stood; the tipped carton's spout lies 101 left of its
+    // top and 88 below, so the milk falls from there into the bowl.
+    f.push_back(frame("milk-liquid", 240, 150, {120, 0}, [] {
+        return fill("M-106,84C-108,96 -104,114 -104,122C-104,128 -98,128 -98,122C-98,114 -94,96 -96,84Z", Colour{0xFFFFFF},
+                    {Colour{0xC8D4EC}, 2}) +
+               fill("M-116,126C-112,118 -90,118 -86,126C-94,132 -108,132 -116,126Z", Colour{0xFFFFFF}, {Colour{0xC8D4EC}, 2});
     }));
     f.push_back(frame("milk-open", 80, 160, {40, 82}, [] { return carton(true); }));
     f.push_back(frame("milk-shadow", 90, 20, {45, 10}, [] { return shadow_oval(86, 16); }));

@@ -116,17 +116,22 @@ private:
         });
     }
 
+    // The flakes fall inside the bowl, behind its near wall, so the flour lands in it.
     void pour_once(int pour)
     {
         if (pour == 1) onDishAction.emit("flour");
         auto& random = services_.engine.random;
         const int n = random.between(500, 700);
         const SheetRef sheet = services_.pictures.sheet(kMixSheet);
+        Dish& bowl = dish();
+        const Vec2 from = bowl.to_local(to_content(point_));
         for (int i = 0; i < n; ++i) {
-            auto& flake = add<Picture>(sheet, random.between(0, 1) ? "flour-flake1" : "flour-flake2");
+            auto& flake = bowl.add_at<Picture>(bowl.front->index_in_parent(), sheet,
+                                               random.between(0, 1) ? "flour-flake1" : "flour-flake2");
+            flake.name = "flake";
             flake.set_anchor(0.5f, 0.5f);
-            flake.set_position(point_.x + static_cast<float>(random.between(-10, 10)),
-                               point_.y + static_cast<float>(random.between(5, 30)));
+            flake.set_position(from.x + static_cast<float>(random.between(-10, 10)),
+                               from.y + static_cast<float>(random.between(5, 30)));
             flake.set_scale(static_cast<float>(random.uniform(0.9, 1.0)));
             const bool last = i == n - 1;
             Picture* f = &flake;
