@@ -94,11 +94,13 @@ Drawing wisk()
     return place(art, -40, -4);
 }
 
+// The cup's middle lies 44 left of the ladle's middle, where the game puts the batter that fills it and the
+// stream that pours out of it.
 Drawing ladle()
 {
-    Drawing art = form("M20,-96C24,-100 30,-98 30,-92L-10,40L-20,36Z", kSteel, {4, -10}, {}, 3);
-    art += form("M-60,40C-60,24 10,24 10,40C10,76 -60,76 -60,40Z", kSteel, {14, -8}, {}, 3.5);
-    art += fill("M-56,40C-56,32 6,32 6,40C6,44 -56,44 -56,40Z", Colour{0x8E98BC});
+    Drawing art = form("M20,-96C24,-100 30,-98 30,-92L-12,50L-22,46Z", kSteel, {4, -10}, {}, 3);
+    art += form("M-79,48C-79,32 -9,32 -9,48C-9,118 -79,118 -79,48Z", kSteel, {14, -8}, {}, 3.5);
+    art += fill("M-75,48C-75,40 -13,40 -13,48C-13,52 -75,52 -75,48Z", Colour{0x8E98BC});
     art += form(rounded_box(16, -104, 18, 30, 9), tone::rose, {3, -6}, {}, 3);
     return art;
 }
@@ -164,11 +166,11 @@ void add_mix_sheet(bake::Registry& registry)
         return fill("M-26,-14C-26,-22 26,-22 26,-14C26,-2 -26,-2 -26,-14Z",
                     Gradient{Colour{0xFFF0C2}, Colour{0xF5DB9A}}, {Colour{0xC09A50}, 2});
     }));
-    f.push_back(frame("ladle-mix-spill", 40, 200, {20, 0}, [] {
-        return fill("M-8,0C-10,40 -6,140 -5,184C-4,200 4,200 5,184C6,140 10,40 8,0Z",
+    f.push_back(frame("ladle-mix-spill", 56, 220, {28, 0}, [] {
+        return fill("M-9,0C-10,40 -6,150 -5,204C-4,220 4,220 5,204C6,150 10,40 9,0Z",
                     Gradient{Colour{0xFFF0C2}, Colour{0xF5DB9A}}, {Colour{0xC09A50}, 2});
     }));
-    f.push_back(frame("ladle", 128, 200, {64, 100}, ladle));
+    f.push_back(frame("ladle", 170, 200, {85, 100}, ladle));
     // The game puts the stream's box where the carton stood; the tipped carton's spout lies 101 left of its
     // top and 88 below, so the milk falls from there into the bowl.
     f.push_back(frame("milk-liquid", 240, 150, {120, 0}, [] {

@@ -229,7 +229,6 @@ void Game::addPancake()
     aim.set_alpha(0);
     aim.set_position(W / 2 - 30, raw.y() + (raw.picture().height() - 60) / 2);
     aim_ = &aim;
-    if (Cook* c = cook(); c && c->ladle) c->ladle->to_front();
     wait(2000ms, [this] {
         if (Cook* c = cook()) {
             c->removeLadle();

@@ -515,7 +515,6 @@ public:
         spill_->set_position(-spill_->width() + 12, spill_->height() / 2);
         spill_->set_y_scale(0.001f);
         spill_->set_alpha(0);
-        ladle_->to_front();
         listen(*ladle_);
     }
 
