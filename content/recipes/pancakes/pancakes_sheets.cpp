@@ -54,14 +54,15 @@ Drawing pancake_disc(const Tone& t, bool browned, bool burnt)
     return art;
 }
 
+// A soft grey-lilac puff, pale in the middle, so it reads over the white stove and the pink kitchen.
 Drawing puff_of_smoke(int variant)
 {
     const double lean = (variant - 2.5) * 5;
     Drawing art;
-    art += oval(lean * .6, 22, 16, 14, Colour{0xFFFFFF}, 0, .9);
-    art += oval(-lean * .4 + 4, 0, 13, 12, Colour{0xFFFFFF}, 0, .85);
-    art += oval(lean, -20, 10, 10, Colour{0xFFFFFF}, 0, .75);
-    art += oval(lean * 1.3 + 3, -34, 6, 6, Colour{0xFFFFFF}, 0, .6);
+    const std::array<std::array<double, 3>, 4> blobs{
+        {{lean * .6, 22, 16}, {-lean * .4 + 4, 0, 13}, {lean, -20, 10}, {lean * 1.3 + 3, -34, 6}}};
+    for (const auto& [x, y, r] : blobs) art += oval(x, y, r, r * .9, Colour{0xB8AECB}, 0, .75);
+    for (const auto& [x, y, r] : blobs) art += oval(x - r * .15, y - r * .2, r * .7, r * .6, Colour{0xF4F0FA}, 0, .8);
     return art;
 }
 
