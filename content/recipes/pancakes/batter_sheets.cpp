@@ -174,9 +174,10 @@ void add_mix_sheet(bake::Registry& registry)
     // The game puts the stream's box where the carton stood; the tipped carton's spout lies 101 left of its
     // top and 88 below, so the milk falls from there into the bowl.
     f.push_back(frame("milk-liquid", 240, 150, {120, 0}, [] {
-        return fill("M-106,84C-108,96 -104,114 -104,122C-104,128 -98,128 -98,122C-98,114 -94,96 -96,84Z", Colour{0xFFFFFF},
-                    {Colour{0xC8D4EC}, 2}) +
-               fill("M-116,126C-112,118 -90,118 -86,126C-94,132 -108,132 -116,126Z", Colour{0xFFFFFF}, {Colour{0xC8D4EC}, 2});
+        return fill("M-106,84C-108,96 -104,114 -104,122C-104,128 -98,128 -98,122C-98,114 -94,96 -96,84Z",
+                    Colour{0xFFFFFF}, {Colour{0xC8D4EC}, 2}) +
+               fill("M-116,126C-112,118 -90,118 -86,126C-94,132 -108,132 -116,126Z", Colour{0xFFFFFF},
+                    {Colour{0xC8D4EC}, 2});
     }));
     f.push_back(frame("milk-open", 80, 160, {40, 82}, [] { return carton(true); }));
     f.push_back(frame("milk-shadow", 90, 20, {45, 10}, [] { return shadow_oval(86, 16); }));

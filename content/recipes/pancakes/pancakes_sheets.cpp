@@ -62,7 +62,8 @@ Drawing puff_of_smoke(int variant)
     const std::array<std::array<double, 3>, 4> blobs{
         {{lean * .6, 22, 16}, {-lean * .4 + 4, 0, 13}, {lean, -20, 10}, {lean * 1.3 + 3, -34, 6}}};
     for (const auto& [x, y, r] : blobs) art += oval(x, y, r, r * .9, Colour{0xB8AECB}, 0, .75);
-    for (const auto& [x, y, r] : blobs) art += oval(x - r * .15, y - r * .2, r * .7, r * .6, Colour{0xF4F0FA}, 0, .8);
+    for (const auto& [x, y, r] : blobs)
+        art += oval(x - r * .15, y - r * .2, r * .7, r * .6, Colour{0xF4F0FA}, 0, .8);
     return art;
 }
 

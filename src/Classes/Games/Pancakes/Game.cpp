@@ -240,7 +240,7 @@ void Game::addPancake()
 
 void Game::addSpatula()
 {
-    auto& spatula = add<Spatula>(services_);
+    auto& spatula = add<Spatula>(services_, aim_);
     spatula_ = &spatula;
     spatula_alive_ = spatula.watch();
     spatula.set_rotation(-90);

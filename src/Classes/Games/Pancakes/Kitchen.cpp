@@ -1,6 +1,7 @@
 #include "Classes/Games/Pancakes/Kitchen.hpp"
 
 #include "Classes/Games/Pancakes/PancakesSheet.hpp"
+#include "Classes/Util/Collision.hpp"
 #include "platform/engine.hpp"
 
 #include <array>
@@ -167,12 +168,47 @@ void Pancake::burned()
     smoke_->to_front();
 }
 
-Spatula::Spatula(Services& services)
+Spatula::Spatula(Services& services, Node* target) : services_(services), target_(target)
 {
     name = "spatula";
+    if (target) target_alive_ = target->watch();
     picture_ = &add<Picture>(services.pictures.sheet(kSheet), "spatula");
     picture_->name = "spatula";
     picture_->set_anchor(0.5f, 0.5f);
+    picture_->on_touch([this](const TouchEvent& e) { return drag(e); });
+}
+
+bool Spatula::drag(const TouchEvent& e)
+{
+    if (!active_) return false;
+    auto& touch = services_.engine.touch;
+    switch (e.phase) {
+    case Phase::began:
+        start_ = picture_->position();
+        dragging_ = true;
+        touch.set_focus(*picture_);
+        break;
+    case Phase::moved: {
+        if (!dragging_) break;
+        const Vec2 p = to_local(e.position);
+        picture_->set_position(p.x, p.y);
+        picture_->to_front();
+        if (target_alive_.alive() && util::Collision::hasCollided(picture_, target_)) {
+            active_ = dragging_ = false;
+            touch.release_focus();
+            onSpatulaOnPosition.emit();
+        }
+        break;
+    }
+    case Phase::ended:
+    case Phase::cancelled:
+        if (!dragging_) break;
+        dragging_ = false;
+        touch.release_focus();
+        services_.engine.tweens.to(*picture_, {.x = start_.x, .y = start_.y}, {.time = 500ms});
+        break;
+    }
+    return true;
 }
 
 Clock::Clock()

@@ -61,16 +61,27 @@ private:
     bool burned_ = false;
 };
 
-// The spatula, its origin in its middle; only the game moves it.
+// The spatula, its origin in its middle. It can also be dragged onto a target once activated; the game
+// leaves that off and moves it itself.
 class Spatula : public Group {
 public:
-    explicit Spatula(Services& services);
+    explicit Spatula(Services& services, Node* target = nullptr);
+    void activate() { active_ = true; }
+    void deactivate() { active_ = false; }
     Picture& picture() const { return *picture_; }
     float length() const { return picture_->height(); }
     float blade_width() const { return picture_->width(); }
+    Signal<> onSpatulaOnPosition;
 
 private:
+    bool drag(const TouchEvent& e);
+
+    Services& services_;
     Picture* picture_ = nullptr;
+    Node* target_ = nullptr;
+    Watch target_alive_;
+    bool active_ = false, dragging_ = false;
+    Vec2 start_{};
 };
 
 // The burn clock: a pale disc that a pie fills, green for the first half and red after.
