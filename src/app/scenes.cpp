@@ -54,6 +54,8 @@ void register_scenes(SceneManager& scenes, Services& services)
                [&services] { return std::make_unique<GameScene>(services, running_scene()); });
     scenes.add("Scenes.Games.Pack2.scene-JumpUp",
                [&services] { return std::make_unique<GameScene>(services, jumpup_scene()); });
+    scenes.add("Scenes.Games.Pack2.scene-Pancakes",
+               [&services] { return std::make_unique<GameScene>(services, pancakes_scene()); });
     scene<MemoryScene>(scenes, services, kMemoryScene);
     scene<ShadowMenu>(scenes, services, "Scenes.Shadow.main-menu");
     scene<ShadowScene>(scenes, services, "Scenes.Shadow.shadow");

@@ -15,5 +15,6 @@ GameSceneSpec cleaning_scene();
 GameSceneSpec dressup_scene();
 GameSceneSpec running_scene();
 GameSceneSpec jumpup_scene();
+GameSceneSpec pancakes_scene();
 
 }  // namespace zr
