@@ -12,5 +12,6 @@ GameSceneSpec bubbles_scene();
 GameSceneSpec dragon_scene();
 GameSceneSpec clouds_scene();
 GameSceneSpec cleaning_scene();
+GameSceneSpec runup_scene();
 
 }  // namespace zr
