@@ -22,7 +22,8 @@ constexpr const char* kFolder = "Assets/Images/Games/RunUp/";
 constexpr int kRoadWidth = 480, kRoadHeight = 190;
 constexpr double kRoadTop = 0.9;  // the top edge's share of the bottom's width: the next segment's bottom
 
-bake::FrameRecipe frame(std::string name, int width, int height, std::function<Drawing()> art, bool trim = true)
+bake::FrameRecipe frame(std::string name, int width, int height, std::function<Drawing()> art,
+                        bool trim = true)
 {
     return {.name = std::move(name),
             .width = width,
@@ -34,9 +35,8 @@ bake::FrameRecipe frame(std::string name, int width, int height, std::function<D
 bake::FrameRecipe fitted(std::string name, int width, int height, Rect bounds, std::function<Drawing()> art,
                          double margin = 2)
 {
-    return frame(std::move(name), width, height, [=, art = std::move(art)] {
-        return fit(art(), bounds, width, height, margin);
-    });
+    return frame(std::move(name), width, height,
+                 [=, art = std::move(art)] { return fit(art(), bounds, width, height, margin); });
 }
 
 // One stretch of road, its top edge as wide as the next segment's bottom, so stacked segments join into a
@@ -64,8 +64,8 @@ Drawing road_part(bool finish)
     // Kerbs: rounded pink and white blocks along both edges.
     for (const int side : {-1, 1}) {
         const double xt = side < 0 ? inset : w - inset, xb = side < 0 ? 0 : w, k = side * 22.0;
-        art += fill(fmt::format("M{},0L{},0L{},{}L{},{}Z", xt, xt - k * .9, xb - k, h, xb, h),
-                    Colour{0xFF9FC0});
+        art +=
+            fill(fmt::format("M{},0L{},0L{},{}L{},{}Z", xt, xt - k * .9, xb - k, h, xb, h), Colour{0xFF9FC0});
         art += fill(fmt::format("M{},{}L{},{}L{},{}L{},{}Z", xt + (xb - xt) * .5, h * .5,
                                 xt + (xb - xt) * .5 - k * .95, h * .5, xb - k, h, xb, h),
                     Colour{0xFFFFFF});
@@ -104,9 +104,8 @@ Drawing sky_pattern(double w, double h)
 
 Drawing hill(double w, double h, const Tone& tone, int flowers)
 {
-    const std::string outline =
-        fmt::format("M0,{0}C{1},{2} {3},{4} {5},{4}C{6},{4} {7},{2} {8},{0}Z", h, w * .18, h * .25, w * .32,
-                    h * .06, w * .5, w * .68, w * .82, w);
+    const std::string outline = fmt::format("M0,{0}C{1},{2} {3},{4} {5},{4}C{6},{4} {7},{2} {8},{0}Z", h,
+                                            w * .18, h * .25, w * .32, h * .06, w * .5, w * .68, w * .82, w);
     Drawing art = form(outline, tone, {0, -8}, {}, 3);
     for (int i = 0; i < flowers; ++i) {
         const double x = w * (.2 + .6 * i / std::max(1, flowers - 1)), y = h * .45 + (i % 2) * h * .18;
@@ -125,8 +124,8 @@ Drawing cloud_puff(int variant)
         "-64,24 -66,-2 -44,-18 -24,-36 6,-38 30,-32 52,-14 68,8 60,32 16,38 -28,38",
     }};
     const std::string outline = puff(kOutlines[static_cast<std::size_t>(variant)], .62);
-    return form(outline, {{0xFFFFFF}, {0xE4EEFA}, {0x9DB4D8}}, {5, -10}, shine("-40,-14 -28,-26 -12,-30", 6, .7),
-                3);
+    return form(outline, {{0xFFFFFF}, {0xE4EEFA}, {0x9DB4D8}}, {5, -10},
+                shine("-40,-14 -28,-26 -12,-30", 6, .7), 3);
 }
 
 // The things on the road, each about 90 across and sitting on its bottom edge.
@@ -155,9 +154,10 @@ Drawing obstacle(int kind)
     }
     case 5: {  // a pumpkin
         Drawing art = oval(0, 36, 42, 9, colour::ink, 0, .15);
-        art += form(puff("-40,10 -34,-18 -12,-28 0,-24 12,-28 34,-18 40,10 26,32 0,36 -26,32", .5), tone::orange,
-                    {5, -10}, ink("0,-22 0,30", 3, tone::orange.shade) + ink("-18,-20 -20,28", 3, tone::orange.shade) +
-                                  ink("18,-20 20,28", 3, tone::orange.shade),
+        art += form(puff("-40,10 -34,-18 -12,-28 0,-24 12,-28 34,-18 40,10 26,32 0,36 -26,32", .5),
+                    tone::orange, {5, -10},
+                    ink("0,-22 0,30", 3, tone::orange.shade) + ink("-18,-20 -20,28", 3, tone::orange.shade) +
+                        ink("18,-20 20,28", 3, tone::orange.shade),
                     4);
         art += form(rounded_box(-5, -40, 10, 16, 4), tone::green, {0, -3}, {}, 3);
         return art;
@@ -176,7 +176,8 @@ Drawing obstacle(int kind)
 
 Drawing heart(bool full)
 {
-    if (!full) return place(fill(std::string(kHeart), Colour{0xFFFFFF}, {Colour{0xC8B4E6}, 3}, .75), 20, 20, 1.1);
+    if (!full)
+        return place(fill(std::string(kHeart), Colour{0xFFFFFF}, {Colour{0xC8B4E6}, 3}, .75), 20, 20, 1.1);
     return place(form(std::string(kHeart), tone::rose, {2, -4}, shine("-9,-8 -5,-12", 3), 3), 20, 20, 1.1);
 }
 
@@ -186,7 +187,8 @@ Drawing shield(double r)
     Drawing art = fill(circle(r), Colour{0xBFE6FB}, {}, .25);
     art += stroke(circle(r - 3), Colour{0x86D6F7}, 6);
     art += stroke(circle(r - 3), Colour{0xFFFFFF}, 2);
-    art += shine(fmt::format("{},{} {},{} {},{}", -r * .6, -r * .35, -r * .4, -r * .62, -r * .1, -r * .75), 8, .8);
+    art += shine(fmt::format("{},{} {},{} {},{}", -r * .6, -r * .35, -r * .4, -r * .62, -r * .1, -r * .75), 8,
+                 .8);
     art += sparkle(r * .62, -r * .55, 10) + sparkle(-r * .7, r * .4, 7);
     return place(art, r, r);
 }
@@ -250,10 +252,13 @@ void add_sheet(bake::Registry& registry)
     std::vector<bake::FrameRecipe> frames;
     frames.push_back(fitted("char-front-up", 150, 165, kSittingPonyBounds,
                             [] { return sitting_pony(runner(), FrontFace::happy); }));
+    frames.push_back(fitted("char-jump", 120, 150, kBody, [] {
+        return rear_pony_body(runner(), {0, 0, 14, 0});
+    }));
     frames.push_back(
-        fitted("char-jump", 120, 150, kBody, [] { return rear_pony_body(runner(), {0, 0, 14, 0}); }));
-    frames.push_back(fitted("char-run-1", 120, 150, kBody, [] { return rear_pony_body(runner(), stride::run_1); }));
-    frames.push_back(fitted("char-run-2", 120, 150, kBody, [] { return rear_pony_body(runner(), stride::run_2); }));
+        fitted("char-run-1", 120, 150, kBody, [] { return rear_pony_body(runner(), stride::run_1); }));
+    frames.push_back(
+        fitted("char-run-2", 120, 150, kBody, [] { return rear_pony_body(runner(), stride::run_2); }));
     frames.push_back(fitted("char-stand", 120, 150, kBody, [] { return rear_pony_body(runner()); }));
     for (int i = 0; i < 5; ++i)
         frames.push_back(fitted(fmt::format("cloud-{}", i + 1), 150 - 10 * i, 84 - 4 * i, {-74, -48, 148, 92},
@@ -263,40 +268,50 @@ void add_sheet(bake::Registry& registry)
     }));
     frames.push_back(frame("heart-empty", 40, 38, [] { return heart(false); }));
     frames.push_back(frame("heart-full", 40, 38, [] { return heart(true); }));
-    frames.push_back(frame("hill-1", 420, 120, [] { return hill(420, 120, tone::leaf, 5); }, false));
-    frames.push_back(frame("hill-2", 340, 100, [] { return hill(340, 100, tone::lime, 4); }, false));
-    frames.push_back(frame("hill-3", 380, 140, [] { return hill(380, 140, tone::green, 6); }, false));
+    frames.push_back(frame(
+        "hill-1", 420, 120, [] { return hill(420, 120, tone::leaf, 5); }, false));
+    frames.push_back(frame(
+        "hill-2", 340, 100, [] { return hill(340, 100, tone::lime, 4); }, false));
+    frames.push_back(frame(
+        "hill-3", 380, 140, [] { return hill(380, 140, tone::green, 6); }, false));
     for (int i = 1; i <= 6; ++i)
-        frames.push_back(fitted(fmt::format("obstacle-{}", i), 96, 86, {-50, -46, 100, 92},
-                                [i] { return obstacle(i); }, 1));
+        frames.push_back(fitted(
+            fmt::format("obstacle-{}", i), 96, 86, {-50, -46, 100, 92}, [i] { return obstacle(i); }, 1));
     frames.push_back(frame("over-grass", 200, 40, [] {
         Drawing art;
         for (int i = 0; i < 10; ++i)
-            art += form(fmt::format("M{},40C{},20 {},8 {},2C{},14 {},26 {},40Z", i * 20, i * 20 + 4, i * 20 + 8,
-                                    i * 20 + 10, i * 20 + 13, i * 20 + 18, i * 20 + 20),
+            art += form(fmt::format("M{},40C{},20 {},8 {},2C{},14 {},26 {},40Z", i * 20, i * 20 + 4,
+                                    i * 20 + 8, i * 20 + 10, i * 20 + 13, i * 20 + 18, i * 20 + 20),
                         tone::leaf, {1, -2}, {}, 1.5);
         return art;
     }));
     frames.push_back(frame("progress-bg", 300, 24, [] { return bar_piece(300, 24, tone::snow); }));
     frames.push_back(frame("progress-end", 34, 32, [] { return fit(star(), kStarBounds, 34, 32); }));
     frames.push_back(frame("progress-fg", 296, 20, [] { return bar_piece(296, 20, tone::pink); }));
-    frames.push_back(frame("progress-player", 36, 36, [] { return place(form(circle(15), tone::milk), 18, 18); }));
-    frames.push_back(frame("road-part-end", kRoadWidth, kRoadHeight, [] { return road_part(true); }, false));
-    frames.push_back(frame("road-part", kRoadWidth, kRoadHeight, [] { return road_part(false); }, false));
-    frames.push_back(frame("shadow", 110, 30, [] { return oval(55, 15, 52, 13, colour::ground_shadow, 0, .35); }));
+    frames.push_back(
+        frame("progress-player", 36, 36, [] { return place(form(circle(15), tone::milk), 18, 18); }));
+    frames.push_back(frame(
+        "road-part-end", kRoadWidth, kRoadHeight, [] { return road_part(true); }, false));
+    frames.push_back(frame(
+        "road-part", kRoadWidth, kRoadHeight, [] { return road_part(false); }, false));
+    frames.push_back(
+        frame("shadow", 110, 30, [] { return oval(55, 15, 52, 13, colour::ground_shadow, 0, .35); }));
     frames.push_back(frame("shild", 190, 190, [] { return shield(95); }));
-    frames.push_back(frame("sky-pattern", 512, 260, [] { return sky_pattern(512, 260); }, false));
+    frames.push_back(frame(
+        "sky-pattern", 512, 260, [] { return sky_pattern(512, 260); }, false));
     frames.push_back(frame("speed", 130, 110, [] { return speed_lines(130, 110); }));
     frames.push_back(fitted("star", 74, 70, kStarBounds, [] { return star(); }));
     frames.push_back(frame("tail", 60, 90, [] {
         // The root sits at the top-right corner; the hair falls down and to the left.
         return fit(place(rear_tail(runner()), 0, 0, 1, 20), {-240, -20, 250, 380}, 60, 90);
     }));
-    registry.add(bake::SheetRecipe{.path = std::string(kFolder) + "pony-run.png", .frames = std::move(frames)});
+    registry.add(
+        bake::SheetRecipe{.path = std::string(kFolder) + "pony-run.png", .frames = std::move(frames)});
 
     std::vector<bake::FrameRecipe> puffs;
     for (int i = 0; i < 6; ++i)
-        puffs.push_back(frame(fmt::format("smoke-{}", i + 1), 100, 100, [i] { return smoke(i / 5.0); }, false));
+        puffs.push_back(frame(
+            fmt::format("smoke-{}", i + 1), 100, 100, [i] { return smoke(i / 5.0); }, false));
     registry.add(bake::SheetRecipe{.path = std::string(kFolder) + "smoke-explosion/smoke-explosion.png",
                                    .frames = std::move(puffs)});
 

@@ -46,8 +46,9 @@ struct RunUp : GameWorld {
 
 TEST(RunUpConfig, ProfileByAspectRatio)
 {
-    const std::vector<std::pair<double, std::string>> cases{
-        {1.33, "tablet"}, {1.49, "tablet"}, {1.5, "between"}, {1.78, "between"}, {2.0, "between"}, {2.2, "mobile"}};
+    const std::vector<std::pair<double, std::string>> cases{{1.33, "tablet"}, {1.49, "tablet"},
+                                                            {1.5, "between"}, {1.78, "between"},
+                                                            {2.0, "between"}, {2.2, "mobile"}};
     for (const auto& [ratio, profile] : cases) EXPECT_EQ(runup::Config::profile(ratio), profile) << ratio;
     EXPECT_EQ(runup::Config::of(2.2).enemyManager.enemySpeed, 6000ms);
     EXPECT_EQ(runup::Config::of(1.33).enemyManager.startScale, 0.5f);

@@ -9,8 +9,8 @@
 #include "app/app.hpp"
 #include "autoplay.hpp"
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace zr::drive {
@@ -51,7 +51,7 @@ public:
             return true;
         }
         const Rect area = game->screen_bounds();
-        const Vec2 from{area.x + area.width / 2, area.y + area.height * 0.7f};
+        const Vec2 from{area.x + area.w / 2, area.y + area.h * 0.7f};
         const float dx = target < lane ? -kLength : kLength;
         finger.drag(from, {from.x + dx, from.y}, kStroke);
         finger.wait(kSettle);
@@ -77,7 +77,9 @@ private:
             const float weight = 1 + (kLook - above) / kLook;
             (thing->name == "star" ? reward : danger)[static_cast<std::size_t>(at + 1)] += weight;
         }
-        auto score = [&](int l) { return reward[l + 1] * 0.5f - danger[l + 1] * 2.0f - std::abs(l - lane) * 0.1f; };
+        auto score = [&](int l) {
+            return reward[l + 1] * 0.5f - danger[l + 1] * 2.0f - std::abs(l - lane) * 0.1f;
+        };
         int best = lane;
         for (const int l : {lane - 1, lane + 1})  // one lane at a time, as the swipe moves
             if (l >= -1 && l <= 1 && score(l) > score(best) + 0.05f) best = l;

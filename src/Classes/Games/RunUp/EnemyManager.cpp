@@ -131,18 +131,21 @@ void EnemyManager::generate()
     object.set_alpha(0);
     services_.engine.tweens.to(object, {.alpha = 1}, {.time = 400ms, .ease = Ease::out_expo});
     const Ms wait{static_cast<double>(services_.engine.random.between(750, 2000))};
-    services_.engine.tweens.wait(*this, wait, [this] {
-        if (spawning_) generate();
-    }, kGeneratorTag);
+    services_.engine.tweens.wait(
+        *this, wait,
+        [this] {
+            if (spawning_) generate();
+        },
+        kGeneratorTag);
 }
 
 void EnemyManager::move(RoadObject& object)
 {
-    services_.engine.tweens.to(object, {.y = services_.layout.H, .x_scale = 1, .y_scale = 1},
-                               {.time = fall_,
-                                .ease = Ease::in_sine,
-                                .tag = kGeneratorTag,
-                                .on_complete = [&object] { object.remove(); }});
+    services_.engine.tweens.to(
+        object, {.y = services_.layout.H, .x_scale = 1, .y_scale = 1},
+        {.time = fall_, .ease = Ease::in_sine, .tag = kGeneratorTag, .on_complete = [&object] {
+             object.remove();
+         }});
 }
 
 void EnemyManager::speedUp()

@@ -24,8 +24,8 @@ const std::map<std::string, std::string>& runup_sounds()
 {
     static const std::map<std::string, std::string> sounds = [] {
         std::map<std::string, std::string> table;
-        for (const char* name : {"slidetoside", "jump-1", "jump-2", "jump-3", "hit-1", "hit-2", "hit-3", "puff",
-                                 "turbo"})
+        for (const char* name :
+             {"slidetoside", "jump-1", "jump-2", "jump-3", "hit-1", "hit-2", "hit-3", "puff", "turbo"})
             table[name] = fmt::format("Assets/Images/Games/RunUp/Sounds/{}.mp3", name);
         return table;
     }();
@@ -82,7 +82,7 @@ Game::Game(Services& services, OverlayWait wait)
     player_->set_position(cx, H - 80);
     player_->stand();
 
-    const float horizon = sky_->y() + sky_bounds.height - 105;
+    const float horizon = sky_->y() + sky_bounds.h - 105;
     spawner_ = &add<EnemyManager>(services, config_, horizon);
     sky_->to_front();
 
@@ -96,7 +96,7 @@ Game::Game(Services& services, OverlayWait wait)
     lives_->set_position(W - lives_->width() - 15, 15);
 
     bar_ = &add<common::ProgressIndicator>(services);
-    bar_->set_position((W - bar_->width() * bar_->x_scale()) * 0.5f - 10, sky_->y() + sky_bounds.height / 2);
+    bar_->set_position((W - bar_->width() * bar_->x_scale()) * 0.5f - 10, sky_->y() + sky_bounds.h / 2);
     bar_->setIcon("progress-player");
     bar_->setPC(0);
 
@@ -127,9 +127,8 @@ void Game::add_listeners()
     };
     contacts_ = &add<Group>();
     contacts_->name = "contacts";
-    services_.engine.physics.collisions.connect(*contacts_, [this](const Collision& c) {
-        contact(*c.self, *c.other);
-    });
+    services_.engine.physics.collisions.connect(*contacts_,
+                                                [this](const Collision& c) { contact(*c.self, *c.other); });
 }
 
 void Game::remove_listeners()

@@ -3,6 +3,8 @@
 #include "Classes/Games/RunUp/Config.hpp"
 
 #include <fmt/format.h>
+#include <functional>
+#include <string>
 
 namespace zr::runup {
 namespace {
@@ -10,6 +12,20 @@ namespace {
 constexpr float kBodyRadius = 40;
 constexpr Ms kLaneMove = 350ms, kJumpHalf = 500ms, kBeat = 250ms, kSwing = 150ms, kTurbo = 5000ms;
 constexpr float kJumpHeight = 100;
+
+// Two tweens one after the other on one node, then `then`.
+void chain(Tweens& tweens, Node& node, Props first, Props second, Ms time, Ease a, Ease b,
+           std::string tag = {}, std::function<void()> then = {})
+{
+    tweens.to(
+        node, std::move(first),
+        {.time = time,
+         .ease = a,
+         .tag = tag,
+         .on_complete = [&tweens, &node, second = std::move(second), time, b, tag, then = std::move(then)] {
+             tweens.to(node, second, {.time = time, .ease = b, .tag = tag, .on_complete = then});
+         }});
+}
 
 }  // namespace
 
@@ -103,28 +119,30 @@ void Player::run()
 void Player::running()
 {
     const int epoch = run_epoch_;
-    services_.engine.tweens.wait(*this, kBeat, [this, epoch] {
-        if (epoch != run_epoch_ || !body_ || !second_) return;
-        const bool first = body_->visible();
-        body_->set_visible(!first);
-        second_->set_visible(first);
-        auto& tweens = services_.engine.tweens;
-        if (tail_) {
-            tweens.sequence(*tail_)
-                .to({.x_scale = 0.8f, .y_scale = 0.8f, .rotation = 20}, kSwing, Ease::linear, kRunTag)
-                .to({.x_scale = 1, .y_scale = 1, .rotation = 0}, kSwing, Ease::linear, kRunTag);
-        }
-        if (speed_) {
-            tweens.sequence(*speed_)
-                .to({.y_scale = 0.85f}, kSwing, Ease::linear, kRunTag)
-                .to({.y_scale = 1}, kSwing, Ease::linear, kRunTag);
-        }
-        running();
-        if (tail_) tail_->to_front();
-        body_->to_front();
-        second_->to_front();
-        if (shield_) shield_->to_front();
-    }, kRunTag);
+    services_.engine.tweens.wait(
+        *this, kBeat,
+        [this, epoch] {
+            if (epoch != run_epoch_ || !body_ || !second_) return;
+            const bool first = body_->visible();
+            body_->set_visible(!first);
+            second_->set_visible(first);
+            auto& tweens = services_.engine.tweens;
+            if (tail_) {
+                chain(tweens, *tail_, {.x_scale = 0.8f, .y_scale = 0.8f, .rotation = 20},
+                      {.x_scale = 1, .y_scale = 1, .rotation = 0}, kSwing, Ease::linear, Ease::linear,
+                      kRunTag);
+            }
+            if (speed_) {
+                chain(tweens, *speed_, {.y_scale = 0.85f}, {.y_scale = 1}, kSwing, Ease::linear, Ease::linear,
+                      kRunTag);
+            }
+            running();
+            if (tail_) tail_->to_front();
+            body_->to_front();
+            second_->to_front();
+            if (shield_) shield_->to_front();
+        },
+        kRunTag);
 }
 
 void Player::move_to(Lane lane)
@@ -157,15 +175,12 @@ void Player::jump()
     services_.sound_controls.play_effect(fmt::format("jump-{}", services_.engine.random.between(1, 3)));
     auto& tweens = services_.engine.tweens;
     const float ground = y();
-    tweens.sequence(*this)
-        .to({.y = ground - kJumpHeight}, kJumpHalf, Ease::out_expo)
-        .to({.y = ground}, kJumpHalf, Ease::in_expo)
-        .then([this] { jumping_ = false; });
+    chain(tweens, *this, {.y = ground - kJumpHeight}, {.y = ground}, kJumpHalf, Ease::out_expo, Ease::in_expo,
+          {}, [this] { jumping_ = false; });
     if (shadow_) {
         const float at = shadow_->y();
-        tweens.sequence(*shadow_)
-            .to({.y = at + kJumpHeight, .x_scale = 0.5f, .y_scale = 0.5f}, kJumpHalf, Ease::out_expo)
-            .to({.y = at, .x_scale = 1, .y_scale = 1}, kJumpHalf, Ease::in_expo);
+        chain(tweens, *shadow_, {.y = at + kJumpHeight, .x_scale = 0.5f, .y_scale = 0.5f},
+              {.y = at, .x_scale = 1, .y_scale = 1}, kJumpHalf, Ease::out_expo, Ease::in_expo);
     }
 }
 
@@ -184,10 +199,9 @@ void Player::turbo()
 void Player::hit()
 {
     const float at = y();
-    services_.engine.tweens.sequence(*this)
-        .to({.y = at + 5}, 200ms)
-        .to({.y = at - 2}, 200ms)
-        .to({.y = at}, 200ms);
+    auto& tweens = services_.engine.tweens;
+    chain(tweens, *this, {.y = at + 5}, {.y = at - 2}, 200ms, Ease::linear, Ease::linear, {},
+          [this, &tweens, at] { tweens.to(*this, {.y = at}, {.time = 200ms}); });
 }
 
 void Player::celebrate()
@@ -201,17 +215,13 @@ void Player::hop()
     services_.sound_controls.play_effect(fmt::format("jump-{}", services_.engine.random.between(1, 3)));
     const float at = body_->y(), rise = static_cast<float>(services_.engine.random.between(10, 15));
     auto& tweens = services_.engine.tweens;
-    tweens.sequence(*body_)
-        .to({.y = at - rise}, 250ms, Ease::in_expo)
-        .to({.y = at}, 250ms, Ease::in_expo)
-        .then([this] {
-            --hops_;
-            if (hops_ > 0) hop();
-        });
+    chain(tweens, *body_, {.y = at - rise}, {.y = at}, 250ms, Ease::in_expo, Ease::in_expo, {}, [this] {
+        --hops_;
+        if (hops_ > 0) hop();
+    });
     if (shadow_) {
-        tweens.sequence(*shadow_)
-            .to({.x_scale = 0.75f, .y_scale = 0.75f}, 250ms, Ease::in_expo)
-            .to({.x_scale = 1, .y_scale = 1}, 250ms, Ease::in_expo);
+        chain(tweens, *shadow_, {.x_scale = 0.75f, .y_scale = 0.75f}, {.x_scale = 1, .y_scale = 1}, 250ms,
+              Ease::in_expo, Ease::in_expo);
     }
 }
 

@@ -46,8 +46,10 @@ void Road::moveRoad()
     for (std::size_t i = 1; i < parts_.size(); ++i) {
         Picture& part = *parts_[i];
         const Picture& nearer = *parts_[i - 1];
-        tweens.to(part, {.y = part.y() + shown_height(part), .x_scale = nearer.x_scale(), .y_scale = nearer.y_scale()},
-                  {.time = T, .tag = kRoadTag});
+        tweens.to(
+            part,
+            {.y = part.y() + shown_height(part), .x_scale = nearer.x_scale(), .y_scale = nearer.y_scale()},
+            {.time = T, .tag = kRoadTag});
     }
     tweens.to(nearest,
               {.y = nearest.y() + shown_height(nearest),
@@ -75,7 +77,8 @@ void Road::stepped()
 void Road::addPart()
 {
     const Picture& farthest = *parts_.back();
-    auto& part = add<Picture>(services_.pictures.sheet(kSheet), added_ == kEndPieceAfter ? "road-part-end" : "road-part");
+    auto& part = add<Picture>(services_.pictures.sheet(kSheet),
+                              added_ == kEndPieceAfter ? "road-part-end" : "road-part");
     part.name = added_ == kEndPieceAfter ? "road-end" : "road-part";
     part.set_anchor(0.5f, 0);
     part.set_scale(farthest.x_scale() * kWidthShrink, farthest.y_scale() * kHeightShrink);
@@ -84,8 +87,10 @@ void Road::addPart()
     parts_.push_back(&part);
     ++added_;
     if (!turbo_) {
-        if (added_ > 112.5) base_ = config_.road.travelTime3;
-        else if (added_ > 75) base_ = config_.road.travelTime2;
+        if (added_ > 112.5)
+            base_ = config_.road.travelTime3;
+        else if (added_ > 75)
+            base_ = config_.road.travelTime2;
         current_ = base_;
     }
     segmentsChange.emit(added_);
@@ -97,8 +102,10 @@ void Road::speedUp()
     current_ = config_.road.travelStarTime;
     services_.engine.tweens.wait(*this, kTurbo, [this] {
         turbo_ = false;
-        if (added_ > 112.5) base_ = config_.road.travelTime3;
-        else if (added_ > 75) base_ = config_.road.travelTime2;
+        if (added_ > 112.5)
+            base_ = config_.road.travelTime3;
+        else if (added_ > 75)
+            base_ = config_.road.travelTime2;
         current_ = base_;
     });
 }
@@ -123,7 +130,8 @@ Sky::Sky(Services& services) : services_(services)
     pattern_->set_width(W * 1.2f);
     pattern_->set_position(0, 0);
     const float P = pattern_->height();
-    const std::array<std::pair<const char*, float>, 3> hills{{{"hill-1", 0.f}, {"hill-2", 1.25f}, {"hill-3", 0.75f}}};
+    const std::array<std::pair<const char*, float>, 3> hills{
+        {{"hill-1", 0.f}, {"hill-2", 1.25f}, {"hill-3", 0.75f}}};
     for (const auto& [frame, share] : hills) {
         auto& hill = add<Picture>(sheet, frame);
         hill.set_anchor(0, 0);
@@ -150,7 +158,7 @@ void Sky::drift(Picture& cloud)
     const auto seconds = services_.engine.random.between(16, 20);
     const Ms time{seconds * 1000.0 * (cloud.x() / W)};
     services_.engine.tweens.to(cloud, {.x = -cloud.width()},
-                               {.time = std::max(time, 0ms), .on_complete = [this, &cloud, W] {
+                               {.time = std::max(time, Ms{0}), .on_complete = [this, &cloud, W] {
                                     cloud.set_position(W + cloud.width(), -cloud.height());
                                     drift(cloud);
                                 }});
