@@ -19,7 +19,7 @@ namespace {
 using namespace kit;
 
 constexpr const char* kFolder = "Assets/Images/Games/RunUp/";
-constexpr int kRoadWidth = 480, kRoadHeight = 190;
+constexpr int kRoadWidth = 480, kRoadHeight = 125;
 constexpr double kRoadTop = 0.9;  // the top edge's share of the bottom's width: the next segment's bottom
 
 bake::FrameRecipe frame(std::string name, int width, int height, std::function<Drawing()> art,
@@ -139,7 +139,7 @@ Drawing obstacle(int kind)
         return art;
     }
     case 2:  // a bush
-        return oval(0, 38, 44, 9, colour::ink, 0, .15) + place(bush(tone::near_leaf), 0, 40, .32);
+        return oval(0, 38, 44, 9, colour::ink, 0, .15) + place(bush(tone::near_leaf), 0, 40, .62);
     case 3: {  // a log seen end-on
         Drawing art = oval(0, 36, 46, 9, colour::ink, 0, .15);
         art += form(rounded_box(-46, -4, 92, 40, 20), tone::cocoa, {0, -6}, {}, 4);
@@ -252,14 +252,14 @@ void add_sheet(bake::Registry& registry)
     std::vector<bake::FrameRecipe> frames;
     frames.push_back(fitted("char-front-up", 150, 165, kSittingPonyBounds,
                             [] { return sitting_pony(runner(), FrontFace::happy); }));
-    frames.push_back(fitted("char-jump", 120, 150, kBody, [] {
+    frames.push_back(fitted("char-jump", 104, 130, kBody, [] {
         return rear_pony_body(runner(), {0, 0, 14, 0});
     }));
     frames.push_back(
-        fitted("char-run-1", 120, 150, kBody, [] { return rear_pony_body(runner(), stride::run_1); }));
+        fitted("char-run-1", 104, 130, kBody, [] { return rear_pony_body(runner(), stride::run_1); }));
     frames.push_back(
-        fitted("char-run-2", 120, 150, kBody, [] { return rear_pony_body(runner(), stride::run_2); }));
-    frames.push_back(fitted("char-stand", 120, 150, kBody, [] { return rear_pony_body(runner()); }));
+        fitted("char-run-2", 104, 130, kBody, [] { return rear_pony_body(runner(), stride::run_2); }));
+    frames.push_back(fitted("char-stand", 104, 130, kBody, [] { return rear_pony_body(runner()); }));
     for (int i = 0; i < 5; ++i)
         frames.push_back(fitted(fmt::format("cloud-{}", i + 1), 150 - 10 * i, 84 - 4 * i, {-74, -48, 148, 92},
                                 [i] { return cloud_puff(i); }));
@@ -303,7 +303,7 @@ void add_sheet(bake::Registry& registry)
     frames.push_back(fitted("star", 74, 70, kStarBounds, [] { return star(); }));
     frames.push_back(frame("tail", 60, 90, [] {
         // The root sits at the top-right corner; the hair falls down and to the left.
-        return fit(place(rear_tail(runner()), 0, 0, 1, 20), {-240, -20, 250, 380}, 60, 90);
+        return fit(rear_tail(runner()), {-330, -60, 340, 400}, 60, 90);
     }));
     registry.add(
         bake::SheetRecipe{.path = std::string(kFolder) + "pony-run.png", .frames = std::move(frames)});
