@@ -16,10 +16,11 @@
 namespace zr::drive {
 namespace {
 
-constexpr Ms kStroke = 180ms;   // a quick flick of the finger
-constexpr Ms kSettle = 400ms;   // the lane change's 350 ms and a blink
-constexpr float kLook = 330;    // how far above the pony a child watches the road
-constexpr float kLength = 160;  // the stroke's length
+constexpr Ms kStroke = 180ms;     // a quick flick of the finger
+constexpr Ms kSettle = 400ms;     // the lane change's 350 ms and a blink
+constexpr float kLook = 330;      // how far above the pony a child watches the road
+constexpr float kLength = 160;    // the stroke's length
+constexpr float kTooClose = 110;  // nearer than this, a lane change comes too late
 
 class RunUpPlayer : public Autoplayer {
 public:
@@ -45,13 +46,20 @@ public:
             return true;
         }
         const int lane = static_cast<int>(game->player().lane());
-        const int target = choose(*game, lane);
+        const Look look = survey(*game);
+        const Rect area = game->screen_bounds();
+        const Vec2 from{area.x + area.w / 2, area.y + area.h * 0.7f};
+        // Something about to reach the pony in its lane: hop over it when there is no time to step aside.
+        if (look.closest[static_cast<std::size_t>(lane + 1)] < kTooClose && !game->player().jumping()) {
+            finger.drag(from, {from.x, from.y - kLength}, kStroke);
+            finger.wait(kSettle);
+            return true;
+        }
+        const int target = best_lane(look, lane);
         if (target == lane) {
             finger.wait(60ms);
             return true;
         }
-        const Rect area = game->screen_bounds();
-        const Vec2 from{area.x + area.w / 2, area.y + area.h * 0.7f};
         const float dx = target < lane ? -kLength : kLength;
         finger.drag(from, {from.x + dx, from.y}, kStroke);
         finger.wait(kSettle);
@@ -61,29 +69,52 @@ public:
     std::optional<int> stars() const override { return stars_; }
 
 private:
-    // The lane of each thing coming near the pony, by where it will cross the pony's row.
-    int choose(runup::Game& game, int lane) const
+    struct Look {
+        std::array<float, 3> danger{0, 0, 0}, reward{0, 0, 0};
+        std::array<float, 3> closest{1e9f, 1e9f, 1e9f};  // the nearest obstacle above the pony, by lane
+    };
+
+    // Where each thing will cross the pony's row: things in the middle lane come straight down, the others
+    // drift outwards from the start.
+    Look survey(runup::Game& game) const
     {
+        Look look;
         const runup::Player& pony = game.player();
         const float cx = app_.services.layout.W / 2;
-        std::array<float, 3> danger{0, 0, 0}, reward{0, 0, 0};
         for (const auto& child : game.spawner().children()) {
             auto* thing = dynamic_cast<runup::RoadObject*>(child.get());
             if (!thing || !thing->active) continue;
             const float above = pony.y() - thing->y();
-            if (above > kLook || above < -40) continue;
-            const float offset = (thing->x() - cx) / runup::kLaneSpacing;
-            const int at = std::clamp(static_cast<int>(std::lround(offset)), -1, 1);
-            const float weight = 1 + (kLook - above) / kLook;
-            (thing->name == "star" ? reward : danger)[static_cast<std::size_t>(at + 1)] += weight;
+            if (above > kLook || above < -50) continue;
+            const float offset = thing->x() - cx;
+            const int at = std::abs(offset) < 1 ? 0 : (offset < 0 ? -1 : 1);
+            const auto slot = static_cast<std::size_t>(at + 1);
+            const float weight = 1 + 3 * (kLook - above) / kLook;
+            if (thing->name == "star") {
+                look.reward[slot] += weight;
+            } else {
+                look.danger[slot] += weight;
+                look.closest[slot] = std::min(look.closest[slot], above);
+            }
         }
+        return look;
+    }
+
+    // The safest lane, reached one swipe at a time; a lane in the way must be clear enough to cross.
+    static int best_lane(const Look& look, int lane)
+    {
         auto score = [&](int l) {
-            return reward[l + 1] * 0.5f - danger[l + 1] * 2.0f - std::abs(l - lane) * 0.1f;
+            const auto i = static_cast<std::size_t>(l + 1);
+            return look.reward[i] * 0.5f - look.danger[i] * 2.0f -
+                   static_cast<float>(std::abs(l - lane)) * 0.2f;
         };
         int best = lane;
-        for (const int l : {lane - 1, lane + 1})  // one lane at a time, as the swipe moves
-            if (l >= -1 && l <= 1 && score(l) > score(best) + 0.05f) best = l;
-        return best;
+        for (const int l : {-1, 0, 1})
+            if (score(l) > score(best) + 0.05f) best = l;
+        if (best == lane) return lane;
+        const int step = lane + (best < lane ? -1 : 1);
+        if (step != best && look.closest[static_cast<std::size_t>(step + 1)] < kTooClose * 2) return lane;
+        return step;
     }
 
     App& app_;
