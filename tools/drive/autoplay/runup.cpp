@@ -114,7 +114,7 @@ private:
         const float cx = app_.services.layout.W / 2, row = game.player().y();
         auto lane_x = [&](int l) { return cx + runup::kLaneSpacing * static_cast<float>(l); };
         const double cycle = kStrokeSeconds + kSettleSeconds;
-        int best_first = 0, best_meeting = -1, best_swipes = 0;
+        int best_first = 0, best_meeting = -1, best_swipes = 0, best_out = 0;
         std::array<int, kDepth> moves{};
         const int plans = static_cast<int>(std::pow(3, kDepth));
         for (int code = 0; code < plans; ++code) {
