@@ -133,10 +133,9 @@ Drawing obstacle(int kind)
 {
     switch (kind) {
     case 1: {  // a round grey rock
-        Drawing art = oval(0, 36, 44, 9, colour::ink, 0, .15);
-        art += form(puff("-42,34 -44,6 -26,-22 2,-32 30,-22 44,4 42,34", .4), tone::stone, {6, -10},
-                    oval(-14, -6, 8, 5, tone::stone.shade), 4);
-        return art;
+        Drawing rock = form(puff("-42,34 -44,6 -26,-22 2,-32 30,-22 44,4 42,34", .4), tone::stone, {6, -10},
+                            oval(-14, -6, 8, 5, tone::stone.shade), 4);
+        return oval(0, 36, 44, 9, colour::ink, 0, .15) + place(rock, 0, 2, .8);
     }
     case 2:  // a bush
         return oval(0, 38, 44, 9, colour::ink, 0, .15) + place(bush(tone::near_leaf), 0, 40, .62);
