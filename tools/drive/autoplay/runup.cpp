@@ -72,7 +72,10 @@ public:
 
 private:
     // Where one obstacle will be, sampled every kSample from now.
-    using Track = std::vector<Vec2>;
+    struct Track {
+        bool star = false;
+        std::vector<Vec2> at;
+    };
 
     // Each obstacle's way ahead: down the road, easing in on a sine as the fall does, and outwards at the
     // drift's growing pace when it is in an outer lane (the middle lane's come straight down).
@@ -85,18 +88,18 @@ private:
         const double fall = std::chrono::duration<double>(config.enemyManager.enemySpeed).count();
         const double step = std::chrono::duration<double>(config.enemy.moveSideTime).count();
         for (const auto& child : game.spawner().children()) {
-            auto* thing = dynamic_cast<runup::Enemy*>(child.get());
+            auto* thing = dynamic_cast<runup::RoadObject*>(child.get());
             if (!thing || !thing->active) continue;
             const float offset = thing->x() - cx;
             const float side = std::abs(offset) < 1 ? 0.0f : (offset < 0 ? -1.0f : 1.0f);
             const double done = std::clamp((thing->y() - top) / (H - top), 0.0f, 1.0f);
             const double now = fall * std::acos(1 - done) * 2 / kPi;
-            Track track;
+            Track track{.star = thing->name == "star", .at = {}};
             float x = thing->x(), pace = thing->moveSide;
             for (int k = 0; k < kSamples; ++k) {
                 const double t = std::min(now + k * kSample, fall);
                 const float y = top + (H - top) * static_cast<float>(1 - std::cos(t / fall * kPi / 2));
-                track.push_back({x, y});
+                track.at.push_back({x, y});
                 x += side * pace * static_cast<float>(kSample / step);
                 pace = std::min(pace + config.enemy.addMoveSide * static_cast<float>(kSample / step),
                                 config.enemy.maxMoveSide);
@@ -141,12 +144,17 @@ private:
                 if (into >= kGlideSeconds) return to;
                 return from + (to - from) * static_cast<float>(into / kGlideSeconds);
             };
+            // A star caught on the way makes whatever follows burst harmlessly.
             int meeting = kSamples;
-            for (int k = 0; k < kSamples && meeting == kSamples; ++k) {
+            bool caught = false;
+            for (int k = 0; k < kSamples && meeting == kSamples && !caught; ++k) {
                 const float x = pony_x(k * kSample);
                 for (const Track& track : tracks) {
-                    const Vec2 p = track[static_cast<std::size_t>(k)];
-                    if (std::hypot(p.x - x, p.y - row) < kTouch) {
+                    const Vec2 p = track.at[static_cast<std::size_t>(k)];
+                    if (std::hypot(p.x - x, p.y - row) >= kTouch) continue;
+                    if (track.star) {
+                        caught = true;
+                    } else {
                         meeting = k;
                         break;
                     }
