@@ -284,7 +284,9 @@ Drawing upright_pony(const Pony& pony, const Outfit& outfit, Arms arms, FrontFac
     return art + place(head.front, kUprightHead.x, kUprightHead.y);
 }
 
-Drawing rear_pony(const Pony& pony, Stride stride)
+namespace {
+
+Drawing rear_figure(const Pony& pony, Stride stride, bool with_tail, bool with_shadow)
 {
     const auto left = rear_legs(pony, -1, stride.kick);
     const auto right = rear_legs(pony, 1, stride.kick);
@@ -296,10 +298,30 @@ Drawing rear_pony(const Pony& pony, Stride stride)
     for (const Crumb& dapple : kRearDapples)
         dapples += oval(dapple.x, dapple.y, dapple.size, dapple.size * .85, pony.sock.fill);
     art += pair(dapples);
-    const Drawing tail =
-        place(stretch(draw_hair(side_mane(pony.mane).tail, pony), .74, .68), 0, 0, 1, stride.tail);
-    art += place(tail, {.x = kRearTailRoot.x, .y = kRearTailRoot.y, .flip = stride.kick <= 0});
-    return ground_shadow(0, 126) + place(art, 0, -stride.air, 1, stride.roll);
+    if (with_tail) {
+        const Drawing tail =
+            place(stretch(draw_hair(side_mane(pony.mane).tail, pony), .74, .68), 0, 0, 1, stride.tail);
+        art += place(tail, {.x = kRearTailRoot.x, .y = kRearTailRoot.y, .flip = stride.kick <= 0});
+    }
+    const Drawing figure = place(art, 0, -stride.air, 1, stride.roll);
+    return with_shadow ? ground_shadow(0, 126) + figure : figure;
+}
+
+}  // namespace
+
+Drawing rear_pony(const Pony& pony, Stride stride)
+{
+    return rear_figure(pony, stride, true, true);
+}
+
+Drawing rear_pony_body(const Pony& pony, Stride stride)
+{
+    return rear_figure(pony, stride, false, false);
+}
+
+Drawing rear_tail(const Pony& pony)
+{
+    return stretch(draw_hair(side_mane(pony.mane).tail, pony), .74, .68);
 }
 
 }  // namespace zr::kit

@@ -76,5 +76,9 @@ inline constexpr Stride run_2{1, -4, 4, 20};
 
 // Seen from behind. Diagonal legs move together, and the tail swings clear of the raised hoof.
 Drawing rear_pony(const Pony& pony, Stride stride = stride::stand);
+// The same without its tail or its shadow, for a game that moves those on their own.
+Drawing rear_pony_body(const Pony& pony, Stride stride = stride::stand);
+// The tail seen from behind, its root at the origin, hanging down and to the left.
+Drawing rear_tail(const Pony& pony);
 
 }  // namespace zr::kit

@@ -46,6 +46,8 @@ void register_scenes(SceneManager& scenes, Services& services)
                [&services] { return std::make_unique<GameScene>(services, dragon_scene()); });
     scenes.add("Scenes.Games.Pack2.scene-Clouds",
                [&services] { return std::make_unique<GameScene>(services, clouds_scene()); });
+    scenes.add("Scenes.Games.Pack2.--scene-RunUp",
+               [&services] { return std::make_unique<GameScene>(services, runup_scene()); });
     scenes.add("Scenes.Games.scene-cleaning",
                [&services] { return std::make_unique<GameScene>(services, cleaning_scene()); });
     scenes.add("Scenes.Games.Pack2.scene-DressUp",

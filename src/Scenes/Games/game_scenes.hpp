@@ -16,5 +16,6 @@ GameSceneSpec dressup_scene();
 GameSceneSpec running_scene();
 GameSceneSpec jumpup_scene();
 GameSceneSpec pancakes_scene();
+GameSceneSpec runup_scene();
 
 }  // namespace zr
