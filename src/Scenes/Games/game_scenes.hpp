@@ -9,5 +9,6 @@ GameSceneSpec feeding_scene();
 GameSceneSpec jumping_scene();
 GameSceneSpec color_scene();
 GameSceneSpec bubbles_scene();
+GameSceneSpec music_scene();
 
 }  // namespace zr
