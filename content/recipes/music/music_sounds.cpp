@@ -2,6 +2,7 @@
 // so that whatever a child plays sounds sweet, and the pony's voice: a sad little slide, three funny
 // raspberries to call the child back, three happy cheers and the fanfare of the end.
 #include "bake/recipe.hpp"
+#include "music_notes.hpp"
 #include "sound/effects.hpp"
 #include "sound/filter.hpp"
 #include "sound/finish.hpp"
@@ -19,26 +20,6 @@ namespace zr::sound {
 namespace {
 
 constexpr const char* kFolder = "Assets/Images/Games/Music/Sounds/";
-
-// Steps of the major pentatonic over an octave and a half: do re mi so la do re mi so.
-constexpr std::array kScale{0, 2, 4, 7, 9, 12, 14, 16, 19};
-
-struct Voice {
-    Program program;
-    int tonic;  // the MIDI key of the lowest note
-    double hold;
-};
-constexpr std::array kVoices{Voice{programs::kMarimba, 72, 0.6}, Voice{programs::kHarp, 60, 0.8},
-                             Voice{programs::kCelesta, 72, 0.6}, Voice{programs::kPiano, 60, 0.7}};
-constexpr double kNoteLength = 1.3;
-
-Samples note(const Voice& voice, int index)
-{
-    const Part part{
-        .program = voice.program,
-        .notes = {{.start = 0, .length = voice.hold, .key = voice.tonic + kScale[index], .velocity = 96}}};
-    return finish(play(part, kNoteLength), {.fade_out = 0.15});
-}
 
 Samples melody(Program program, std::initializer_list<std::array<double, 3>> notes, double seconds,
                double volume = 0.8)
@@ -119,10 +100,9 @@ void add_music_sounds(bake::Registry& registry)
     auto add = [&](const std::string& name, std::function<Samples()> make) {
         registry.add(bake::SoundRecipe{.path = kFolder + name, .samples = std::move(make)});
     };
-    for (std::size_t set = 0; set < kVoices.size(); ++set)
+    for (int set = 1; set <= static_cast<int>(music_notes::kVoices.size()); ++set)
         for (int k = 1; k <= 9; ++k)
-            add(fmt::format("notes{}/note-{}.mp3", set + 1, k),
-                [set, k] { return note(kVoices[set], k - 1); });
+            add(fmt::format("notes{}/note-{}.mp3", set, k), [set, k] { return music_notes::note(set, k); });
     add("pony/pony-sad.mp3", sad);
     add("pony/pony-fart-1.mp3", [] { return raspberry(120, 80, .45, 3); });
     add("pony/pony-fart-2.mp3", [] { return raspberry(160, 95, .35, 5); });
