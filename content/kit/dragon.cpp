@@ -71,10 +71,13 @@ struct Look {
     Eye eyes;
     std::optional<FrontMouth> mouth;
 };
-constexpr std::array<Look, 4> kFaces{{{Eye::open, FrontMouth::smile},
+constexpr std::array<Look, 6> kFaces{{{Eye::open, FrontMouth::smile},
                                       {Eye::open, std::nullopt},
                                       {Eye::smiling, FrontMouth::laugh},
-                                      {Eye::dizzy, FrontMouth::wobbly}}};
+                                      {Eye::dizzy, FrontMouth::wobbly},
+                                      {Eye::sad, FrontMouth::wobbly},
+                                      {Eye::open, FrontMouth::gaping}}};
+constexpr Point kTear{-52, 8};
 
 // Soft spikes.
 template <std::size_t N> Drawing spikes(const std::array<SpikeSpot, N>& rows)
@@ -92,12 +95,6 @@ Drawing spots(const std::array<Freckle, 3>& rows)
     for (const Freckle& spot : rows)
         art += oval(spot.x, spot.y, spot.radius, spot.radius * .8, tone::dragon.shade);
     return art;
-}
-
-// A scalloped wing, spreading left from its root.
-Drawing dragon_wing()
-{
-    return form(kWing, tone::aqua, {4, -7}, brush_lines(kWingRibs, tone::aqua.line));
 }
 
 // The heart on the end of the tail.
@@ -142,15 +139,20 @@ Drawing belly_bands(std::array<std::array<Point, 3>, 3> bands)
 
 }  // namespace
 
+Drawing dragon_wing()
+{
+    return form(kWing, tone::aqua, {4, -7}, brush_lines(kWingRibs, tone::aqua.line));
+}
+
 Drawing dragon_horn()
 {
     return form(kHorn, kBelly, {5, 0}, {}, 4);
 }
 
-Drawing flying_dragon()
+Drawing flying_dragon(bool wing)
 {
     const Tone& coat = tone::dragon;
-    Drawing art = place(dragon_wing(), -40, 74, 1, -6) + spikes(kSideTailSpikes);
+    Drawing art = (wing ? place(dragon_wing(), -40, 74, 1, -6) : Drawing{}) + spikes(kSideTailSpikes);
     art += lock("-10,130 -60,176 -150,186 -174,120", 62, coat,
                 {.peak = .08, .side = 1, .root = .9, .weight = 4.5, .glossy = false});
     art += place(tail_tip(), -172, 116, 1.4, 155);
@@ -188,6 +190,8 @@ Drawing dragon_head(DragonFace expression)
         art += ink("-24,32 -34,46 -24,60", 4, coat.line) + oval(0, 46, 16, 15, coat.line);
         art += oval(0, 46, 12.5, 11.5, colour::mouth) + place(flame(), 0, 46, 1, 38);
     }
+    if (look.eyes == Eye::sad)
+        art += place(form(kDrop, tone::sky, {2, -3}, shine("-3,-6 -4,2", 2.5), 2.5), kTear.x, kTear.y);
     return art + (look.eyes == Eye::dizzy ? dizzy_stars(kDizzyStars) : Drawing{});
 }
 

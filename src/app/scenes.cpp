@@ -42,6 +42,12 @@ void register_scenes(SceneManager& scenes, Services& services)
                [&services] { return std::make_unique<GameScene>(services, color_scene()); });
     scenes.add("Scenes.Games.Pack2.scene-Bubbles",
                [&services] { return std::make_unique<GameScene>(services, bubbles_scene()); });
+    scenes.add("Scenes.Games.Pack2.scene-Dragon",
+               [&services] { return std::make_unique<GameScene>(services, dragon_scene()); });
+    scenes.add("Scenes.Games.Pack2.scene-Clouds",
+               [&services] { return std::make_unique<GameScene>(services, clouds_scene()); });
+    scenes.add("Scenes.Games.scene-cleaning",
+               [&services] { return std::make_unique<GameScene>(services, cleaning_scene()); });
     scenes.add("Scenes.Games.Pack2.scene-Music",
                [&services] { return std::make_unique<GameScene>(services, music_scene()); });
     scene<MemoryScene>(scenes, services, kMemoryScene);

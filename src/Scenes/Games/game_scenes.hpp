@@ -9,6 +9,9 @@ GameSceneSpec feeding_scene();
 GameSceneSpec jumping_scene();
 GameSceneSpec color_scene();
 GameSceneSpec bubbles_scene();
+GameSceneSpec dragon_scene();
+GameSceneSpec clouds_scene();
+GameSceneSpec cleaning_scene();
 GameSceneSpec music_scene();
 
 }  // namespace zr
