@@ -58,6 +58,8 @@ void register_scenes(SceneManager& scenes, Services& services)
                [&services] { return std::make_unique<GameScene>(services, jumpup_scene()); });
     scenes.add("Scenes.Games.Pack2.scene-Pancakes",
                [&services] { return std::make_unique<GameScene>(services, pancakes_scene()); });
+    scenes.add("Scenes.Games.Pack2.scene-Music",
+               [&services] { return std::make_unique<GameScene>(services, music_scene()); });
     scene<MemoryScene>(scenes, services, kMemoryScene);
     scene<ShadowMenu>(scenes, services, "Scenes.Shadow.main-menu");
     scene<ShadowScene>(scenes, services, "Scenes.Shadow.shadow");

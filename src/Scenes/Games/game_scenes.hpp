@@ -17,5 +17,6 @@ GameSceneSpec running_scene();
 GameSceneSpec jumpup_scene();
 GameSceneSpec pancakes_scene();
 GameSceneSpec runup_scene();
+GameSceneSpec music_scene();
 
 }  // namespace zr
