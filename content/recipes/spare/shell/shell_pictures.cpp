@@ -1,6 +1,6 @@
-// The old language picker's check mark, and the two grown-ups' gates: the keypad gate (a soft lilac card with
-// a ribbon title, round number keys and a close badge) and the lock gate (a wide card with a big padlock on
-// its left, pill answer buttons and a red error mark).
+// The advert road's loading mark, the old language picker's check mark, and the two grown-ups' gates: the
+// keypad gate (a soft lilac card with a ribbon title, round number keys and a close badge) and the lock gate
+// (a wide card with a big padlock on its left, pill answer buttons and a red error mark).
 #include "bake/recipe.hpp"
 #include "kit/lettering.hpp"
 #include "recipes/screens/badges.hpp"
@@ -114,8 +114,25 @@ Drawing checkmark()
            stroke(kTick, tone::green.fill, 2.6);
 }
 
+// Eight dots round a ring, growing and brightening toward the head, so that a turn reads as loading.
+Drawing loading_mark()
+{
+    Drawing art;
+    for (int i = 0; i < 8; ++i) {
+        const double t = i / 7.0;
+        const double angle = i * 45.0;
+        art += place(oval(0, -22, 3.5 + 3.5 * t, 3.5 + 3.5 * t, mix(Colour{0x9FC4F0}, colour::white, t)), 0,
+                     0, 1, angle);
+    }
+    return art;
+}
+
 void add_gates(bake::Registry& registry)
 {
+    registry.add(
+        bake::PictureRecipe{.path = "Assets/Interface/loading.png", .width = 64, .height = 64, .svg = [] {
+                                return centred(64, 64, loading_mark(), 1.0);
+                            }});
     registry.add(bake::PictureRecipe{.path = "common/Images/check.png", .width = 19, .height = 18, .svg = [] {
                                          return centred(19, 18, checkmark(), .8);
                                      }});
