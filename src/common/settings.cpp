@@ -70,7 +70,11 @@ Settings Settings::read(const Preferences& prefs, const std::string& device_lang
     // The jigsaw settings store the chosen grid under "ssize"; an older key is read too. Anything that
     // names no size gives the first.
     for (const char* key : {"ssize", "selected_size"}) {
-        if (auto label = prefs.get(key).as_text()) {
+        const Value stored = prefs.get(key);
+        // The earlier start-up stores the whole grid record; its label names the size.
+        auto label = stored.as_text();
+        if (!label) label = stored.at("label").as_text();
+        if (label) {
             if (const GridSize* g = grid_size(*label)) {
                 s.selected_size = *g;
                 break;

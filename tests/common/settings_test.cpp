@@ -67,6 +67,9 @@ TEST_F(SettingsTest, StoredGridAndSwitchesOfEveryTypeReadSafely)
         {Value(), Value("5x4"), Value("off"), "5x4", false},
         {Value("9x9"), Value("4x3"), Value(3.0), "4x3", true},
         {Value(7.0), Value(true), Value(Value::List{}), "3x3", true},
+        // The earlier start-up stores the whole record; a record without a known label falls back.
+        {Value(), Value(Value::Map{{"label", Value("4x3")}, {"x", Value(4)}}), Value(), "4x3", true},
+        {Value(), Value(Value::Map{{"x", Value(4)}}), Value(), "3x3", true},
     };
     for (const Case& c : cases) {
         std::filesystem::remove_all(folder);
