@@ -3,6 +3,9 @@
 #include "Spare/Jigsaw/old_jigsaw_scene.hpp"
 #include "Spare/Puzzle/old_converter_scene.hpp"
 #include "Spare/Puzzle/old_puzzle_scene.hpp"
+#include "Spare/Shell/Scenes/landing_games.hpp"
+#include "Spare/Shell/Scenes/transition_helper_ads.hpp"
+#include "Spare/Shell/common/scene_languages.hpp"
 
 namespace zr {
 
@@ -16,6 +19,13 @@ void register_spare_scenes(SceneManager& scenes, Services& services)
                [&services] { return std::make_unique<OldDifficultyScene>(services); });
     scenes.add("Scenes.Jigsaw.jigsaw_old",
                [&services] { return std::make_unique<jigsaw::OldJigsawScene>(services); });
+    scenes.add(spare::kAdsTransitionScene,
+               [&services] { return std::make_unique<spare::AdsTransitionScene>(services); });
+    scenes.add(spare::kLandingGamesScene, [&services, pulsed = std::make_shared<bool>(false)] {
+        return std::make_unique<spare::LandingGames>(services, pulsed);
+    });
+    scenes.add(spare::kOldLanguagesScene,
+               [&services] { return std::make_unique<spare::OldLanguagesScene>(services); });
 }
 
 }  // namespace zr

@@ -71,6 +71,7 @@ TEST_F(SettingsTest, StoredGridAndSwitchesOfEveryTypeReadSafely)
         {Value(), Value(Value::Map{{"label", Value("4x3")}, {"x", Value(4.0)}, {"y", Value(3.0)}}), Value(),
          "4x3", true},
         {Value(), Value(Value::Map{{"label", Value(2.0)}}), Value(), "3x3", true},
+        {Value(), Value(Value::Map{{"x", Value(4.0)}}), Value(), "3x3", true},
     };
     for (const Case& c : cases) {
         std::filesystem::remove_all(folder);

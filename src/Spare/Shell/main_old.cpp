@@ -1,0 +1,173 @@
+#include "Spare/Shell/main_old.hpp"
+
+#include "platform/data/property_list.hpp"
+
+#include <utility>
+
+namespace zr::spare {
+namespace {
+
+constexpr std::array<std::pair<const char*, std::pair<const char*, const char*>>, 28> kLocales{{
+    {"en", {"English", "English"}},
+    {"af", {"Afrikaans", "Afrikaans"}},
+    {"ar", {"Arabic", "العربية"}},
+    {"zh", {"Chinese", "中国的"}},
+    {"da", {"Danish", "Dansk"}},
+    {"nl", {"Dutch", "Nederlands"}},
+    {"fil", {"Filipino", "Filipino"}},
+    {"fi", {"Finnish", "Suomi"}},
+    {"fr", {"French", "Français"}},
+    {"de", {"German", "Deutsch"}},
+    {"el", {"Greek", "ελληνικά"}},
+    {"hi", {"Hindi", "हिन्दी"}},
+    {"id", {"Indonesian", "Bahasa Indonesia"}},
+    {"it", {"Italian", "Italiano"}},
+    {"ja", {"Japanese", "にほんご"}},
+    {"ko", {"Korean", "한국의"}},
+    {"mk", {"Macedonian", "Македонски"}},
+    {"ms", {"Malay", "هاس ملايو"}},
+    {"no", {"Norwegian", "Norsk"}},
+    {"pl", {"Polish", "Polski"}},
+    {"pt", {"Portuguese", "Português"}},
+    {"ru", {"Russian", "Русский"}},
+    {"sr", {"Serbian", "Српски"}},
+    {"es", {"Spanish", "Español"}},
+    {"th", {"Thai", "ไทย"}},
+    {"tr", {"Turkish", "Türk"}},
+    {"uk", {"Ukrainian", "Український"}},
+    {"vi", {"Vietnamese", "Việtnam"}},
+}};
+
+const std::map<std::string, std::string> kEffects{
+    {"break", "Assets/sounds/effects/elements-break.mp3"},
+    {"click", "Assets/sounds/effects/wood-click.mp3"},
+    {"aplause", "Assets/sounds/effects/applause/aplauz-2sec.mp3"},
+    {"baloon_pop", "Assets/sounds/effects/baloon_pop.mp3"},
+    {"slide", "Assets/sounds/effects/slide.mp3"},
+    {"swipe", "Assets/sounds/effects/swipe.mp3"},
+    {"wrong", "Assets/sounds/effects/wrong.mp3"},
+    {"button", "Assets/sounds/effects/button.mp3"},
+    {"piece_place", "Assets/sounds/effects/piece-put-right.mp3"},
+    {"piece_missplace", "Assets/sounds/effects/piece-back.mp3"},
+    {"coverbox-open", "Assets/sounds/effects/coverbox-open.mp3"},
+    {"bubble-pop", "Assets/sounds/effects/bubble-pop.mp3"},
+    {"circle-come", "Assets/sounds/effects/circle-come.mp3"},
+};
+
+}  // namespace
+
+const std::array<OldGridSize, 5> size_conf{{
+    {"3x2", 3, 2, 35, 0.35},
+    {"3x3", 3, 3, 30, 0.45},
+    {"4x3", 4, 3, 27.5, 0.55},
+    {"4x4", 4, 4, 25, 0.65},
+    {"5x4", 5, 4, 22.5, 0.7},
+}};
+
+Value stored_size(const OldGridSize& size)
+{
+    return Value(Value::Map{{"label", Value(size.label)},
+                            {"x", Value(static_cast<double>(size.x))},
+                            {"y", Value(static_cast<double>(size.y))},
+                            {"node", Value(size.node)},
+                            {"lscalex", Value(size.lscalex)}});
+}
+
+OldGridSize read_size(const Value& stored)
+{
+    if (const auto label = stored.as_text()) {
+        for (const OldGridSize& row : size_conf)
+            if (row.label == *label) return row;
+        return size_conf[0];
+    }
+    const auto label = stored.at("label").as_text();
+    const auto x = stored.at("x").as_number(), y = stored.at("y").as_number();
+    const auto node = stored.at("node").as_number(), scale = stored.at("lscalex").as_number();
+    if (!label || !x || !y || !node || !scale || *x < 1 || *y < 1) return size_conf[0];
+    return {*label, static_cast<int>(*x), static_cast<int>(*y), *node, *scale};
+}
+
+std::optional<std::vector<std::string>> OldStartup::get_random_cheer() const
+{
+    const std::filesystem::path file = lang_dir / (lang_path + "cheer/data.plist");
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) return std::nullopt;
+    const auto entries = read_dictionary(file);
+    if (!entries) return std::nullopt;
+    std::vector<std::string> keys;
+    for (const PlistEntry& entry : *entries) keys.push_back(entry.key);
+    return keys;
+}
+
+bool OldStartup::can_show_interstitial()
+{
+    interstitial_counter = (interstitial_counter + 1) % 2;
+    return interstitial_counter == 0;
+}
+
+bool OldStartup::can_show_house_ad(std::int64_t now) const
+{
+    return static_cast<double>(now - install_time) / static_cast<double>(kHouseAdWait) > 1;
+}
+
+OldStartup run_old_startup(Services& services, const OldStartupPlaces& places)
+{
+    Preferences& prefs = services.preference;
+    OldStartup out;
+    services.bars.set_immersive();
+    for (const char* key : {"music", "sound", "overlay", "border", "autosnap", "hint"}) {
+        const Value stored = prefs.get(key);
+        out.config[key] = stored.is_nothing() ? Value(true) : stored;
+    }
+    out.selected_size = read_size(prefs.get("selected_size"));
+
+    services.sound_controls.prepare_effect(kEffects);
+
+    out.music = prefs.get("music").as_text();
+    const auto language = prefs.get("language").as_text();
+    const auto language_name = prefs.get("language_name").as_text();
+    const auto lang_dir = prefs.get("lang_dir").as_text();
+    const auto lang_path = prefs.get("lang_path").as_text();
+    if (prefs.get("dificulty").as_text() == std::optional<std::string>("hard")) out.dificulty = "hard";
+    log("startup", "music " + out.music.value_or("nil"));
+    if (out.music == std::optional<std::string>("off")) {
+        services.sound_controls.stop_music();
+    } else {
+        services.sound_controls.play_music(std::string("Assets/") + current_teheme + "/sounds/music.mp3");
+    }
+    out.sound = "on";
+
+    if (language) {
+        out.language = *language;
+        out.language_name = language_name.value_or(*language);
+    } else {
+        out.language = out.language_name = "English";
+        for (const auto& [code, names] : kLocales) {
+            if (places.device_language == code) {
+                out.language = names.first;
+                out.language_name = names.second;
+            }
+        }
+    }
+    out.lang_dir = lang_dir == std::optional<std::string>("temp") ? places.temp_dir : places.resource_dir;
+    out.lang_path = lang_path
+                        ? *lang_path
+                        : std::string("Assets/") + current_teheme + "/sounds/Speech/" + out.language + "/";
+
+    // The app's screens read these: give them the language and difficulty chosen here.
+    services.settings.language = out.language;
+    services.settings.language_name = out.language_name;
+    services.settings.dificulty = out.dificulty;
+    services.localization.construct(out.language);
+    services.analytics.logEvent("app_level", "start");
+
+    if (const auto installed = prefs.get("day_of_install").as_number()) {
+        out.install_time = static_cast<std::int64_t>(*installed);
+    } else {
+        out.install_time = services.clock.seconds();
+        prefs.set("day_of_install", Value(static_cast<double>(out.install_time)));
+    }
+    return out;
+}
+
+}  // namespace zr::spare

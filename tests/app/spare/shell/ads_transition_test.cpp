@@ -1,0 +1,87 @@
+#include "Spare/Shell/Scenes/transition_helper_ads.hpp"
+#include "app/app.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace zr::testing {
+namespace {
+
+constexpr const char* kGame = "Scenes.Games.scene-feeding";
+
+// The road opened as the game dialogs would open it: an overlay over a game, going on to the game again.
+struct AdsTransition : ::testing::Test {
+    std::filesystem::path data =
+        std::filesystem::path(::testing::TempDir()) /
+        ("ads_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::unique_ptr<App> app;
+    std::vector<std::string> shown;
+
+    void SetUp() override
+    {
+        std::filesystem::remove_all(data);
+        app = std::make_unique<App>(AppOptions{.screen_width = 1280,
+                                               .screen_height = 720,
+                                               .data_dir = data,
+                                               .resources = ZIROZA_BUILD_DIR,
+                                               .sound_device = false});
+        app->start();
+        app->engine.run_for(1500ms);
+        app->services.director.showOverlay(spare::kAdsTransitionScene, SceneParams{.next_scene = kGame});
+        step();
+    }
+    void step()
+    {
+        app->engine.step();
+        const std::string now = app->engine.scenes.current();
+        if (shown.empty() || shown.back() != now) shown.push_back(now);
+    }
+    void run(Ms time)
+    {
+        for (Ms t = 0ms; t < time; t += kStep) step();
+    }
+};
+
+TEST_F(AdsTransition, WithNoAdvertItGoesOnAfterTheWipeAndTheTurnAndSwallowsEverythingMeanwhile)
+{
+    ASSERT_EQ(app->engine.scenes.overlay(), spare::kAdsTransitionScene);
+    const std::size_t stack = app->services.backbutton.size();
+    for (int i = 0; i < 4; ++i) {
+        app->engine.touch.press({20, 20});
+        run(30ms);
+        app->engine.touch.release({20, 20});
+        app->back();
+        run(400ms);
+        EXPECT_EQ(app->engine.scenes.overlay(), spare::kAdsTransitionScene) << i;
+    }
+    EXPECT_EQ(app->services.backbutton.size(), stack);
+    run(2500ms - 4 * 430ms - 2 * kStep);
+    EXPECT_EQ(app->engine.scenes.overlay(), spare::kAdsTransitionScene);
+    run(4 * kStep);
+    EXPECT_TRUE(app->engine.scenes.overlay().empty());
+    run(1500ms);
+    EXPECT_EQ(app->engine.scenes.current(), kGame);
+}
+
+TEST_F(AdsTransition, TheFirstSystemEventAfterTheWipeGoesOnAtOnceAndOnlyOnce)
+{
+    run(300ms);
+    app->engine.keys.system(SystemEvent::suspend);  // before the wipe ends: nothing
+    run(50ms);
+    EXPECT_EQ(app->engine.scenes.overlay(), spare::kAdsTransitionScene);
+    run(300ms);
+    app->engine.keys.system(SystemEvent::suspend);
+    app->engine.keys.system(SystemEvent::resume);
+    run(2 * kStep);
+    EXPECT_TRUE(app->engine.scenes.overlay().empty());
+    run(3000ms);
+    app->engine.keys.system(SystemEvent::resume);
+    run(500ms);
+    EXPECT_EQ(app->engine.scenes.current(), kGame);
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), std::string(kGame)), 1);
+}
+
+}  // namespace
+}  // namespace zr::testing

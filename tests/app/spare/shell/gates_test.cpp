@@ -1,0 +1,194 @@
+#include "Spare/Shell/common/Classes/Parental.hpp"
+#include "Spare/Shell/common/comp_parental_gate.hpp"
+#include "app/app.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+namespace zr::testing {
+namespace {
+
+struct Gates : ::testing::Test {
+    std::filesystem::path data =
+        std::filesystem::path(::testing::TempDir()) /
+        ("gates_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::unique_ptr<App> app;
+    Group* screen = nullptr;
+    int beneath = 0;  // touches and taps that reached the screen below a gate
+
+    void SetUp() override
+    {
+        std::filesystem::remove_all(data);
+        app = std::make_unique<App>(AppOptions{.screen_width = 1280,
+                                               .screen_height = 720,
+                                               .data_dir = data,
+                                               .resources = ZIROZA_BUILD_DIR,
+                                               .sound_device = false});
+        app->start();
+        app->engine.run_for(1500ms);
+        screen = &app->engine.scenes.current_scene()->view();
+        auto& under = screen->add<RectShape>(app->services.layout.W, app->services.layout.H);
+        under.set_anchor(0, 0);
+        under.set_hit_testable(true);
+        under.on_touch([this](const TouchEvent&) { return ++beneath, true; });
+        under.on_tap([this](const TapEvent&) { return ++beneath, true; });
+    }
+    Engine& engine() { return app->engine; }
+    void run(Ms time) { engine().run_for(time); }
+    void tap(Vec2 p)
+    {
+        engine().touch.press(p);
+        run(30ms);
+        engine().touch.release(p);
+        run(20ms);
+    }
+    void tap(const Node& node) { tap(node.screen_bounds().centre()); }
+};
+
+using KeypadGate = Gates;
+
+TEST_F(KeypadGate, AsksSumsTheKeypadCanAnswer)
+{
+    std::set<int> seen;
+    for (int i = 0; i < 60; ++i) {
+        auto& gate = screen->add<spare::Parental>(app->services);
+        EXPECT_EQ(gate.question(), std::to_string(gate.a()) + "+" + std::to_string(gate.b()) + "=");
+        EXPECT_GE(gate.sum(), 5);
+        EXPECT_LE(gate.sum(), 9);
+        seen.insert(gate.sum());
+        gate.remove();
+    }
+    EXPECT_EQ(seen.size(), 5u);
+}
+
+TEST_F(KeypadGate, WrongKeyBlocksForASecondThenAsksAgainAndTheRightKeyReportsOnce)
+{
+    auto& gate = screen->add<spare::Parental>(app->services);
+    int correct = 0, closed = 0;
+    gate.onCorrect.connect(gate, [&] { ++correct; });
+    gate.onClose.connect(gate, [&] { ++closed; });
+    run(1300ms);
+    EXPECT_NEAR(gate.panel().y(), gate.rest().y, 0.5f);
+
+    const std::string asked = gate.question();
+    const int wrong = gate.sum() == 9 ? 1 : gate.sum() + 1;
+    tap(gate.key(wrong));
+    EXPECT_EQ(correct, 0);
+    // Blocked: the right key does nothing, and the old question stays.
+    tap(gate.key(gate.sum()));
+    EXPECT_EQ(correct, 0);
+    EXPECT_EQ(gate.question(), asked);
+    run(1000ms);
+
+    // A press that begins on one key and ends on another answers with the second.
+    const int right = gate.sum();
+    const int other = right == 1 ? 2 : 1;
+    engine().touch.press(gate.key(other).screen_bounds().centre());
+    run(30ms);
+    engine().touch.release(gate.key(right).screen_bounds().centre());
+    run(20ms);
+    EXPECT_EQ(correct, 1);
+    tap(gate.key(right));
+    tap(gate.close_button());
+    EXPECT_EQ(correct, 1);
+    EXPECT_EQ(closed, 0);
+    EXPECT_EQ(beneath, 0);
+}
+
+TEST_F(KeypadGate, CloseReportsOnceAndTheDimLayerKeepsTouchesFromBelow)
+{
+    auto& gate = screen->add<spare::Parental>(app->services);
+    int closed = 0;
+    gate.onClose.connect(gate, [&] { ++closed; });
+    run(1300ms);
+    tap({4, 4});
+    tap(gate.close_button());
+    tap(gate.close_button());
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(beneath, 0);
+}
+
+using LockGate = Gates;
+
+TEST_F(LockGate, OffersFourDistinctAnswersWithTheRightOneAnywhere)
+{
+    Random random(7);
+    std::set<std::size_t> places;
+    for (int i = 0; i < 200; ++i) {
+        const int a = random.between(4, 9), b = random.between(a, 9);
+        const auto answers = spare::ParentalGate::draw_answers(random, a, b);
+        ASSERT_EQ(answers.size(), 4u);
+        EXPECT_EQ(std::set<int>(answers.begin(), answers.end()).size(), 4u);
+        const auto at = std::find(answers.begin(), answers.end(), a * b);
+        ASSERT_NE(at, answers.end());
+        places.insert(static_cast<std::size_t>(at - answers.begin()));
+    }
+    EXPECT_EQ(places.size(), 4u);
+}
+
+TEST_F(LockGate, WrongAnswerIsBusyThenAsksAgainAndTheRightAnswerPopsItsBackEntry)
+{
+    const std::size_t stack = app->services.backbutton.size();
+    auto& gate = screen->add<spare::ParentalGate>(app->services);
+    EXPECT_EQ(app->services.backbutton.size(), stack + 1);
+    int completed = 0, cancelled = 0;
+    gate.onComplete.connect(gate, [&] { ++completed; });
+    gate.onCancel.connect(gate, [&] { ++cancelled; });
+    auto place_of = [&](bool right) {
+        for (int i = 0; i < 4; ++i)
+            if ((gate.answers()[static_cast<std::size_t>(i)] == gate.product()) == right) return i;
+        return -1;
+    };
+    tap(gate.button(place_of(false)));
+    EXPECT_TRUE(gate.busy());
+    tap(gate.button(place_of(true)));
+    EXPECT_EQ(completed, 0);
+    run(600ms);
+    EXPECT_FALSE(gate.busy());
+    tap(gate.button(place_of(true)));
+    tap(gate.button(place_of(true)));
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(cancelled, 0);
+    EXPECT_EQ(app->services.backbutton.size(), stack);
+    EXPECT_EQ(beneath, 0);
+}
+
+// Each way out cancels once and leaves the back-key stack as it was before the gate.
+TEST_F(LockGate, EveryWayOutCancelsOnce)
+{
+    enum class Way { close, dim, back };
+    for (const Way way : {Way::close, Way::dim, Way::back}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        const std::size_t stack = app->services.backbutton.size();
+        auto& gate = screen->add<spare::ParentalGate>(app->services);
+        int cancelled = 0;
+        gate.onCancel.connect(gate, [&] { ++cancelled; });
+        if (way == Way::dim) {
+            // A press that ends elsewhere than the dim area does not cancel.
+            engine().touch.press({3, 3});
+            run(30ms);
+            const Vec2 corner = gate.close_button().screen_bounds().centre();
+            engine().touch.release({corner.x - 100, corner.y + 100});
+            run(200ms);
+            EXPECT_EQ(cancelled, 0);
+        }
+        for (int twice = 0; twice < 2; ++twice) {
+            if (way == Way::close) tap(gate.close_button());
+            if (way == Way::dim) tap({3, 3});
+            if (way == Way::back) app->back();
+        }
+        run(600ms);
+        EXPECT_EQ(cancelled, 1);
+        EXPECT_EQ(app->services.backbutton.size(), stack);
+        gate.clear();
+        gate.clear();
+        gate.remove();
+        run(50ms);
+    }
+    EXPECT_EQ(beneath, 0);
+}
+
+}  // namespace
+}  // namespace zr::testing
