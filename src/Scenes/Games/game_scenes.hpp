@@ -10,5 +10,6 @@ GameSceneSpec jumping_scene();
 GameSceneSpec color_scene();
 GameSceneSpec bubbles_scene();
 GameSceneSpec dragon_scene();
+GameSceneSpec target_scene();
 
 }  // namespace zr
