@@ -64,7 +64,8 @@ Drawing falling(const Pose& pose, Expression face, double angle, bool turned)
     Drawing pony = place(side_pony(cast::hero, pose, face), 0, 0, kPonyScale);
     if (turned) pony = mirrored(pony);
     Drawing art = turn_about(pony, {0, -60}, angle);
-    for (const double x : {-34.0, 0.0, 34.0}) art += ink(fmt::format("{},-150 {},-128", x, x), 5, Colour{0xFFFFFF}, .8);
+    for (const double x : {-34.0, 0.0, 34.0})
+        art += ink(fmt::format("{},-150 {},-128", x, x), 5, Colour{0xFFFFFF}, .8);
     art += sparkle(-52, -120, 7) + sparkle(56, -112, 6);
     return place(art, kPonyW / 2.0, kPonyH - 18);
 }
@@ -98,7 +99,8 @@ Drawing platform_back()
 Drawing platform_bottom()
 {
     Drawing art = form(rounded_box(3, 3, 234, 20, 8), kWood, {2, -3}, box(0, 3, 240, 7, Colour{0xFFDCA8}));
-    for (const double x : {60.0, 120.0, 180.0}) art += stroke(fmt::format("M{},11 L{},21", x, x), kWood.line, 2.5);
+    for (const double x : {60.0, 120.0, 180.0})
+        art += stroke(fmt::format("M{},11 L{},21", x, x), kWood.line, 2.5);
     return art;
 }
 
@@ -128,12 +130,14 @@ Drawing pool()
     art += oval(240, 102, 208, 78, kTile.line);
     art += oval(240, 103, 204, 74, Gradient{kWaterTop, kWaterBottom});
     art += oval(240, 60, 150, 22, Colour{0xFFFFFF}, 0, .18);
-    for (const auto [x, y, w] : {std::array{150.0, 62.0, 40.0}, std::array{300.0, 50.0, 52.0},
-                                 std::array{220.0, 84.0, 46.0}, std::array{350.0, 80.0, 34.0},
-                                 std::array{110.0, 90.0, 30.0}})
-        art += ink(fmt::format("{},{} {},{} {},{}", x - w / 2, y, x, y - 5, x + w / 2, y), 4, colour::white, .75);
+    for (const auto [x, y, w] :
+         {std::array{150.0, 62.0, 40.0}, std::array{300.0, 50.0, 52.0}, std::array{220.0, 84.0, 46.0},
+          std::array{350.0, 80.0, 34.0}, std::array{110.0, 90.0, 30.0}})
+        art += ink(fmt::format("{},{} {},{} {},{}", x - w / 2, y, x, y - 5, x + w / 2, y), 4, colour::white,
+                   .75);
     // A swim ring floating on the left, a lily pad on the right.
-    art += place(oval(0, 0, 30, 13, tone::pink.line) + oval(0, -1, 27, 11, Gradient{tone::pink.fill, tone::pink.shade}) +
+    art += place(oval(0, 0, 30, 13, tone::pink.line) +
+                     oval(0, -1, 27, 11, Gradient{tone::pink.fill, tone::pink.shade}) +
                      oval(0, -2, 12, 4.5, kWaterBottom) + oval(-12, -4, 5, 3.5, colour::white, -20) +
                      oval(13, -3, 5, 3.5, colour::white, 20),
                  96, 70);
@@ -154,8 +158,8 @@ Drawing splash_step(int i, int n)
     for (int k = -3; k <= 3; ++k) {
         const double spread = k * (6 + 12 * t);
         const double lift = 4 * t * (1 - t) * (22 - std::abs(k) * 3);
-        art += place(fill(kDrop, Gradient{Colour{0xFFFFFF}, kWaterTop}, {Colour{0x2C8FB3}, 1.5}, fade), cx + spread,
-                     ground - 6 - lift, .42 + .05 * (3 - std::abs(k)), k * 12);
+        art += place(fill(kDrop, Gradient{Colour{0xFFFFFF}, kWaterTop}, {Colour{0x2C8FB3}, 1.5}, fade),
+                     cx + spread, ground - 6 - lift, .42 + .05 * (3 - std::abs(k)), k * 12);
     }
     return art;
 }
@@ -172,15 +176,13 @@ Drawing target_board()
     for (const double y : {150.0, 180.0, 206.0})
         art += stroke(fmt::format("M{},{} L{},{}", cx - 6, y, cx + 6, y - 6), Colour{0xF56C98}, 5);
     art += place(form(rounded_box(-22, -6, 44, 12, 6), kDarkWood, {2, -2}), cx, kTargetH - 8);
-    const std::array<std::pair<double, Tone>, 5> rings{{{58, tone::rose},
-                                                       {47, tone::snow},
-                                                       {36, tone::sky},
-                                                       {25, tone::snow},
-                                                       {14, tone::gold}}};
+    const std::array<std::pair<double, Tone>, 5> rings{
+        {{58, tone::rose}, {47, tone::snow}, {36, tone::sky}, {25, tone::snow}, {14, tone::gold}}};
     art += oval(cx, cy, 61, 61, tone::rose.line);
     for (const auto& [r, t] : rings) art += oval(cx, cy, r, r, Gradient{t.fill, t.shade});
     art += place(fill(star_outline(8, .5), Colour{0xFFFFFF}), cx, cy);
-    art += shine(fmt::format("{},{} {},{} {},{}", cx - 40, cy - 26, cx - 30, cy - 40, cx - 16, cy - 48), 5, .6);
+    art +=
+        shine(fmt::format("{},{} {},{} {},{}", cx - 40, cy - 26, cx - 30, cy - 40, cx - 16, cy - 48), 5, .6);
     return art;
 }
 
@@ -225,11 +227,12 @@ Drawing pony_in_pool()
 {
     const Layers head = front_head(cast::hero, FrontFace::happy);
     Drawing art = place(head.back + head.front, 66, 88, 0.24);
-    Drawing water = oval(66, 160, 62, 16, Colour{0x2C8FB3}) + oval(66, 158, 58, 13, Gradient{kWaterTop, kWaterBottom});
+    Drawing water =
+        oval(66, 160, 62, 16, Colour{0x2C8FB3}) + oval(66, 158, 58, 13, Gradient{kWaterTop, kWaterBottom});
     water += ink("20,156 44,150 66,154 90,150 112,156", 4, colour::white, .8);
     for (int k = -2; k <= 2; ++k)
-        water += place(fill(kDrop, Gradient{Colour{0xFFFFFF}, kWaterTop}, {Colour{0x2C8FB3}, 1.5}), 66 + k * 26,
-                       142 - (2 - std::abs(k)) * 6, .6, k * 14);
+        water += place(fill(kDrop, Gradient{Colour{0xFFFFFF}, kWaterTop}, {Colour{0x2C8FB3}, 1.5}),
+                       66 + k * 26, 142 - (2 - std::abs(k)) * 6, .6, k * 14);
     // The neck reaches down into the water.
     Drawing neck = form(rounded_box(44, 120, 44, 44, 18), cast::hero.coat, {3, -4});
     return neck + art + water + sparkle(24, 60, 8) + sparkle(110, 40, 6);
@@ -239,8 +242,9 @@ Drawing sky_top()
 {
     Drawing art = box(0, 0, 540, 543, Gradient{Colour{0x7CC8F4}, Colour{0xA9DCF8}, Colour{0xD6F0FB}});
     art += glow(450, 70, 140, 120, Colour{0xFFF6C8}, .6, .3);
-    for (const auto [x, y, rx, ry] : {std::array{90.0, 160.0, 110.0, 50.0}, std::array{300.0, 260.0, 140.0, 56.0},
-                                      std::array{470.0, 380.0, 100.0, 44.0}, std::array{160.0, 440.0, 130.0, 50.0}})
+    for (const auto [x, y, rx, ry] :
+         {std::array{90.0, 160.0, 110.0, 50.0}, std::array{300.0, 260.0, 140.0, 56.0},
+          std::array{470.0, 380.0, 100.0, 44.0}, std::array{160.0, 440.0, 130.0, 50.0}})
         art += glow(x, y, rx, ry, colour::white, .7, .45);
     return art;
 }
@@ -250,7 +254,8 @@ Drawing ridge(double top, double amplitude, double phase, const Paint& paint)
     std::string d = fmt::format("M-10,{}", 430);
     for (int x = -10; x <= 550; x += 10) {
         const double t = x / 540.0;
-        const double y = top - amplitude * (0.6 * std::sin(t * 7 + phase) + 0.4 * std::sin(t * 13 + 2 * phase));
+        const double y =
+            top - amplitude * (0.6 * std::sin(t * 7 + phase) + 0.4 * std::sin(t * 13 + 2 * phase));
         d += fmt::format(" L{},{:.1f}", x, y);
     }
     d += " L550,430 Z";
@@ -304,26 +309,29 @@ void add_target_art(bake::Registry& registry)
     frames.push_back(frame("slingshot-string-left", 10, 60, rubber));
     frames.push_back(frame("slingshot-string-right", 10, 60, rubber));
     frames.push_back(frame("target", kTargetW, kTargetH, target_board));
-    registry.add(bake::SheetRecipe{.path = std::string(kFolder) + "target-pool.png", .frames = std::move(frames)});
+    registry.add(
+        bake::SheetRecipe{.path = std::string(kFolder) + "target-pool.png", .frames = std::move(frames)});
 
     std::vector<bake::FrameRecipe> splash;
     for (int i = 0; i < 12; ++i)
-        splash.push_back(frame(fmt::format("splash_seq{}", i + 1), 118, 30, [i] { return splash_step(i, 12); }));
-    registry.add(bake::SheetRecipe{.path = std::string(kFolder) + "splash-fx.png", .frames = std::move(splash)});
+        splash.push_back(
+            frame(fmt::format("splash_seq{}", i + 1), 118, 30, [i] { return splash_step(i, 12); }));
+    registry.add(
+        bake::SheetRecipe{.path = std::string(kFolder) + "splash-fx.png", .frames = std::move(splash)});
 
-    registry.add(bake::PictureRecipe{.path = std::string(kFolder) + "ponyinpool.png",
-                                     .width = 132,
-                                     .height = 187,
-                                     .svg = [] { return document(132, 187, pony_in_pool()); }});
+    registry.add(bake::PictureRecipe{
+        .path = std::string(kFolder) + "ponyinpool.png", .width = 132, .height = 187, .svg = [] {
+            return document(132, 187, pony_in_pool());
+        }});
     registry.add(bake::PictureRecipe{.path = std::string(kFolder) + "bg-top.jpg",
                                      .width = 540,
                                      .height = 543,
                                      .svg = [] { return document(540, 543, sky_top()); },
                                      .jpeg = true});
-    registry.add(bake::PictureRecipe{.path = std::string(kFolder) + "bg-bottom.png",
-                                     .width = 540,
-                                     .height = 420,
-                                     .svg = [] { return document(540, 420, meadow_bottom()); }});
+    registry.add(bake::PictureRecipe{
+        .path = std::string(kFolder) + "bg-bottom.png", .width = 540, .height = 420, .svg = [] {
+            return document(540, 420, meadow_bottom());
+        }});
 }
 
 const bake::Recipes target_art(add_target_art);

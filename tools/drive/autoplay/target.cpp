@@ -17,7 +17,7 @@ namespace zr::drive {
 namespace {
 
 constexpr Ms kLook = 50ms;
-constexpr Ms kFlight = 500ms;  // from letting go to the ball's highest point
+constexpr Ms kFlight = 500ms;                                   // from letting go to the ball's highest point
 constexpr float kSwingLimit = 75, kSwingSpeed = 150.0f / 3500;  // degrees, degrees a millisecond
 constexpr Ms kSwingHold = 500ms;
 constexpr float kReach = 138;  // how far across a pull may go and still be safe from the clamp
@@ -104,8 +104,8 @@ private:
         const float W = app_.services.layout.W;
         const float px = W / 2 - spot.x;
         const float base = game.platform().y();
-        const float py =
-            target::Sling::kPullDown * (1 - (spot.y - sling.ball_height() * game.config().slingReleaseScale) / base);
+        const float py = target::Sling::kPullDown *
+                         (1 - (spot.y - sling.ball_height() * game.config().slingReleaseScale) / base);
         if (std::abs(px) > kReach || py < 0 || py > target::Sling::kPullDown) return std::nullopt;
         return Vec2{px, py};
     }

@@ -28,8 +28,9 @@ const std::map<std::string, std::string>& target_sounds()
 {
     static const std::map<std::string, std::string> sounds = [] {
         std::map<std::string, std::string> m;
-        for (const char* name : {"bg-music", "hit-pony-1", "hit-pony-2", "hit-target-1", "hit-target-2", "ball-hit-1",
-                                 "ball-hit-2", "ball-hit-3", "ball-hit-4", "miss-1", "miss-2", "splash"})
+        for (const char* name :
+             {"bg-music", "hit-pony-1", "hit-pony-2", "hit-target-1", "hit-target-2", "ball-hit-1",
+              "ball-hit-2", "ball-hit-3", "ball-hit-4", "miss-1", "miss-2", "splash"})
             m[name] = std::string(kSoundFolder) + name + ".mp3";
         return m;
     }();
@@ -85,9 +86,7 @@ void Game::build()
     sling_ = &add<Sling>(services_, config_, platform_->y());
     sling_->set_position(Cx + kSlingAside, 1.5f * H);
     sling_rest_y_ = H - sling_->height() / 2;
-    sling_->onBallMiss.connect(*this, [this] {
-        add_score(-1);
-    });
+    sling_->onBallMiss.connect(*this, [this] { add_score(-1); });
     sling_->onActivateCollision.connect(*this, [this](const BallEvent& e) { collide(e); });
 
     countdown_ = &add<common::Timer>(services_, kGameSeconds);
@@ -221,8 +220,9 @@ void Game::showScore(int points, Vec2 at)
         {.font = "Roboto-Regular.ttf", .anchor = Vec2{0.5f, 0.5f}, .shadow = true, .color = "ffffff"});
     label.name = "floating-points";
     label.set_position(at.x, at.y);
-    services_.engine.tweens.to(label, {.y = at.y - kFloatRise, .alpha = 0.0f},
-                               {.time = kFloat, .ease = Ease::out_quad, .on_complete = [&label] { label.remove(); }});
+    services_.engine.tweens.to(
+        label, {.y = at.y - kFloatRise, .alpha = 0.0f},
+        {.time = kFloat, .ease = Ease::out_quad, .on_complete = [&label] { label.remove(); }});
 }
 
 void Game::timeUp()

@@ -18,6 +18,7 @@ constexpr Ms kSplash = 750ms, kPonyBob = 250ms, kPonyBobFade = 500ms;
 constexpr Ms kHopHalf = 250ms;
 constexpr Ms kTumble = 500ms, kDrop = 500ms;
 constexpr float kDropDepth = 200;
+constexpr float kRingBelowCentre = 0.36f;  // of the pony-in-the-pool picture's height
 constexpr std::array<std::string_view, 4> kStanding{"pony-1", "pony-3", "pony-4", "pony-8"};
 constexpr std::array<std::string_view, 4> kFalling{"pony-2", "pony-5", "pony-6", "pony-7"};
 
@@ -91,7 +92,9 @@ void Target::swing(float to)
 {
     services_.engine.tweens.to(
         *this, {.rotation = to},
-        {.time = kSwingTime, .delay = kSwingHold, .tag = kRotateTag, .on_complete = [this, to] { swing(-to); }});
+        {.time = kSwingTime, .delay = kSwingHold, .tag = kRotateTag, .on_complete = [this, to] {
+             swing(-to);
+         }});
 }
 
 void Target::hit()
@@ -99,10 +102,13 @@ void Target::hit()
     auto& tweens = services_.engine.tweens;
     if (rotateEnabled) {
         tweens.pause_tag(kRotateTag);
-        tweens.to(*board_, {.x_scale = 0.95f, .y_scale = 0.95f}, {.time = kWobble, .on_complete = [this] {
-                      services_.engine.tweens.to(*board_, {.x_scale = 1.0f, .y_scale = 1.0f}, {.time = kWobble});
-                  }});
-        tweens.wait(*this, kWobble * 2 + kSwingPause, [this] { services_.engine.tweens.resume_tag(kRotateTag); });
+        tweens.to(*board_, {.x_scale = 0.95f, .y_scale = 0.95f},
+                  {.time = kWobble, .on_complete = [this] {
+                       services_.engine.tweens.to(*board_, {.x_scale = 1.0f, .y_scale = 1.0f},
+                                                  {.time = kWobble});
+                   }});
+        tweens.wait(*this, kWobble * 2 + kSwingPause,
+                    [this] { services_.engine.tweens.resume_tag(kRotateTag); });
         return;
     }
     const auto tilt = static_cast<float>(services_.engine.random.between(-5, 5));
@@ -143,7 +149,9 @@ void Pool::addPonnySplash()
     pony_ = &add<Picture>(services_.pictures.picture(kPonyInPool));
     pony_->name = "pony-in-pool";
     pony_->set_anchor(0.5f, 0.5f);
-    pony_->set_y(-pony_->height());
+    // The picture's ring of water lies in the middle of the pool's far half, so the pony comes up in the
+    // water.
+    pony_->set_y(-water_->height() * water_->y_scale() / 4 - pony_->height() * kRingBelowCentre);
     pony_->set_visible(false);
 }
 
@@ -208,13 +216,11 @@ void Ponny::celebrate()
     const auto rise = static_cast<float>(services_.engine.random.between(10, 15));
     tweens.to(*pose_, {.y = rest - rise},
               {.time = kHopHalf, .ease = Ease::in_expo, .tag = kMoveTag, .on_complete = [this, rest] {
-                   services_.engine.tweens.to(*pose_, {.y = rest},
-                                              {.time = kHopHalf,
-                                               .ease = Ease::in_expo,
-                                               .tag = kMoveTag,
-                                               .on_complete = [this] {
-                                                   if (--hops_ > 0) celebrate();
-                                               }});
+                   services_.engine.tweens.to(
+                       *pose_, {.y = rest},
+                       {.time = kHopHalf, .ease = Ease::in_expo, .tag = kMoveTag, .on_complete = [this] {
+                            if (--hops_ > 0) celebrate();
+                        }});
                }});
     if (shadow_)
         tweens.to(*shadow_, {.x_scale = 0.75f, .y_scale = 0.75f},
@@ -252,11 +258,9 @@ void Ponny::clean()
 Score::Score(Services& services, const std::string& text) : services_(services)
 {
     name = "score";
-    label_ = &graphics::renderWithStyle(services, *this, text, 30 * services.layout.globalScale,
-                                        {.font = "Roboto-Regular.ttf",
-                                         .anchor = Vec2{0.5f, 0.5f},
-                                         .shadow = true,
-                                         .color = "000000"});
+    label_ = &graphics::renderWithStyle(
+        services, *this, text, 30 * services.layout.globalScale,
+        {.font = "Roboto-Regular.ttf", .anchor = Vec2{0.5f, 0.5f}, .shadow = true, .color = "000000"});
 }
 
 void Score::setText(const std::string& text)

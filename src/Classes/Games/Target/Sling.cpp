@@ -93,7 +93,8 @@ bool Sling::touched(const TouchEvent& e)
         draw_strings();
         return true;
     }
-    case Phase::cancelled: return false;
+    case Phase::cancelled:
+        return false;
     }
     return false;
 }
@@ -120,17 +121,18 @@ void Sling::releaseBall(const Shot& shot)
     services_.sound_controls.play_effect("ball-hit-" + std::to_string(services_.engine.random.between(1, 4)));
     auto& tweens = services_.engine.tweens;
     const float fall_to = shot.aim.y + config_.goDown;
-    tweens.to(*ball, {.y = shot.aim.y}, {.time = kRise, .ease = Ease::out_sine, .on_complete = [this, ball, fall_to] {
-                  services_.engine.tweens.to(*ball, {.y = fall_to}, {.time = kFall, .ease = Ease::in_sine});
-              }});
+    tweens.to(*ball, {.y = shot.aim.y},
+              {.time = kRise, .ease = Ease::out_sine, .on_complete = [this, ball, fall_to] {
+                   services_.engine.tweens.to(*ball, {.y = fall_to}, {.time = kFall, .ease = Ease::in_sine});
+               }});
     tweens.to(*ball, {.x = shot.aim.x}, {.time = kRise, .ease = Ease::out_sine});
     tweens.to(*ball, {.x_scale = shot.farScale, .y_scale = shot.farScale},
               {.time = kRise, .ease = Ease::out_sine, .on_complete = [this, ball] {
                    enableCollision(*ball);
                    services_.engine.tweens.to(*ball, {.x_scale = kFarthest, .y_scale = kFarthest},
-                                              {.time = kFall, .ease = Ease::out_sine, .on_complete = [this, ball] {
-                                                   missed(*ball);
-                                               }});
+                                              {.time = kFall,
+                                               .ease = Ease::out_sine,
+                                               .on_complete = [this, ball] { missed(*ball); }});
                }});
 }
 

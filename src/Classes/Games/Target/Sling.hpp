@@ -8,9 +8,9 @@
 namespace zr::target {
 
 struct Shot {
-    Vec2 aim;         // where the ball is highest, on screen
-    float farScale;   // its scale there
-    Vec2 pull;        // the pouch's offset from rest at release
+    Vec2 aim;        // where the ball is highest, on screen
+    float farScale;  // its scale there
+    Vec2 pull;       // the pouch's offset from rest at release
 };
 
 struct BallEvent {

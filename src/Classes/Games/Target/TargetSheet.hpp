@@ -16,11 +16,25 @@ inline constexpr const char* kBgBottom = "Assets/Images/Games/Target/bg-bottom.p
 inline constexpr const char* kSoundFolder = "Assets/Images/Games/Target/Sounds/";
 
 // The sheet's frames in their stored order.
-inline constexpr std::array<std::string_view, 19> kFrames{
-    "ball",          "platform-back",  "platform-bottom",  "platform-open",          "pony-1",
-    "pony-2",        "pony-3",         "pony-4",           "pony-5",                 "pony-6",
-    "pony-7",        "pony-8",         "pony-shadow",      "pool",                   "slingshot-holder",
-    "slingshot-placer", "slingshot-string-left", "slingshot-string-right", "target"};
+inline constexpr std::array<std::string_view, 19> kFrames{"ball",
+                                                          "platform-back",
+                                                          "platform-bottom",
+                                                          "platform-open",
+                                                          "pony-1",
+                                                          "pony-2",
+                                                          "pony-3",
+                                                          "pony-4",
+                                                          "pony-5",
+                                                          "pony-6",
+                                                          "pony-7",
+                                                          "pony-8",
+                                                          "pony-shadow",
+                                                          "pool",
+                                                          "slingshot-holder",
+                                                          "slingshot-placer",
+                                                          "slingshot-string-left",
+                                                          "slingshot-string-right",
+                                                          "target"};
 inline constexpr int kSplashFrames = 12;
 inline constexpr int kSplashWidth = 118, kSplashHeight = 30;
 

@@ -13,8 +13,8 @@ GameSceneSpec target_scene()
             .backdrop =
                 [](Services& services, Group& view) {
                     auto& picture = view.add<Picture>(
-                        services.pictures.picture("Assets/Images/Games/Clouds/clouds-bg.jpg"), services.layout.W,
-                        services.layout.H);
+                        services.pictures.picture("Assets/Images/Games/Clouds/clouds-bg.jpg"),
+                        services.layout.W, services.layout.H);
                     picture.name = "target-scene-background";
                     picture.set_anchor(0, 0);
                     picture.set_position(0, 0);
