@@ -207,6 +207,44 @@ TEST_F(TargetGame, TimeUpCheersThenEndsWithStarsByScore)
     EXPECT_TRUE(game().isPaused());
 }
 
+// On each of the three screen shapes the bull's-eye stands clear above everything tested before it, so that a
+// ball can reach it, and the whole board is on screen.
+struct TargetScreens : ::testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(TargetScreens, TheBullsEyeStandsClearOfPonyPlatformAndPool)
+{
+    const auto [width, height] = GetParam();
+    const auto data =
+        std::filesystem::path(::testing::TempDir()) / ("target_screen_" + std::to_string(width));
+    std::filesystem::remove_all(data);
+    App app(AppOptions{.screen_width = width,
+                       .screen_height = height,
+                       .data_dir = data,
+                       .resources = ZIROZA_BUILD_DIR,
+                       .sound_device = false});
+    app.start();
+    app.engine.run_for(100ms);
+    app.open(kTargetScene, std::nullopt);
+    app.engine.run_for(4000ms);
+    auto* scene = dynamic_cast<GameScene*>(app.engine.scenes.current_scene());
+    ASSERT_NE(scene, nullptr);
+    auto& game = *dynamic_cast<target::Game*>(scene->game());
+    const Rect sensor = game.target().sensor->screen_bounds();
+    for (const Node* before :
+         {static_cast<const Node*>(&game.pool().water()), static_cast<const Node*>(&game.pony()),
+          static_cast<const Node*>(&game.platform())})
+        EXPECT_LT(sensor.y + sensor.h, before->screen_bounds().y - 10) << before->name;
+    const Rect board = game.target().board().screen_bounds();
+    EXPECT_GE(board.y, 0);
+    // A pull that a finger on the screen can make reaches the bull's-eye.
+    const target::Sling& sling = game.sling();
+    EXPECT_LE(sling.to_content({0, target::Sling::kPullDown}).y, app.services.layout.H);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, TargetScreens,
+                         ::testing::Values(std::pair{1024, 768}, std::pair{1280, 720},
+                                           std::pair{2400, 1080}));
+
 // Starts on the home screen, to count what a fresh one holds.
 struct TargetFromHome : TargetGame {
     void SetUp() override { GameWorld::SetUp(); }
