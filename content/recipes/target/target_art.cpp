@@ -161,6 +161,14 @@ Drawing splash_step(int i, int n)
         art += place(fill(kDrop, Gradient{Colour{0xFFFFFF}, kWaterTop}, {Colour{0x2C8FB3}, 1.5}, fade),
                      cx + spread, ground - 6 - lift, .42 + .05 * (3 - std::abs(k)), k * 12);
     }
+    // Loose droplets thrown higher than the crown, and foam where it meets the water.
+    for (int k = -2; k <= 2; ++k) {
+        const double lift = 4 * t * (1 - t) * (28 - std::abs(k) * 2);
+        art += oval(cx + k * (10 + 16 * t), ground - 12 - lift, 2.4, 2.4, Colour{0xE8FBFF}, 0, fade);
+    }
+    art += ink(fmt::format("{},{} {},{} {},{}", cx - 16 - 30 * t, ground - 2, cx, ground - 5,
+                           cx + 16 + 30 * t, ground - 2),
+               3, colour::white, .8 * fade);
     return art;
 }
 
