@@ -149,10 +149,10 @@ Drawing dragon_horn()
     return form(kHorn, kBelly, {5, 0}, {}, 4);
 }
 
-Drawing flying_dragon()
+Drawing flying_dragon(bool wing)
 {
     const Tone& coat = tone::dragon;
-    Drawing art = place(dragon_wing(), -40, 74, 1, -6) + spikes(kSideTailSpikes);
+    Drawing art = (wing ? place(dragon_wing(), -40, 74, 1, -6) : Drawing{}) + spikes(kSideTailSpikes);
     art += lock("-10,130 -60,176 -150,186 -174,120", 62, coat,
                 {.peak = .08, .side = 1, .root = .9, .weight = 4.5, .glossy = false});
     art += place(tail_tip(), -172, 116, 1.4, 155);

@@ -13,12 +13,13 @@ inline constexpr Rect kFlyingDragonBounds{-200, -130, 330, 340};
 inline constexpr Rect kSittingDragonBounds{-205, -340, 410, 360};
 inline constexpr Rect kDragonHeadBounds{-135, -165, 275, 320};
 
+// A scalloped wing, spreading left from its root at the origin.
+Drawing dragon_wing();
 // A little cream horn that leans left.
 Drawing dragon_horn();
-// The dragon in the air, facing right, with the origin at the centre of its head.
-Drawing flying_dragon();
-// A scalloped wing spreading left from its root at the origin; mirror it for the right one.
-Drawing dragon_wing();
+// The dragon in the air, facing right, with the origin at the centre of its head; without its wing for
+// a figure that flaps wings of its own.
+Drawing flying_dragon(bool wing = true);
 // A soft puff of fire that blows to the right from the origin.
 Drawing flame();
 // The head from the front, about its centre.

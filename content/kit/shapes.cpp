@@ -127,6 +127,14 @@ Drawing clip(std::string_view outline, const Drawing& drawing)
                        name, outline, drawing);
 }
 
+Drawing clip_outside(std::string_view outline, const Drawing& drawing, Rect room)
+{
+    const std::string name = next_id("clip");
+    return fmt::format("<clipPath id=\"{0}\"><path clip-rule=\"evenodd\" d=\"M{1:g},{2:g}H{3:g}V{4:g}H{1:g}Z "
+                       "{5}\"/></clipPath><g clip-path=\"url(#{0})\">{6}</g>",
+                       name, room.x, room.y, room.x + room.width, room.y + room.height, outline, drawing);
+}
+
 std::string numbered_in_order(std::string_view drawing)
 {
     // Every id is defined before it is referred to, so one pass renames both.

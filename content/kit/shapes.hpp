@@ -71,6 +71,8 @@ Drawing mirrored(const Drawing& drawing);
 Drawing stretch(const Drawing& drawing, double across, double down);
 // Shows only the part of a drawing inside an outline.
 Drawing clip(std::string_view outline, const Drawing& drawing);
+// Shows only the part of a drawing outside an outline (within `room`, which must hold the drawing).
+Drawing clip_outside(std::string_view outline, const Drawing& drawing, Rect room);
 // A whole SVG file, its ids numbered in order.
 std::string document(int width, int height, const Drawing& drawing);
 

@@ -237,6 +237,24 @@ Layers front_head(const Pony& pony, FrontFace expression, const Drawing& worn, b
     return {place(draw_hair(mane.back, pony), 0, 0, 1, face.tilt), place(art + worn, 0, 0, 1, face.tilt)};
 }
 
+FrontHeadParts front_head_parts(const Pony& pony, FrontFace expression)
+{
+    const Face& face = kFaces[static_cast<int>(expression)];
+    const Mane& mane = front_mane(pony.mane);
+    Drawing art = front_skull(pony, face);
+    art += place(eye_pair(face.left_eye, face.right_eye, pony.iris, pony.coat, 62, 1, pony.lashes), 0, 16);
+    art += front_mouth(face.mouth, lip_colour(pony.coat));
+    art += pair(place(ear(pony.coat), 88, -92, .95, 30 + face.ears));
+    if (pony.horn) art += place(horn(), 0, -122, 1.12);
+    Drawing locks = draw_hair(mane.crown, pony) + draw_hair(mane.forelock, pony);
+    if (pony.ear_flower) locks += place(ear_flowers(*pony.ear_flower), -94, -74, .9);
+    return {.back_hair = draw_hair(mane.back, pony),
+            .head = art,
+            .side_hair = draw_hair(mane.side, pony),
+            .front_hair = locks,
+            .skull = symmetric(face.mouth == FrontMouth::gaping ? kHalfHeadGaping : kHalfHead)};
+}
+
 Drawing sitting_pony(const Pony& pony, FrontFace expression)
 {
     const Layers head = front_head(pony, expression);

@@ -25,6 +25,18 @@ inline constexpr Rect kRearPonyBounds{-225, -570, 450, 590};
 
 Layers front_head(const Pony& pony, FrontFace face, const Drawing& worn = {}, bool show_horn = true);
 
+// The same head taken apart, for a figure that wears its hair as a piece of its own: the mane behind the
+// skull, the bare head (skull, face, ears and horn), the locks at its sides, the crown and forelock over
+// it, and the skull's outline.
+struct FrontHeadParts {
+    Drawing back_hair;
+    Drawing head;
+    Drawing side_hair;
+    Drawing front_hair;
+    std::string skull;
+};
+FrontHeadParts front_head_parts(const Pony& pony, FrontFace face);
+
 // Sitting and facing the child: forelegs together, hind soles showing.
 Drawing sitting_pony(const Pony& pony, FrontFace face = FrontFace::smile);
 

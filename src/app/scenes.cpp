@@ -46,6 +46,12 @@ void register_scenes(SceneManager& scenes, Services& services)
                [&services] { return std::make_unique<GameScene>(services, dragon_scene()); });
     scenes.add("Scenes.Games.Pack2.--scene-Target",
                [&services] { return std::make_unique<GameScene>(services, target_scene()); });
+    scenes.add("Scenes.Games.Pack2.scene-Clouds",
+               [&services] { return std::make_unique<GameScene>(services, clouds_scene()); });
+    scenes.add("Scenes.Games.scene-cleaning",
+               [&services] { return std::make_unique<GameScene>(services, cleaning_scene()); });
+    scenes.add("Scenes.Games.Pack2.scene-DressUp",
+               [&services] { return std::make_unique<GameScene>(services, dressup_scene()); });
     scene<MemoryScene>(scenes, services, kMemoryScene);
     scene<ShadowMenu>(scenes, services, "Scenes.Shadow.main-menu");
     scene<ShadowScene>(scenes, services, "Scenes.Shadow.shadow");

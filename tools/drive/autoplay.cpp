@@ -54,4 +54,42 @@ bool Finger::drag(Vec2 from, Vec2 to, Ms time)
     return true;
 }
 
+Vec2 Finger::clamped(Vec2 p) const
+{
+    const Stage& s = app().engine.stage;
+    return {std::clamp(p.x, 1.0f, s.content_width() - 1), std::clamp(p.y, 1.0f, s.content_height() - 1)};
+}
+
+bool Finger::press(Vec2 p)
+{
+    if (down_ || !on_screen(p)) return false;
+    app().engine.touch.press(p);
+    down_ = true;
+    at_ = p;
+    steps(kStep);
+    return true;
+}
+
+void Finger::slide(Vec2 to, Ms time)
+{
+    if (!down_) return;
+    to = clamped(to);
+    const Vec2 from = at_;
+    const auto n = std::max<long>(1, static_cast<long>(std::ceil(time / kStep)));
+    for (long i = 1; i <= n; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(n);
+        at_ = from + (to - from) * t;
+        app().engine.touch.move(at_);
+        app().step();
+    }
+}
+
+void Finger::lift()
+{
+    if (!down_) return;
+    app().engine.touch.release(at_);
+    down_ = false;
+    steps(150ms);
+}
+
 }  // namespace zr::drive

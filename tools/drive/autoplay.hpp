@@ -21,13 +21,23 @@ public:
     bool tap(Vec2 p);
     bool drag(Vec2 from, Vec2 to, Ms time = 500ms);
     void wait(Ms time);
+    // A finger that stays down over several slides, for rubbing and chasing: press, slide, slide, lift.
+    // A slide to a point off the screen stops at its edge.
+    bool press(Vec2 p);
+    void slide(Vec2 to, Ms time);
+    void lift();
+    bool down() const { return down_; }
+    Vec2 where() const { return at_; }
     App& app() const { return app_(); }
     // Steps the clock once for a gesture; a benchmark puts a step that also draws its frame here.
     std::function<void()> step_once;
 
 private:
     void steps(Ms time);
+    Vec2 clamped(Vec2 p) const;
     std::function<App&()> app_;
+    bool down_ = false;
+    Vec2 at_{};
 };
 
 // Plays one activity as well as it can. It may read the game's state, but acts only with the finger.

@@ -11,5 +11,8 @@ GameSceneSpec color_scene();
 GameSceneSpec bubbles_scene();
 GameSceneSpec dragon_scene();
 GameSceneSpec target_scene();
+GameSceneSpec clouds_scene();
+GameSceneSpec cleaning_scene();
+GameSceneSpec dressup_scene();
 
 }  // namespace zr

@@ -7,6 +7,7 @@
 #include "Classes/Games/Bubbles/Crew.hpp"
 #include "Classes/Games/Bubbles/Falling.hpp"
 #include "Classes/Games/Bubbles/Game.hpp"
+#include "Classes/Games/Bubbles/SideCannon.hpp"
 #include "Classes/Graphics/Text.hpp"
 
 #include <cmath>
@@ -297,6 +298,40 @@ TEST_F(Bubbles, FallingPiecesStepDownAndZigzagFromTheirColumn)
     }
     EXPECT_GT(zigzags, 0);
     EXPECT_GT(straight, 0);
+}
+
+TEST_F(Bubbles, TheSideCannonAnswersEachBallAtItsMouthUntilItGoes)
+{
+    open_bubbles();
+    bubbles::Game& board = game();
+    board.moveLeft();
+    app->engine.run_for(1050ms);
+    EXPECT_NEAR(board.aim_angle(), -50, 0.01) << "five degrees every 100 ms";
+    board.showSidePipe();
+    app->engine.run_for(16600ms);  // the longest wait, and the pipe's slide
+    bubbles::SideCannon* pipe = board.side_cannon();
+    bubbles::SideCannonTarget* mouth = board.side_target();
+    ASSERT_NE(pipe, nullptr);
+    ASSERT_NE(mouth, nullptr);
+    ASSERT_NE(pipe->ball(), nullptr) << "the muzzle marker comes once the pipe is in";
+    EXPECT_TRUE(board.side_balls());
+    EXPECT_TRUE(app->engine.physics.has_body(*mouth));
+    // A ball at the mouth ends there, and a side ball follows 250 ms later, behind everything, from the
+    // pipe's muzzle towards the left edge.
+    Node* ball = a_ball();
+    ASSERT_NE(ball, nullptr);
+    contact(*ball, *mouth);
+    EXPECT_TRUE(ball->removed());
+    app->engine.run_for(260ms);
+    const Node& back = *board.children().front();
+    EXPECT_EQ(back.name, "ball");
+    EXPECT_GT(back.x(), app->services.layout.W / 2);
+    app->engine.run_for(300ms);
+    EXPECT_LT(back.x(), app->services.layout.W / 2) << "on its way across";
+    app->engine.run_for(12s);
+    EXPECT_FALSE(board.side_balls());
+    EXPECT_EQ(board.side_cannon(), nullptr);
+    EXPECT_EQ(board.side_target(), nullptr);
 }
 
 }  // namespace

@@ -85,6 +85,13 @@ struct GameWorld : ::testing::Test {
         }));
     }
 
+    // Forgets every sound heard so far.
+    void heard_reset()
+    {
+        app->audio.heard();
+        heard_.items.clear();
+    }
+
 private:
     struct Log {
         std::vector<audio::Heard> items;

@@ -386,7 +386,10 @@ void Game::collide(Node* a, Node* b)
     Node* ball = is_ball(a) ? a : is_ball(b) ? b : nullptr;
     if (!ball) return;
     Falling* piece = listed(ball == a ? b : a);
-    if (!piece) return;
+    if (!piece) {
+        hit_side_target(ball, ball == a ? b : a);
+        return;
+    }
     if (piece->name == kMonster) {
         if (piece->completed) return;
         destroyEnemy(*piece);

@@ -13,6 +13,8 @@ class StyledText;
 namespace zr::bubbles {
 
 class Cannon;
+class SideCannon;
+class SideCannonTarget;
 class Falling;
 class Ponny;
 class Lives;
@@ -63,6 +65,16 @@ public:
     Node& touch_band() const { return *band_; }
     graphics::StyledText& caption() const { return *caption_; }
 
+    // A side cannon that nothing in play calls up: aim sweeps without end, and a pipe at the right edge
+    // that, while it is shown, fires side balls across to its mouth at the left edge.
+    void moveLeft();
+    void moveRight();
+    void showSidePipe();
+    void generateSideBall();
+    SideCannon* side_cannon() const { return side_alive_.alive() ? side_cannon_ : nullptr; }
+    SideCannonTarget* side_target() const { return target_alive_.alive() ? side_target_ : nullptr; }
+    bool side_balls() const { return side_balls_; }
+
 private:
     void layout();
     void add_caption();
@@ -89,6 +101,8 @@ private:
     void end_with(Ms wait, GameEndEvent event);
     void delay(Ms time, std::function<void()> then);
     Falling* listed(const Node* node) const;
+    bool hit_side_target(Node* ball, Node* other);
+    void sweep(float step, const std::string& tag);
     bool is_ball(const Node* node) const;
 
     Services& services_;
@@ -114,6 +128,11 @@ private:
     Node* band_ = nullptr;
     Node* electric_band_ = nullptr;
     graphics::StyledText* caption_ = nullptr;
+    float side_aim_ = 0;
+    bool side_balls_ = false;
+    SideCannon* side_cannon_ = nullptr;
+    SideCannonTarget* side_target_ = nullptr;
+    Watch side_alive_, target_alive_;
     Node* listener_ = nullptr;  // owns the collision listening; removed to stop it
     Watch listener_alive_;
 };
