@@ -44,6 +44,8 @@ void register_scenes(SceneManager& scenes, Services& services)
                [&services] { return std::make_unique<GameScene>(services, bubbles_scene()); });
     scenes.add("Scenes.Games.Pack2.scene-Dragon",
                [&services] { return std::make_unique<GameScene>(services, dragon_scene()); });
+    scenes.add("Scenes.Games.Pack2.--scene-Target",
+               [&services] { return std::make_unique<GameScene>(services, target_scene()); });
     scenes.add("Scenes.Games.Pack2.scene-Clouds",
                [&services] { return std::make_unique<GameScene>(services, clouds_scene()); });
     scenes.add("Scenes.Games.Pack2.--scene-RunUp",

@@ -10,6 +10,7 @@ GameSceneSpec jumping_scene();
 GameSceneSpec color_scene();
 GameSceneSpec bubbles_scene();
 GameSceneSpec dragon_scene();
+GameSceneSpec target_scene();
 GameSceneSpec clouds_scene();
 GameSceneSpec cleaning_scene();
 GameSceneSpec dressup_scene();

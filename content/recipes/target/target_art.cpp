@@ -1,0 +1,348 @@
+// The slingshot game's pictures: the pony in eight poses with its shadow, the diving platform and its
+// trapdoor, the pool and its splash, the striped target on its pole, the wooden slingshot with its pouch
+// and ball, the pony bobbing up in the water, and the sky and meadow behind it all.
+#include "bake/recipe.hpp"
+#include "kit/cast.hpp"
+#include "kit/curves.hpp"
+#include "kit/pony.hpp"
+#include "kit/shapes.hpp"
+#include "kit/views.hpp"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <string>
+#include <vector>
+
+namespace zr::kit {
+namespace {
+
+constexpr const char* kFolder = "Assets/Images/Games/Target/";
+
+constexpr Tone kWood{{0xF2C58A}, {0xDDA266}, {0x8C5A35}};
+constexpr Tone kDarkWood{{0xD99E62}, {0xBF8049}, {0x7A4A2A}};
+constexpr Tone kTile{{0xF4F0FF}, {0xD8D0F2}, {0x8676B8}};
+constexpr Tone kLeather{{0xC98A5E}, {0xA86C45}, {0x5E3522}};
+constexpr Colour kWaterTop{0x7FE3EC}, kWaterBottom{0x3FB6D6};
+
+// A thick rounded stick along a path: its outline, its shade, and its lit side.
+Drawing tube(std::string_view path, double width, const Tone& tone)
+{
+    Drawing art = stroke(path, tone.line, width + 7);
+    art += stroke(path, tone.shade, width);
+    art += place(stroke(path, tone.fill, width * 0.55), -width * 0.14, -width * 0.14);
+    return art;
+}
+
+bake::FrameRecipe frame(std::string name, int width, int height, std::function<Drawing()> art)
+{
+    return {.name = std::move(name),
+            .width = width,
+            .height = height,
+            .svg = [=, art = std::move(art)] { return document(width, height, art()); },
+            .trim = false};
+}
+
+// --- the pony --------------------------------------------------------------------------------------------
+
+constexpr int kPonyW = 150, kPonyH = 170;
+constexpr double kPonyScale = 0.235;
+
+Drawing standing(const Pose& pose, Expression face, bool turned = false, const Drawing& extra = {})
+{
+    Drawing pony = place(side_pony(cast::hero, pose, face), 0, 0, kPonyScale);
+    if (turned) pony = mirrored(pony);
+    return place(pony + extra, kPonyW / 2.0 + (turned ? -12 : 12), kPonyH - 3);
+}
+
+// Tumbling: turned about the body's middle, with little lines of the drop above it.
+Drawing falling(const Pose& pose, Expression face, double angle, bool turned)
+{
+    Drawing pony = place(side_pony(cast::hero, pose, face), 0, 0, kPonyScale);
+    if (turned) pony = mirrored(pony);
+    Drawing art = turn_about(pony, {0, -60}, angle);
+    for (const double x : {-34.0, 0.0, 34.0})
+        art += ink(fmt::format("{},-150 {},-128", x, x), 5, Colour{0xFFFFFF}, .8);
+    art += sparkle(-52, -120, 7) + sparkle(56, -112, 6);
+    return place(art, kPonyW / 2.0, kPonyH - 18);
+}
+
+Drawing pony_shadow()
+{
+    return glow(60, 10, 56, 9, colour::ground_shadow, .45, .55);
+}
+
+// --- the platform ----------------------------------------------------------------------------------------
+
+// Two posts rising out of the water with a rail and bunting behind the pony; the deck lies across them.
+Drawing platform_back()
+{
+    Drawing art;
+    for (const double x : {28.0, 232.0}) art += form(rounded_box(x - 12, 8, 24, 176, 8), kWood, {3, -4});
+    art += tube("M24,120 L236,170", 10, kDarkWood) + tube("M236,120 L24,170", 10, kDarkWood);
+    art += form(rounded_box(8, 4, 244, 20, 10), kWood, {3, -4}, box(8, 18, 244, 6, kWood.shade));
+    // Bunting along the rail.
+    const std::array<Tone, 5> flags{tone::pink, tone::sky, tone::gold, tone::mint, tone::lilac};
+    for (int i = 0; i < 9; ++i) {
+        const double x = 26 + 26 * i;
+        const Tone& t = flags[static_cast<std::size_t>(i) % flags.size()];
+        art += form(fmt::format("M{},22 L{},22 L{},44 Z", x - 10, x + 10, x), t, {1, -2}, {}, 3);
+    }
+    art += place(form(circle(13), kWood, {3, -4}, shine("-6,-4 -2,-8", 3)), 28, 10) +
+           place(form(circle(13), kWood, {3, -4}, shine("-6,-4 -2,-8", 3)), 232, 10);
+    return art;
+}
+
+Drawing platform_bottom()
+{
+    Drawing art = form(rounded_box(3, 3, 234, 20, 8), kWood, {2, -3}, box(0, 3, 240, 7, Colour{0xFFDCA8}));
+    for (const double x : {60.0, 120.0, 180.0})
+        art += stroke(fmt::format("M{},11 L{},21", x, x), kWood.line, 2.5);
+    return art;
+}
+
+// The floor opened in the middle: two flaps hanging down from the ends of the deck.
+Drawing platform_open()
+{
+    Drawing art = form(rounded_box(3, 10, 40, 20, 7), kWood, {2, -3}) +
+                  form(rounded_box(197, 10, 40, 20, 7), kWood, {2, -3});
+    art += turn_about(form(rounded_box(38, 14, 76, 16, 7), kDarkWood, {2, -3}), {42, 20}, 68);
+    art += turn_about(form(rounded_box(126, 14, 76, 16, 7), kDarkWood, {2, -3}), {198, 20}, -68);
+    return art;
+}
+
+// --- the pool --------------------------------------------------------------------------------------------
+
+// An oval pool seen from above and in front; the game shows its far half, the near rim lying below the edge.
+Drawing pool()
+{
+    Drawing art = oval(240, 100, 236, 96, kTile.line);
+    art += oval(240, 100, 232, 92, Gradient{kTile.fill, kTile.shade});
+    for (int i = 0; i < 18; ++i) {
+        const double a = std::numbers::pi * i / 9;
+        const double x1 = 240 + 206 * std::cos(a), y1 = 100 + 76 * std::sin(a);
+        const double x2 = 240 + 232 * std::cos(a), y2 = 100 + 92 * std::sin(a);
+        art += stroke(fmt::format("M{:.1f},{:.1f} L{:.1f},{:.1f}", x1, y1, x2, y2), kTile.shade, 2.5);
+    }
+    art += oval(240, 102, 208, 78, kTile.line);
+    art += oval(240, 103, 204, 74, Gradient{kWaterTop, kWaterBottom});
+    art += oval(240, 60, 150, 22, Colour{0xFFFFFF}, 0, .18);
+    for (const auto [x, y, w] :
+         {std::array{150.0, 62.0, 40.0}, std::array{300.0, 50.0, 52.0}, std::array{220.0, 84.0, 46.0},
+          std::array{350.0, 80.0, 34.0}, std::array{110.0, 90.0, 30.0}})
+        art += ink(fmt::format("{},{} {},{} {},{}", x - w / 2, y, x, y - 5, x + w / 2, y), 4, colour::white,
+                   .75);
+    // A swim ring floating on the left, a lily pad on the right.
+    art += place(oval(0, 0, 30, 13, tone::pink.line) +
+                     oval(0, -1, 27, 11, Gradient{tone::pink.fill, tone::pink.shade}) +
+                     oval(0, -2, 12, 4.5, kWaterBottom) + oval(-12, -4, 5, 3.5, colour::white, -20) +
+                     oval(13, -3, 5, 3.5, colour::white, 20),
+                 96, 70);
+    art += place(oval(0, 0, 24, 10, tone::green.line) + oval(0, -1, 21, 8, tone::green.fill) +
+                     ink("0,-1 14,-6", 3, tone::green.shade) + place(flower(tone::blossom), 6, -8, .3),
+                 392, 66);
+    art += sparkle(190, 40, 7) + sparkle(330, 68, 5);
+    return art;
+}
+
+// A ring of water thrown up and falling back, step `i` of `n`.
+Drawing splash_step(int i, int n)
+{
+    const double t = (i + 0.5) / n;
+    const double fade = t < 0.7 ? 1 : 1 - (t - 0.7) / 0.3;
+    const double cx = 59, ground = 27;
+    Drawing art = oval(cx, ground - 3, 14 + 40 * t, 3 + 2 * t, colour::white, 0, .7 * fade);
+    for (int k = -3; k <= 3; ++k) {
+        const double spread = k * (6 + 12 * t);
+        const double lift = 4 * t * (1 - t) * (22 - std::abs(k) * 3);
+        art += place(fill(kDrop, Gradient{Colour{0xFFFFFF}, kWaterTop}, {Colour{0x2C8FB3}, 1.5}, fade),
+                     cx + spread, ground - 6 - lift, .42 + .05 * (3 - std::abs(k)), k * 12);
+    }
+    // Loose droplets thrown higher than the crown, and foam where it meets the water.
+    for (int k = -2; k <= 2; ++k) {
+        const double lift = 4 * t * (1 - t) * (28 - std::abs(k) * 2);
+        art += oval(cx + k * (10 + 16 * t), ground - 12 - lift, 2.4, 2.4, Colour{0xE8FBFF}, 0, fade);
+    }
+    art += ink(fmt::format("{},{} {},{} {},{}", cx - 16 - 30 * t, ground - 2, cx, ground - 5,
+                           cx + 16 + 30 * t, ground - 2),
+               3, colour::white, .8 * fade);
+    return art;
+}
+
+// --- the target and the slingshot --------------------------------------------------------------------------
+
+constexpr int kTargetW = 130, kTargetH = 226;
+
+Drawing target_board()
+{
+    const double cx = kTargetW / 2.0, cy = kTargetH - 168.0;
+    Drawing art = glow(cx, kTargetH - 5, 34, 6, colour::ground_shadow, .35);
+    art += tube(fmt::format("M{},{} L{},{}", cx, kTargetH - 6, cx, cy + 40), 12, kWood);
+    for (const double y : {150.0, 180.0, 206.0})
+        art += stroke(fmt::format("M{},{} L{},{}", cx - 6, y, cx + 6, y - 6), Colour{0xF56C98}, 5);
+    art += place(form(rounded_box(-22, -6, 44, 12, 6), kDarkWood, {2, -2}), cx, kTargetH - 8);
+    const std::array<std::pair<double, Tone>, 5> rings{
+        {{58, tone::rose}, {47, tone::snow}, {36, tone::sky}, {25, tone::snow}, {14, tone::gold}}};
+    art += oval(cx, cy, 61, 61, tone::rose.line);
+    for (const auto& [r, t] : rings) art += oval(cx, cy, r, r, Gradient{t.fill, t.shade});
+    art += place(fill(star_outline(8, .5), Colour{0xFFFFFF}), cx, cy);
+    art +=
+        shine(fmt::format("{},{} {},{} {},{}", cx - 40, cy - 26, cx - 30, cy - 40, cx - 16, cy - 48), 5, .6);
+    return art;
+}
+
+Drawing ball()
+{
+    const std::string disc = circle(25);
+    Drawing inside = oval(0, 0, 26, 26, tone::sky.fill) + box(-26, -9, 52, 18, colour::white) +
+                     box(-26, -3, 52, 6, tone::gold.fill) + oval(-8, -10, 9, 6, colour::white, -30, .55);
+    return place(form(disc, tone::sky, {3, -5}, inside, 3.5), 28, 28);
+}
+
+// A Y of polished wood with a pink grip; its tips hold the rubber.
+Drawing slingshot_holder()
+{
+    Drawing art = glow(85, 272, 46, 7, colour::ground_shadow, .3);
+    art += tube("M85,268 L85,150", 26, kWood);
+    art += tube("M85,160 C70,120 22,100 14,40", 22, kWood);
+    art += tube("M85,160 C100,120 150,106 156,50", 22, kWood);
+    for (const auto [x, y] : {std::array{12.0, 36.0}, std::array{158.0, 46.0}})
+        art += place(form(circle(13), kDarkWood, {2, -3}, shine("-6,-3 -2,-7", 3)), x, y);
+    for (const double y : {184.0, 206.0, 228.0, 250.0})
+        art += place(form(rounded_box(-17, -7, 34, 14, 6), tone::pink, {2, -3}), 85, y);
+    art += place(fill(kHeart, Colour{0xFFFFFF}), 85, 120, 0.5);
+    return art;
+}
+
+Drawing slingshot_placer()
+{
+    return form("M4,8 Q38,-2 72,8 Q74,22 60,27 Q38,32 16,27 Q2,22 4,8 Z", kLeather, {2, -3},
+                stroke("M14,12 Q38,6 62,12", kLeather.fill, 3));
+}
+
+Drawing rubber()
+{
+    return stroke("M5,2 L5,58", Colour{0xC9C4A6}, 7) + stroke("M5,2 L5,58", Colour{0xF9FFDA}, 5);
+}
+
+// --- loose pictures --------------------------------------------------------------------------------------
+
+// The pony bobbing up in the pool, head and neck out of a ring of splashing water.
+Drawing pony_in_pool()
+{
+    const Layers head = front_head(cast::hero, FrontFace::happy);
+    Drawing art = place(head.back + head.front, 66, 88, 0.24);
+    Drawing water =
+        oval(66, 160, 62, 16, Colour{0x2C8FB3}) + oval(66, 158, 58, 13, Gradient{kWaterTop, kWaterBottom});
+    water += ink("20,156 44,150 66,154 90,150 112,156", 4, colour::white, .8);
+    for (int k = -2; k <= 2; ++k)
+        water += place(fill(kDrop, Gradient{Colour{0xFFFFFF}, kWaterTop}, {Colour{0x2C8FB3}, 1.5}),
+                       66 + k * 26, 142 - (2 - std::abs(k)) * 6, .6, k * 14);
+    // The neck reaches down into the water.
+    Drawing neck = form(rounded_box(44, 120, 44, 44, 18), cast::hero.coat, {3, -4});
+    return neck + art + water + sparkle(24, 60, 8) + sparkle(110, 40, 6);
+}
+
+Drawing sky_top()
+{
+    Drawing art = box(0, 0, 540, 543, Gradient{Colour{0x7CC8F4}, Colour{0xA9DCF8}, Colour{0xD6F0FB}});
+    art += glow(450, 70, 140, 120, Colour{0xFFF6C8}, .6, .3);
+    for (const auto [x, y, rx, ry] :
+         {std::array{90.0, 160.0, 110.0, 50.0}, std::array{300.0, 260.0, 140.0, 56.0},
+          std::array{470.0, 380.0, 100.0, 44.0}, std::array{160.0, 440.0, 130.0, 50.0}})
+        art += glow(x, y, rx, ry, colour::white, .7, .45);
+    return art;
+}
+
+Drawing ridge(double top, double amplitude, double phase, const Paint& paint)
+{
+    std::string d = fmt::format("M-10,{}", 430);
+    for (int x = -10; x <= 550; x += 10) {
+        const double t = x / 540.0;
+        const double y =
+            top - amplitude * (0.6 * std::sin(t * 7 + phase) + 0.4 * std::sin(t * 13 + 2 * phase));
+        d += fmt::format(" L{},{:.1f}", x, y);
+    }
+    d += " L550,430 Z";
+    return fill(d, paint);
+}
+
+Drawing meadow_bottom()
+{
+    Drawing art = ridge(40, 14, 0.4, Gradient{Colour{0xB9E3C9}, Colour{0xA5DDB8}});
+    art += ridge(78, 12, 2.1, Gradient{Colour{0x9EE08C}, Colour{0x86D27E}});
+    art += ridge(120, 8, 4.0, Gradient{Colour{0x8FDB7E}, Colour{0x6CC66E}, Colour{0x5DBA63}});
+    // Soft tufts and flowers scattered over the lawn.
+    for (int i = 0; i < 26; ++i) {
+        const double x = std::fmod(37.0 * i + 11, 540.0), y = 150 + std::fmod(61.0 * i, 260.0);
+        art += ink(fmt::format("{},{} {},{}", x - 4, y, x, y - 7), 3, Colour{0x4FA65A}, .7) +
+               ink(fmt::format("{},{} {},{}", x + 4, y, x + 1, y - 8), 3, Colour{0x4FA65A}, .7);
+        if (i % 3 == 0) {
+            const std::array<Tone, 3> petals{tone::blossom, tone::gold, tone::lilac};
+            art += place(flower(petals[static_cast<std::size_t>(i / 3) % 3]), x + 8, y - 2, .22);
+        }
+    }
+    for (const auto [x, y] : {std::array{40.0, 120.0}, std::array{500.0, 112.0}})
+        art += place(oval(0, 0, 46, 26, Colour{0x4FA064}) + oval(-4, -4, 42, 22, Colour{0x68C272}) +
+                         oval(-12, -10, 16, 8, Colour{0x8FDB7E}),
+                     x, y);
+    return art;
+}
+
+void add_target_art(bake::Registry& registry)
+{
+    std::vector<bake::FrameRecipe> frames;
+    frames.push_back(frame("ball", 56, 56, ball));
+    frames.push_back(frame("platform-back", 260, 180, platform_back));
+    frames.push_back(frame("platform-bottom", 240, 26, platform_bottom));
+    frames.push_back(frame("platform-open", 240, 48, platform_open));
+    auto pony = [&](const char* name, std::function<Drawing()> art) {
+        frames.push_back(frame(name, kPonyW, kPonyH, std::move(art)));
+    };
+    pony("pony-1", [] { return standing(pose::stand, Expression::happy); });
+    pony("pony-2", [] { return falling(pose::jump, Expression::dizzy, 24, false); });
+    pony("pony-3", [] { return standing(pose::stand, Expression::smile, true); });
+    pony("pony-4", [] { return standing(pose::prance, Expression::laughing); });
+    pony("pony-5", [] { return falling(pose::gather, Expression::laughing, -22, true); });
+    pony("pony-6", [] { return falling(pose::reach, Expression::dizzy, 34, true); });
+    pony("pony-7", [] { return falling(pose::rear, Expression::happy, -18, false); });
+    pony("pony-8", [] { return standing(pose::prance, Expression::happy, true); });
+    frames.push_back(frame("pony-shadow", 120, 20, pony_shadow));
+    frames.push_back(frame("pool", 480, 200, pool));
+    frames.push_back(frame("slingshot-holder", 170, 280, slingshot_holder));
+    frames.push_back(frame("slingshot-placer", 76, 30, slingshot_placer));
+    frames.push_back(frame("slingshot-string-left", 10, 60, rubber));
+    frames.push_back(frame("slingshot-string-right", 10, 60, rubber));
+    frames.push_back(frame("target", kTargetW, kTargetH, target_board));
+    registry.add(
+        bake::SheetRecipe{.path = std::string(kFolder) + "target-pool.png", .frames = std::move(frames)});
+
+    std::vector<bake::FrameRecipe> splash;
+    for (int i = 0; i < 12; ++i)
+        splash.push_back(
+            frame(fmt::format("splash_seq{}", i + 1), 118, 30, [i] { return splash_step(i, 12); }));
+    registry.add(
+        bake::SheetRecipe{.path = std::string(kFolder) + "splash-fx.png", .frames = std::move(splash)});
+
+    registry.add(bake::PictureRecipe{
+        .path = std::string(kFolder) + "ponyinpool.png", .width = 132, .height = 187, .svg = [] {
+            return document(132, 187, pony_in_pool());
+        }});
+    registry.add(bake::PictureRecipe{.path = std::string(kFolder) + "bg-top.jpg",
+                                     .width = 540,
+                                     .height = 543,
+                                     .svg = [] { return document(540, 543, sky_top()); },
+                                     .jpeg = true});
+    registry.add(bake::PictureRecipe{
+        .path = std::string(kFolder) + "bg-bottom.png", .width = 540, .height = 420, .svg = [] {
+            return document(540, 420, meadow_bottom());
+        }});
+}
+
+const bake::Recipes target_art(add_target_art);
+
+}  // namespace
+}  // namespace zr::kit
