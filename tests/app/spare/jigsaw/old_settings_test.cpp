@@ -3,6 +3,7 @@
 #include "platform/widgets/switch.hpp"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -138,15 +139,19 @@ TEST_F(OldSizeMenuWorld, TheBackKeyClosesTheFanEvenWhileItOpens)
 TEST_F(OldSizeMenuWorld, AStoredSizeThatIsNoRecordFallsBack)
 {
     using zr::Value;
-    const std::pair<Value, std::string> cases[] = {
+    struct Case {
+        Value stored;
+        std::string label;
+    };
+    const std::vector<Case> cases{
         {Value("4x3"), "4x3"},
         {Value(Value::Map{{"label", Value("9x9")}}), "3x2"},
         {Value(Value::List{}), "3x2"},
         {Value(), "3x2"},
     };
-    for (const auto& [stored, label] : cases) {
-        app->services.preference.set("selected_size", stored);
-        EXPECT_EQ(zr::jigsaw::read_selected_size(app->services.preference).label, label);
+    for (const Case& c : cases) {
+        app->services.preference.set("selected_size", c.stored);
+        EXPECT_EQ(zr::jigsaw::read_selected_size(app->services.preference).label, c.label);
     }
 }
 
