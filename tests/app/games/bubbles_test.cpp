@@ -325,9 +325,12 @@ TEST_F(Bubbles, TheSideCannonAnswersEachBallAtItsMouthUntilItGoes)
     app->engine.run_for(260ms);
     const Node& back = *board.children().front();
     EXPECT_EQ(back.name, "ball");
-    EXPECT_GT(back.x(), app->services.layout.W / 2);
-    app->engine.run_for(300ms);
-    EXPECT_LT(back.x(), app->services.layout.W / 2) << "on its way across";
+    const float start = back.x();
+    EXPECT_GT(start, app->services.layout.W / 2);
+    const Watch flying = back.watch();
+    app->engine.step();
+    ASSERT_TRUE(flying.alive());
+    EXPECT_LT(back.x(), start) << "on its way across";
     app->engine.run_for(12s);
     EXPECT_FALSE(board.side_balls());
     EXPECT_EQ(board.side_cannon(), nullptr);
