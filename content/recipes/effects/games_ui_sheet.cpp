@@ -86,12 +86,12 @@ Drawing stars_holder()
 
 Drawing clock_badge()
 {
-    Drawing art = pill(tone::plum, 58, 35);
+    Drawing art = pill(tone::plum, 86, 35);
     const Drawing hands =
         stroke("M0,0V-5.5", tone::plum.line, 2.2) + stroke("M0,0L4,1.6", tone::plum.line, 2.2);
     Drawing clock = form(circle(10.5), tone::gold, {1.5, -3}, {}, 2) + fill(circle(7.5), colour::white);
     clock += hands + fill(circle(1.8), tone::plum.line);
-    return art + place(clock, 46.5, 15.5);
+    return art + place(clock, 74.5, 15.5);
 }
 
 Drawing bar_frame()
@@ -182,7 +182,7 @@ std::vector<bake::FrameRecipe> ui_frames()
         frame("stars-empty", 59, 18, [] { return star_strip(kPaleStar, false); }),
         frame("stars-full", 59, 18, [] { return star_strip(tone::gold, true); }),
         frame("stars-holder", 92, 28, stars_holder),
-        frame("timer", 58, 35, clock_badge),
+        frame("timer", 86, 35, clock_badge),
     };
 }
 

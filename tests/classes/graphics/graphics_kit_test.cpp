@@ -31,7 +31,8 @@ TEST_F(KitTest, TheGamesSheetsCarryEveryNamedFrameAtItsSize)
     const std::vector<Case> cases{
         {graphics::kGamesUiSheet, "bar-frame", 14, 281, {0, 0}, {14, 281}},
         {graphics::kGamesUiSheet, "btn-arr-left", 72, 45, {0, 0}, {72, 45}},
-        {graphics::kGamesUiSheet, "timer", 58, 35, {0, 0}, {58, 35}},
+        // Wider than the 58 once given, so that a count such as "01:10" clears the clock.
+        {graphics::kGamesUiSheet, "timer", 86, 35, {0, 0}, {86, 35}},
         {"Assets/Interface/GameDialogs.png", "completedBg", 295, 267, {0, 0}, {295, 267}},
         {"Assets/Interface/GameDialogs.png", "star-empty", 81, 75, {2, 2}, {85, 79}},
         {"Assets/Interface/GameDialogs.png", "star-full", 81, 75, {0, 0}, {81, 75}},
