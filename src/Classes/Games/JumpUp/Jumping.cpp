@@ -28,19 +28,8 @@ constexpr Ms kJump = 500ms;
 constexpr Ms kMissWait = 250ms, kStormMissWait = 2200ms, kStormAfter = 500ms;
 constexpr Ms kBackAfter = 1000ms, kBackUp = 500ms;
 constexpr Ms kLostWait = 1000ms;
-constexpr Ms kArrowsFade = 1000ms, kToBursts = 2000ms, kBurstStep = 200ms, kBurstsWait = 4500ms;
+constexpr Ms kArrowsFade = 1000ms, kToBursts = 2000ms, kBurstsWait = 4500ms;
 constexpr const char* kBackStars = "ffffff";
-
-constexpr std::array<Vec2, 10> kBurstPoints{{{0.15f, 0.15f},
-                                             {0.3f, 0.15f},
-                                             {0.6f, 0.15f},
-                                             {0.85f, 0.15f},
-                                             {0.15f, 0.6f},
-                                             {0.85f, 0.6f},
-                                             {0.15f, 0.8f},
-                                             {0.3f, 0.8f},
-                                             {0.6f, 0.8f},
-                                             {0.85f, 0.8f}}};
 
 const std::map<std::string, std::string>& jumpup_sounds()
 {
@@ -241,15 +230,7 @@ void Jumping::win()
 
 void Jumping::celebrate()
 {
-    std::vector<Vec2> points(kBurstPoints.begin(), kBurstPoints.end());
-    services_.utils.tableShuffle(points);
-    const float W = services_.layout.W, H = services_.layout.H;
-    for (std::size_t k = 0; k < points.size(); ++k) {
-        const Vec2 at{points[k].x * W, points[k].y * H};
-        services_.engine.tweens.wait(*this, kBurstStep * static_cast<int>(k + 1), [this, at] {
-            games::CartoonFx(services_).emitSmallCirclesFromPoint(*this, at.x, at.y);
-        });
-    }
+    games::closing_bursts(services_, *this);
     overlay(kBurstsWait, [this] { finish(stars_for(wrong_)); });
 }
 
