@@ -7,8 +7,9 @@ JOBS=${ZIROZA_JOBS:-$(nproc)}
 install_missing_packages() {
     local wanted missing
     wanted=$(grep -vE '^\s*(#|$)' "$ZIROZA_ROOT/packages.txt")
+    # dpkg-query fails when any package is not installed; the loop below catches those it does not know.
     # shellcheck disable=SC2086
-    missing=$(dpkg-query -W -f='${Package} ${db:Status-Status}\n' $wanted 2>/dev/null |
+    missing=$({ dpkg-query -W -f='${Package} ${db:Status-Status}\n' $wanted 2>/dev/null || true; } |
         awk '$2 != "installed" {print $1}')
     for p in $wanted; do
         dpkg-query -W -f='${db:Status-Status}' "$p" >/dev/null 2>&1 || missing="$missing $p"
