@@ -73,8 +73,8 @@ std::unique_ptr<Group> InfoScene::apps_page()
     auto page = page_base();
     list_ = &page->add<ScrollView>(kListWidth, kListHeight, ScrollAxis::vertical);
     list_->name = "info-app-list";
-    list_->set_anchor(0.5f, 0.5f);
-    list_->set_position(layout.W / 2, kListTop + kListHeight / 2);
+    list_->set_anchor(0, 0);
+    list_->set_position((layout.W - kListWidth) / 2, kListTop);
     Group& column = list_->content();
     for (std::size_t i = 0; i < kListedApps; ++i) {
         const PromotedApp& app = kPromotedApps[i];

@@ -16,23 +16,23 @@
 namespace zr::drive {
 namespace {
 
-// A lilac pill with white words that acts on a release over it.
-RoundedRect& opener(Services& services, Group& parent, const std::string& name, const std::string& words,
-                    Vec2 at, std::function<void()> open)
+// A lilac pill with white words that acts on a release over it; it returns the words.
+StyledText& opener(Services& services, Group& parent, const std::string& name, const std::string& words,
+                   Vec2 at, std::function<void()> open)
 {
-    auto& button = parent.add<RoundedRect>(250, 76, 38);
+    auto& button = parent.add<RoundedRect>(190, 62, 31);
     button.name = name;
     button.set_fill_colour({0.62f, 0.45f, 0.9f, 1});
     button.set_stroke({.colour = {1, 1, 1, 1}, .width = 4});
     button.set_position(at.x, at.y);
     auto& label =
-        renderWithStyle(services, button, words, {.size = 30, .color = "ffffff", .anchor = Vec2{0.5f, 0.5f}});
+        renderWithStyle(services, button, words, {.size = 26, .color = "ffffff", .anchor = Vec2{0.5f, 0.5f}});
     label.set_position(0, 0);
     button.on_touch([open = std::move(open)](const TouchEvent& e) {
         if (e.phase == Phase::ended) open();
         return true;
     });
-    return button;
+    return label;
 }
 
 class OldSliderHost : public ActivityScene {
@@ -45,9 +45,10 @@ public:
         layer_ = &view().add<Group>();
         build();
         const Layout& l = services_.layout;
-        opener(services_, view(), "peek-switch", "Peek", {l.W - 145, 55}, [this] {
+        peek_label_ = &opener(services_, view(), "peek-switch", "Peek: on", {l.W - 110, 45}, [this] {
             peek_ = !peek_;
             build();
+            peek_label_->setText(peek_ ? "Peek: on" : "Peek: off");
         });
     }
 
@@ -73,6 +74,7 @@ private:
     }
 
     Group* layer_ = nullptr;
+    StyledText* peek_label_ = nullptr;
     bool peek_ = true;
 };
 
