@@ -22,13 +22,14 @@ constexpr Colour kPressTint{0.5f, 1, 1, 1};
 
 }  // namespace
 
-std::function<bool(const TouchEvent&)> tinted_press(Picture& button, std::array<float, 4> inset,
-                                                    std::function<void()> act)
+std::function<bool(const TouchEvent&)> tinted_press(Services& services, Picture& button,
+                                                    std::array<float, 4> inset, std::function<void()> act)
 {
-    return [&button, inset, act = std::move(act)](const TouchEvent& e) {
+    return [&services, &button, inset, act = std::move(act)](const TouchEvent& e) {
         switch (e.phase) {
         case Phase::began:
             button.set_tint(kPressTint);
+            services.engine.touch.set_focus(button);
             break;
         case Phase::moved: {
             const Rect b = button.screen_bounds();
@@ -40,6 +41,7 @@ std::function<bool(const TouchEvent&)> tinted_press(Picture& button, std::array<
         case Phase::ended:
         case Phase::cancelled:
             button.set_tint(1, 1, 1);
+            services.engine.touch.release_focus();
             if (std::abs(e.position.x - e.start.x) < kPressSlop) act();
             break;
         }
@@ -97,7 +99,7 @@ void MoreAppsScene::create(const std::any&)
     back_->name = "more-apps-back";
     back_->set_anchor(0, 0);
     back_->set_position(10, 10);
-    back_->on_touch(tinted_press(*back_, {5, 2, 5, 5}, [this] {
+    back_->on_touch(tinted_press(services_, *back_, {5, 2, 5, 5}, [this] {
         services_.sound_controls.play_effect("button");
         services_.backbutton.pop();
         go_back();

@@ -42,9 +42,10 @@ private:
 SheetButton& construct_more_apps_button(Services& services, Node& parent, const std::string& scene,
                                         std::optional<SceneParams> params = {});
 
-// A press on a picture button that tints it while the finger stays on it (its box narrowed by `inset`:
-// left, top, right, bottom) and acts on a release less than 15 units across from where it began.
-std::function<bool(const TouchEvent&)> tinted_press(Picture& button, std::array<float, 4> inset,
-                                                    std::function<void()> act);
+// A press on a picture button that holds the finger, tints the button while the finger stays on it (its
+// box narrowed by `inset`: left, top, right, bottom) and acts on a release less than 15 units across from
+// where it began.
+std::function<bool(const TouchEvent&)> tinted_press(Services& services, Picture& button,
+                                                    std::array<float, 4> inset, std::function<void()> act);
 
 }  // namespace zr::spare

@@ -246,6 +246,7 @@ bool SlideView::press_arrow(Picture& arrow, const TouchEvent& e, bool forward)
     switch (e.phase) {
     case Phase::began:
         arrow.set_tint(kPressTint);
+        services_.engine.touch.set_focus(arrow);  // so that it hears the release wherever it comes
         break;
     case Phase::moved: {
         Rect box = arrow.screen_bounds();
@@ -256,6 +257,7 @@ bool SlideView::press_arrow(Picture& arrow, const TouchEvent& e, bool forward)
     case Phase::ended:
     case Phase::cancelled:
         arrow.set_tint(1, 1, 1);
+        services_.engine.touch.release_focus();
         if (std::abs(e.position.x - e.start.x) < kArrowSlop) {
             services_.sound_controls.play_effect("swipe");
             forward ? next() : previous();
