@@ -11,6 +11,7 @@
 #include "kit/views.hpp"
 #include "recipes/screens/badges.hpp"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -135,11 +136,13 @@ Drawing banner(const PromotedApp& app, const AppLook& look)
     art += clip(card, place(fill(circle(170), colour::white, {}, .25), 520, 40) +
                           place(fill(circle(120), t.shade, {}, .25), 600, 290));
     art += stroke(card, colour::white, 6);
-    art += fill(rounded_box(30, 34, 224, 224, 40), colour::white) +
-           place(fill(rounded_box(30, 34, 224, 224, 40), colour::ink, {}, .12), 0, 5);
+    art += place(fill(rounded_box(30, 34, 224, 224, 40), colour::ink, {}, .12), 0, 5) +
+           fill(rounded_box(30, 34, 224, 224, 40), colour::white);
     art += place(clip(rounded_box(0, 0, 132, 132, 22), icon(look)), 40, 44, 204.0 / 132);
+    // Long names are set smaller, so that every name fits the 330 units right of the icon.
+    const double title_size = std::min(46.0, 330 / (0.62 * static_cast<double>(app.title.size())));
     art += caption(434, 120, app.title,
-                   {.size = 46, .colour = colour::white, .outline = t.line, .outline_width = 7});
+                   {.size = title_size, .colour = colour::white, .outline = t.line, .outline_width = 7});
     art += caption(434, 164, look.tagline, {.face = kBodyFace, .size = 21, .colour = t.line, .bold = true});
     art += screens::pill(344, 196, 180, 58, tone::gold);
     art += caption(434, 235, "Play",

@@ -66,7 +66,7 @@ Drawing more_apps_badge()
                              " 0 1,0 " + std::to_string(-2 * kR) + ",0Z";
     Drawing art = clip_outside(hole, screens::pill(34, 8, 98, 42, tone::coral), {0, 0, 134, 57});
     art +=
-        caption(95, 34, "More apps", {.face = kBodyFace, .size = 13, .colour = colour::white, .bold = true});
+        caption(93, 34, "More apps", {.face = kBodyFace, .size = 12, .colour = colour::white, .bold = true});
     art += place(stroke(circle(kR + 1.5), colour::white, 5), kX, kY) +
            place(stroke(circle(kR + 4), tone::coral.line, 1.5), kX, kY);
     return art + sparkle(124, 12, 4);

@@ -65,7 +65,7 @@ Drawing labelled(double x, double y, double width, double height, const Tone& to
 {
     const double r = height / 2;
     Drawing art = pill(x, y, width, height, tone);
-    art += place(raised(mark, tone, 1), x + r + 2, y + r, height / 70);
+    art += place(raised(mark, tone, 1), x + r + 4, y + r, height / 100);
     const double words_centre = x + (1.75 * r + width - .35 * r) / 2;  // between the symbol and the far end
     return art + caption(words_centre, y + r + size * .36, words, on_pill(size, tone.line));
 }
