@@ -1,11 +1,9 @@
 #pragma once
 
 #include "Classes/Button.hpp"
-#include "Classes/services.hpp"
-#include "platform/core/signal.hpp"
+#include "Classes/Pager.hpp"
 
 #include <memory>
-#include <optional>
 #include <vector>
 
 namespace zr {
@@ -23,55 +21,22 @@ struct SliderOptions {
 };
 
 // One page of content at a time, the pages side by side a screen width apart; a drag, the arrows or the dots
-// change page.
-class Slider : public Group {
+// change page. Its dots and arrows are buttons of the interface sheet.
+class Slider : public Pager {
 public:
     Slider(Services& services, SliderOptions options);
 
-    void jumpToSlide(int index, std::optional<Ms> time = std::nullopt);
-    int current() const { return current_; }
-    int pages() const { return static_cast<int>(contents_.size()); }
-    // Top and bottom edges on screen of the first page's content.
-    float getMinHeight() const;
-    float getMaxHeight() const;
     // Takes the dots' and arrows' handlers off; the strip keeps its own.
     void clean();
 
-    Signal<int> onSlideJump;
-
-    Group& strip() const { return *strip_; }
-    SheetButton& next_arrow() const { return *next_; }
-    SheetButton& prev_arrow() const { return *prev_; }
+    SheetButton& next_arrow() const { return *next_button_; }
+    SheetButton& prev_arrow() const { return *prev_button_; }
 
 private:
-    struct Dot {
-        Group* group;
-        SheetButton* on;
-        SheetButton* off;
-        bool pressed = false;
-    };
-    struct Home {
-        Vec2 position;
-        float scale;
-    };
-
-    bool drag(const TouchEvent& e);
-    void step(int by);
-    void preview(int index, Ms time);
-
-    Services& services_;
-    SliderOptions options_;
-    Group* strip_ = nullptr;
-    Group* dot_row_ = nullptr;
-    SheetButton* next_ = nullptr;
-    SheetButton* prev_ = nullptr;
-    std::vector<Group*> contents_;
-    std::vector<Home> homes_;
-    std::vector<Dot> dots_;
-    int current_ = 1;
-    bool dragging_ = false, next_pressed_ = false, prev_pressed_ = false;
-    float start_x_ = 0, last_x_ = 0;
-    TweenId strip_tween_;
+    std::vector<bool> dot_pressed_;
+    SheetButton* next_button_ = nullptr;
+    SheetButton* prev_button_ = nullptr;
+    bool next_pressed_ = false, prev_pressed_ = false;
 };
 
 }  // namespace zr

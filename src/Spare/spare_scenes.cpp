@@ -1,6 +1,8 @@
 #include "Spare/spare_scenes.hpp"
 
 #include "Spare/Jigsaw/old_jigsaw_scene.hpp"
+#include "Spare/Pages/scene_info.hpp"
+#include "Spare/Pages/scene_more_apps.hpp"
 #include "Spare/Puzzle/old_converter_scene.hpp"
 #include "Spare/Puzzle/old_puzzle_scene.hpp"
 #include "Spare/Shell/Scenes/landing_games.hpp"
@@ -26,6 +28,9 @@ void register_spare_scenes(SceneManager& scenes, Services& services)
     });
     scenes.add(spare::kOldLanguagesScene,
                [&services] { return std::make_unique<spare::OldLanguagesScene>(services); });
+    scenes.add(spare::kMoreAppsScene,
+               [&services] { return std::make_unique<spare::MoreAppsScene>(services); });
+    scenes.add(spare::kInfoScene, [&services] { return std::make_unique<spare::InfoScene>(services); });
 }
 
 }  // namespace zr
