@@ -118,6 +118,9 @@ public:
     // Hidden and fully transparent nodes take no touches unless marked hit-testable.
     bool hit_testable() const { return hit_testable_; }
     void set_hit_testable(bool v) { hit_testable_ = v; }
+    // While hidden, nothing inside takes touches, hit-testable or not (a scene's view that another covers).
+    bool sealed_when_hidden() const { return sealed_when_hidden_; }
+    void set_sealed_when_hidden(bool v) { sealed_when_hidden_ = v; }
 
     float anchor_x() const { return anchor_x_; }
     float anchor_y() const { return anchor_y_; }
@@ -208,6 +211,7 @@ private:
     float x_ = 0, y_ = 0, x_scale_ = 1, y_scale_ = 1, rotation_ = 0, alpha_ = 1;
     float anchor_x_ = 0.5f, anchor_y_ = 0.5f;
     bool visible_ = true, hit_testable_ = false, anchor_children_ = false, ever_attached_ = false;
+    bool sealed_when_hidden_ = false;
     bool anchor_set_ = false;  // set by hand: the stage's default anchor does not override it
     Colour tint_;
     Blend blend_ = Blend::normal;

@@ -13,6 +13,7 @@ namespace {
 // that was hit, and each ancestor appears once. `shown` says whether every ancestor is visible and opaque.
 bool collect(const Node& node, Vec2 p, const glm::mat3& parent, bool shown, std::vector<Node*>& out)
 {
+    if (!node.visible() && node.sealed_when_hidden()) return false;
     const glm::mat3 m = parent * node.local_transform();
     const bool own_shown = shown && node.visible() && node.alpha() > 0;
     bool any = false;

@@ -52,6 +52,7 @@ SceneManager::Held* SceneManager::hold(const std::string& name)
     std::unique_ptr<Scene> scene = factories_.at(name)();
     Group& view = stage_.scenes().add<Group>();
     view.name = name;
+    view.set_sealed_when_hidden(true);
     scene->view_ = &view;
     scene->name_ = name;
     return &held_.emplace(name, Held{std::move(scene), &view}).first->second;

@@ -1,3 +1,4 @@
+#include "platform/display/shape.hpp"
 #include "platform/engine.hpp"
 
 #include <gtest/gtest.h>
@@ -109,6 +110,26 @@ TEST_F(SceneTest, ChangeEndsTheFocusAndShowsTheOldViewUntilItsEffectEnds)
     engine.run_for(200ms);
     EXPECT_FALSE(old_view.visible());
     EXPECT_EQ(old_view.x(), 0.0f);  // ready to come back
+}
+
+TEST_F(SceneTest, AHiddenViewTakesNoTouchesEvenWhereItsNodesAreHitTestable)
+{
+    engine.scenes.go_to("a");
+    auto& swipe_area = engine.scenes.current_scene()->view().add<RectShape>(2000.0f, 2000.0f);
+    swipe_area.set_visible(false);
+    swipe_area.set_hit_testable(true);
+    int heard = 0;
+    swipe_area.on_touch([&](const TouchEvent&) { return ++heard, true; });
+    engine.touch.press({10, 10});
+    engine.touch.release({10, 10});
+    ASSERT_EQ(heard, 2);  // it takes touches while its scene is shown
+
+    engine.scenes.go_to("b");  // b has nothing to take the touch; a's view is held, hidden
+    heard = 0;
+    engine.touch.press({10, 10});
+    engine.touch.move({60, 10});
+    engine.touch.release({60, 10});
+    EXPECT_EQ(heard, 0);
 }
 
 }  // namespace
