@@ -84,6 +84,8 @@ Multimesh::Multimesh(Services& services, const std::string& picture) : services_
     }
 }
 
+Multimesh::~Multimesh() = default;
+
 void Multimesh::setVertex(int k, float dx, float dy)
 {
     if (k < 1 || k > kPoints) return;

@@ -20,6 +20,7 @@ public:
     using Matrix = std::array<float, 2 * kPoints>;
 
     Multimesh(Services& services, const std::string& picture);
+    ~Multimesh() override;
 
     // Moves lattice point k (1 to 11) by (dx, dy) from its rest place, as seen on screen.
     void setVertex(int k, float dx, float dy);

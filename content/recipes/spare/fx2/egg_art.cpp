@@ -134,9 +134,10 @@ Drawing no_spin()
 // A white flake: a four-pointed star in a soft glow, tinted when drawn.
 Drawing flake()
 {
-    Drawing art = glow(32, 32, 26, 26, colour::white, .55);
-    art += place(fill(kSparkle, colour::white), 32, 32, 2.9);
-    art += oval(32, 32, 5, 5, colour::white);
+    constexpr std::string_view kThinTwinkle = "M0,-10Q0.7,-0.7 10,0Q0.7,0.7 0,10Q-0.7,0.7 -10,0Q-0.7,-0.7 0,-10Z";
+    Drawing art = glow(32, 32, 12, 12, colour::white, .3);
+    art += place(fill(kThinTwinkle, colour::white, {}, .8), 32, 32, 3);
+    art += oval(32, 32, 3.5, 3.5, colour::white);
     return art;
 }
 
