@@ -37,10 +37,11 @@ void flake(Services& services, Group& parent, float x, float y)
                .y = p.y() + static_cast<float>(distance * std::sin(angle)),
                .rotation = turn},
               {.time = kFlight});
-    tweens.to(p, {.alpha = kDimAlpha}, {.time = kDim, .on_complete = [&tweens, &p] {
-                                             tweens.to(p, {.alpha = 0.0f},
-                                                       {.time = kFlight - kDim, .on_complete = [&p] { p.remove(); }});
-                                         }});
+    tweens.to(p, {.alpha = kDimAlpha},
+              {.time = kDim, .on_complete = [&tweens, &p] {
+                   tweens.to(p, {.alpha = 0.0f},
+                             {.time = kFlight - kDim, .on_complete = [&p] { p.remove(); }});
+               }});
 }
 
 }  // namespace

@@ -14,17 +14,17 @@ struct Tie {
 
 // The quarter corners that lie on each lattice point, the first being the one `getVertex` reads.
 const std::array<std::vector<Tie>, Multimesh::kPoints> kTies{{
-    {{kTl, 4}},                                  // top-left corner
-    {{kTl, 2}, {kTr, 4}},                        // middle of the top edge
-    {{kTr, 2}},                                  // top-right corner
-    {{kBl, 1}, {kTl, 5}},                        // middle of the left edge
-    {{kBl, 3}, {kTl, 3}},                        // a quarter across, on the middle line
-    {{kBl, 5}, {kTl, 1}, {kTr, 5}, {kBr, 1}},    // centre
-    {{kTr, 3}, {kBr, 3}},                        // three quarters across, on the middle line
-    {{kTr, 1}, {kBr, 5}},                        // middle of the right edge
-    {{kBl, 2}},                                  // bottom-left corner
-    {{kBl, 4}, {kBr, 2}},                        // middle of the bottom edge
-    {{kBr, 4}},                                  // bottom-right corner
+    {{kTl, 4}},                                // top-left corner
+    {{kTl, 2}, {kTr, 4}},                      // middle of the top edge
+    {{kTr, 2}},                                // top-right corner
+    {{kBl, 1}, {kTl, 5}},                      // middle of the left edge
+    {{kBl, 3}, {kTl, 3}},                      // a quarter across, on the middle line
+    {{kBl, 5}, {kTl, 1}, {kTr, 5}, {kBr, 1}},  // centre
+    {{kTr, 3}, {kBr, 3}},                      // three quarters across, on the middle line
+    {{kTr, 1}, {kBr, 5}},                      // middle of the right edge
+    {{kBl, 2}},                                // bottom-left corner
+    {{kBl, 4}, {kBr, 2}},                      // middle of the bottom edge
+    {{kBr, 4}},                                // bottom-right corner
 }};
 
 // The upper quarters are the same outline turned half round, which is why their corners are numbered
@@ -51,7 +51,8 @@ struct Multimesh::Morph : Tweenable {
     {
         for (int k = 0; k < kPoints; ++k) {
             const auto i = static_cast<std::size_t>(2 * k);
-            lattice.setVertex(k + 1, from[i] + p * (to[i] - from[i]), from[i + 1] + p * (to[i + 1] - from[i + 1]));
+            lattice.setVertex(k + 1, from[i] + p * (to[i] - from[i]),
+                              from[i + 1] + p * (to[i + 1] - from[i + 1]));
         }
     }
     Watch watch() const override { return lattice.watch(); }

@@ -66,8 +66,10 @@ PerformanceWatch::PerformanceWatch(Services& services, PerformanceOptions option
 
 Text& PerformanceWatch::line(const std::string& words, float y)
 {
-    Text& t = add<Text>(services_.text, words,
-                        text::TextStyle{.font = "Courier New Bold", .size = kTextSize * bkg_->width(), .color = {0, 0, 0, 1}});
+    Text& t =
+        add<Text>(services_.text, words,
+                  text::TextStyle{
+                      .font = "Courier New Bold", .size = kTextSize * bkg_->width(), .color = {0, 0, 0, 1}});
     t.set_anchor(0, 0);
     t.set_position(bkg_->x() + kTextInset * bkg_->width(), y);
     return t;

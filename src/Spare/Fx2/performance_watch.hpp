@@ -41,7 +41,8 @@ public:
         std::function<double()> texture_bytes;
     };
 
-    explicit PerformanceWatch(Services& services, PerformanceOptions options = {}, Clock clock = {}, Meters meters = {});
+    explicit PerformanceWatch(Services& services, PerformanceOptions options = {}, Clock clock = {},
+                              Meters meters = {});
 
     const PerformanceOptions& options() const { return options_; }
     const std::string& fps_line() const;

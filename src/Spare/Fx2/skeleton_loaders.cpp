@@ -13,25 +13,27 @@ constexpr int kTrack = 0;
 LoadedSkeleton loadSkeleton(Services& services, Group& parent, const SkeletonFiles& files,
                             const SkeletonCallbacks& callbacks)
 {
-    auto loaded = zr::loadSkeleton(SkeletonServices::of(services),
-                                   {.folder = files.folder,
-                                    .atlas = files.atlasFile,
-                                    .json = files.jsonFile,
-                                    .x = files.x,
-                                    .y = files.y,
-                                    .scale = files.scale,
-                                    .animation = files.animation,
-                                    .skin = files.skin,
-                                    .track = kTrack,
-                                    .loop = true,
-                                    .default_mix = kDefaultMix,
-                                    .on_complete = [done = callbacks.onComplete](int track, const std::string& name) {
-                                        if (done) done({.track = track, .animation = name});
-                                    }});
+    auto loaded =
+        zr::loadSkeleton(SkeletonServices::of(services),
+                         {.folder = files.folder,
+                          .atlas = files.atlasFile,
+                          .json = files.jsonFile,
+                          .x = files.x,
+                          .y = files.y,
+                          .scale = files.scale,
+                          .animation = files.animation,
+                          .skin = files.skin,
+                          .track = kTrack,
+                          .loop = true,
+                          .default_mix = kDefaultMix,
+                          .on_complete = [done = callbacks.onComplete](int track, const std::string& name) {
+                              if (done) done({.track = track, .animation = name});
+                          }});
     if (!loaded) return {};
     loaded->set_visible(false);
     loaded->name = files.jsonFile;
-    auto& node = static_cast<skeleton::SkeletonNode&>(parent.insert(std::move(loaded), parent.children().size()));
+    auto& node =
+        static_cast<skeleton::SkeletonNode&>(parent.insert(std::move(loaded), parent.children().size()));
     node.update_world();
     services.engine.frames.add(node, [&node](Ms step) {
         node.state().update(static_cast<float>(step.count()) / 1000);

@@ -20,9 +20,9 @@ struct Slot {
     float x, y;  // fractions of the wheel picture's size, from its centre
     float rotation;
 };
-constexpr std::array kSlotPlaces{Slot{-0.005f, -0.33f, 0},  Slot{0.23f, -0.23f, 45}, Slot{0.33f, 0, 90},
-                                 Slot{0.23f, 0.23f, 135},   Slot{0.005f, 0.33f, 180}, Slot{-0.23f, 0.23f, 225},
-                                 Slot{-0.33f, 0, 270},      Slot{-0.23f, -0.23f, 315}};
+constexpr std::array kSlotPlaces{Slot{-0.005f, -0.33f, 0}, Slot{0.23f, -0.23f, 45},  Slot{0.33f, 0, 90},
+                                 Slot{0.23f, 0.23f, 135},  Slot{0.005f, 0.33f, 180}, Slot{-0.23f, 0.23f, 225},
+                                 Slot{-0.33f, 0, 270},     Slot{-0.23f, -0.23f, 315}};
 
 constexpr float kEggScale = 0.2f;
 constexpr float kRestRotation = -2002;
@@ -44,7 +44,8 @@ std::string Spinner::today(const Services& services)
     return services.clock.local_date(kDayFormat);
 }
 
-Spinner::Spinner(Services& services, Callbacks callbacks) : services_(services), callbacks_(std::move(callbacks))
+Spinner::Spinner(Services& services, Callbacks callbacks)
+    : services_(services), callbacks_(std::move(callbacks))
 {
     const Preferences& prefs = services.preference;
     const auto free_spin = prefs.get("free_spin").as_text();
@@ -68,7 +69,9 @@ Spinner::Spinner(Services& services, Callbacks callbacks) : services_(services),
 void Spinner::build()
 {
     PictureCache& pictures = services_.pictures;
-    const auto wheel_image = [&](const char* name) { return pictures.picture(std::string(kWheelImages) + name); };
+    const auto wheel_image = [&](const char* name) {
+        return pictures.picture(std::string(kWheelImages) + name);
+    };
     const float cx = services_.layout.W / 2, cy = services_.layout.H / 2;
     const auto shade_of = [](Picture& p) {
         p.set_tint(kShade);
@@ -163,8 +166,9 @@ void Spinner::show()
 void Spinner::pulse()
 {
     if (!pulsing_) return;
-    services_.engine.tweens.to(*play_, {.x_scale = rest_scale_ + kPulseReach * pulse_direction_,
-                                        .y_scale = rest_scale_ + kPulseReach * pulse_direction_},
+    services_.engine.tweens.to(*play_,
+                               {.x_scale = rest_scale_ + kPulseReach * pulse_direction_,
+                                .y_scale = rest_scale_ + kPulseReach * pulse_direction_},
                                {.time = kPulse, .on_complete = [this] {
                                     pulse_direction_ = -pulse_direction_;
                                     pulse();
@@ -215,7 +219,8 @@ void Spinner::fly_out()
 {
     for (Picture* p : {pointer_, play_, button_, stand_}) p->set_visible(false);
     Tweens& tweens = services_.engine.tweens;
-    tweens.to(*wheel_, {.x_scale = 0.5f, .y_scale = 0.5f, .alpha = 0.0f}, {.time = kShrink, .ease = Ease::out_expo});
+    tweens.to(*wheel_, {.x_scale = 0.5f, .y_scale = 0.5f, .alpha = 0.0f},
+              {.time = kShrink, .ease = Ease::out_expo});
     services_.sound_controls.play_effect("egg-pop");
     const Vec2 centre = to_local({services_.layout.W / 2, services_.layout.H / 2 + kWinnerDrop});
     tweens.to(*winner_, {.x = centre.x, .y = centre.y, .x_scale = 1.0f, .y_scale = 1.0f},

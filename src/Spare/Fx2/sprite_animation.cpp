@@ -94,7 +94,8 @@ Sprite& create(Services& services, Node& parent, const std::string& picture, int
     for (int i = 0; i < cells; ++i) {
         const float fx = fw * static_cast<float>(i % columns), fy = fh * static_cast<float>(i / columns);
         const std::string name = std::to_string(i + 1);
-        sheet->frames.push_back({.name = name, .rect = {fx, fy, fw, fh}, .offset = {0, 0}, .source = {fw, fh}});
+        sheet->frames.push_back(
+            {.name = name, .rect = {fx, fy, fw, fh}, .offset = {0, 0}, .source = {fw, fh}});
         sheet->index[name] = i + 1;
     }
     Sprite& sprite = parent.add<Sprite>(std::move(sheet), std::move(sequences));

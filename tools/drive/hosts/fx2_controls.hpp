@@ -10,8 +10,8 @@
 
 namespace zr::drive {
 
-inline RoundedRect& host_button(Services& services, Node& parent, const std::string& name, const std::string& words,
-                                Vec2 at, std::function<void()> press)
+inline RoundedRect& host_button(Services& services, Node& parent, const std::string& name,
+                                const std::string& words, Vec2 at, std::function<void()> press)
 {
     auto& button = parent.add<RoundedRect>(150, 50, 25);
     button.name = name;

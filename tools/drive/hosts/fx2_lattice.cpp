@@ -33,7 +33,8 @@ public:
         auto& background = view().add<Background>(services_, Background::Kind::plain);
         background.set_hit_testable(true);
         background.on_touch([this](const TouchEvent& e) {
-            if (e.phase == Phase::ended) spare::generateGlitterFoam(services_, *sparkles_, e.position.x, e.position.y);
+            if (e.phase == Phase::ended)
+                spare::generateGlitterFoam(services_, *sparkles_, e.position.x, e.position.y);
             return true;
         });
         status_ = &host_status(services_, view(), "Tap the dragon, the egg, or anywhere");
@@ -43,7 +44,8 @@ public:
         const float side = 2 * lattice_->half_height();
         const float scale = side > 0 ? 0.62f * l.H / side : 1;
         lattice_->set_scale(scale);
-        lattice_->set_position(0.3f * l.W - lattice_->half_width() * scale, 0.55f * l.H - lattice_->half_height() * scale);
+        lattice_->set_position(0.3f * l.W - lattice_->half_width() * scale,
+                               0.55f * l.H - lattice_->half_height() * scale);
         for (MeshNode* quarter : {&lattice_->tl(), &lattice_->tr(), &lattice_->bl(), &lattice_->br()})
             quarter->on_touch([this](const TouchEvent& e) {
                 if (e.phase == Phase::ended) wobble();
@@ -59,9 +61,10 @@ public:
             return true;
         });
 
-        Sprite& star = spare::create(services_, view(), kTwinkle, 4, 2, 8,
-                                            {Sequence{.name = "twinkle", .frames = {1, 2, 3, 4, 5, 6, 7, 8}, .time = 900ms, .bounce = true}},
-                                            spare::Tint{1, 0.95f, 0.85f});
+        Sprite& star = spare::create(
+            services_, view(), kTwinkle, 4, 2, 8,
+            {Sequence{.name = "twinkle", .frames = {1, 2, 3, 4, 5, 6, 7, 8}, .time = 900ms, .bounce = true}},
+            spare::Tint{1, 0.95f, 0.85f});
         star.name = "twinkle";
         star.set_position(0.92f * l.W, 0.2f * l.H);
         star.play();

@@ -1,8 +1,8 @@
 // The spare skeleton loaders and drop boxes: the character loaded by each loader, shown (they come hidden)
 // and counting its completed loops; a tap on one changes its dance. The large box on the right changes kind
 // when tapped; the row of boxes below deals itself again, in colours or in grey.
-#include "Classes/Background.hpp"
 #include "Classes/AnimalCharacter.hpp"
+#include "Classes/Background.hpp"
 #include "Scenes/activity_scene.hpp"
 #include "Spare/Fx2/holder.hpp"
 #include "Spare/Fx2/skeleton_loaders.hpp"
@@ -32,7 +32,8 @@ public:
         load(1, spare::graphics::loadSkeleton, 0.45f * l.W);
         holder_ = &view().add<spare::Holder>(services_);
         main_box();
-        host_button(services_, view(), "deal", "Colours", {0.12f * l.W, 0.14f * l.H}, [this] { deal("colors"); });
+        host_button(services_, view(), "deal", "Colours", {0.12f * l.W, 0.14f * l.H},
+                    [this] { deal("colors"); });
         host_button(services_, view(), "grey", "Grey", {0.3f * l.W, 0.14f * l.H}, [this] { deal("grey"); });
         deal("colors");
         tell();
@@ -51,10 +52,11 @@ private:
                                          .scale = kCharacterScale,
                                          .animation = kDances[which],
                                          .folder = AnimalCharacter::kFolder};
-        const spare::LoadedSkeleton loaded = loader(services_, view(), files, {.onComplete = [this, which](const spare::TrackEntry&) {
-                                                                                   ++loops_[which];
-                                                                                   tell();
-                                                                               }});
+        const spare::LoadedSkeleton loaded =
+            loader(services_, view(), files, {.onComplete = [this, which](const spare::TrackEntry&) {
+                       ++loops_[which];
+                       tell();
+                   }});
         skeletons_[which] = loaded.skeleton;
         if (!loaded.skeleton) return;
         loaded.skeleton->set_visible(true);
@@ -104,7 +106,8 @@ private:
     StyledText* status_ = nullptr;
 };
 
-const Host registration{"Drive.skeleton-loaders", [](Services& s) { return std::make_unique<LoadersHost>(s); }};
+const Host registration{"Drive.skeleton-loaders",
+                        [](Services& s) { return std::make_unique<LoadersHost>(s); }};
 
 }  // namespace
 }  // namespace zr::drive

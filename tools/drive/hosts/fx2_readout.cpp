@@ -21,12 +21,14 @@ public:
         auto& background = view().add<Background>(services_, Background::Kind::plain);
         background.set_hit_testable(true);
         background.on_touch([this](const TouchEvent& e) {
-            if (e.phase == Phase::ended) spare::generateGlitterFoam(services_, *sparkles_, e.position.x, e.position.y);
+            if (e.phase == Phase::ended)
+                spare::generateGlitterFoam(services_, *sparkles_, e.position.x, e.position.y);
             return true;
         });
         host_status(services_, view(), "Tap to throw glitter");
-        Sprite& star = spare::create(services_, view(), "Assets/Images/Spare/twinkle-grid.png", 4, 2, 8,
-                                     {Sequence{.name = "twinkle", .frames = {1, 2, 3, 4, 5, 6, 7, 8}, .time = 900ms, .bounce = true}});
+        Sprite& star = spare::create(
+            services_, view(), "Assets/Images/Spare/twinkle-grid.png", 4, 2, 8,
+            {Sequence{.name = "twinkle", .frames = {1, 2, 3, 4, 5, 6, 7, 8}, .time = 900ms, .bounce = true}});
         star.set_position(l.W / 2, l.H / 2);
         star.set_scale(1.6f);
         star.play();
@@ -38,7 +40,8 @@ private:
     Group* sparkles_ = nullptr;
 };
 
-const Host registration{"Drive.performance-readout", [](Services& s) { return std::make_unique<ReadoutHost>(s); }};
+const Host registration{"Drive.performance-readout",
+                        [](Services& s) { return std::make_unique<ReadoutHost>(s); }};
 
 }  // namespace
 }  // namespace zr::drive

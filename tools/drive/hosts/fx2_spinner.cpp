@@ -17,7 +17,8 @@ public:
     {
         view().add<Background>(services_, Background::Kind::plain);
         status_ = &host_status(services_, view(), "");
-        host_button(services_, view(), "new-day", "New day", {services_.layout.W - 95, 40}, [this] { new_day(); });
+        host_button(services_, view(), "new-day", "New day", {services_.layout.W - 95, 40},
+                    [this] { new_day(); });
         build();
     }
 

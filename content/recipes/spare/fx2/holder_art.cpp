@@ -36,7 +36,8 @@ Drawing drop_box()
     Drawing art = fill(rounded_box(10, 14, 213, 213, 34), colour::ink, {}, .1);
     art += fill(rounded_box(8, 8, 217, 217, 34), Colour{0xFFFBFF}, {}, .92);
     art += stroke(rounded_box(16, 16, 201, 201, 28), tone::lilac.line, 6, "round", "18 14");
-    art += fill("M102,70H131V118H152L116.5,160L81,118H102Z", Gradient{tone::lilac.fill, tone::lilac.shade}, {tone::lilac.line, 3}, .85);
+    art += fill("M102,70H131V118H152L116.5,160L81,118H102Z", Gradient{tone::lilac.fill, tone::lilac.shade},
+                {tone::lilac.line, 3}, .85);
     return art;
 }
 
@@ -46,7 +47,8 @@ Drawing sound_spot()
     Drawing art = oval(94, 98, 86, 86, colour::ink, 0, .1);
     art += oval(94, 94, 86, 86, Colour{0xFFFBFF}, 0, .92);
     art += stroke("M94,14A80,80 0 1 1 93.9,14Z", tone::sky.line, 6, "round", "16 13");
-    art += stroke("M76,122V64L126,52V110", tone::sky.line, 8) + stroke("M76,68L126,56", tone::sky.line, 12, "butt");
+    art += stroke("M76,122V64L126,52V110", tone::sky.line, 8) +
+           stroke("M76,68L126,56", tone::sky.line, 12, "butt");
     art += oval(66, 124, 15, 11, tone::sky.line, -20) + oval(116, 112, 15, 11, tone::sky.line, -20);
     return art;
 }
@@ -57,10 +59,11 @@ Drawing twinkle_grid()
     Drawing art;
     constexpr std::array kSizes{0.6, 0.75, 0.9, 1.0, 1.05, 0.95, 0.8, 0.65};
     for (int i = 0; i < 8; ++i) {
-        const double cx = 50 + 100 * (i % 4), cy = 50 + 100 * (i / 4), s = kSizes[static_cast<std::size_t>(i)];
+        const double cx = 50 + 100 * (i % 4), cy = 50 + 100 * (i / 4),
+                     s = kSizes[static_cast<std::size_t>(i)];
         art += glow(cx, cy, 40 * s, 40 * s, Colour{0xFFF3B0}, .5 * s);
-        art += place(form("M0,-38L11,-12L39,-10L17,8L24,36L0,21L-24,36L-17,8L-39,-10L-11,-12Z", tone::gold), cx, cy, s,
-                     i * 9);
+        art += place(form("M0,-38L11,-12L39,-10L17,8L24,36L0,21L-24,36L-17,8L-39,-10L-11,-12Z", tone::gold),
+                     cx, cy, s, i * 9);
         art += sparkle(cx + 26 * s, cy - 26 * s, 8 * s);
     }
     return art;
@@ -70,26 +73,30 @@ struct Box {
     const char* name;
     Tone tone;
 };
-constexpr std::array kToyBoxes{Box{"box-blue", tone::sky}, Box{"box-green", tone::green}, Box{"box-red", tone::red},
-                               Box{"box-grey", tone::stone}};
+constexpr std::array kToyBoxes{Box{"box-blue", tone::sky}, Box{"box-green", tone::green},
+                               Box{"box-red", tone::red}, Box{"box-grey", tone::stone}};
 
 void add_holder_art(bake::Registry& registry)
 {
     for (const Box& b : kToyBoxes) {
-        registry.add(bake::PictureRecipe{.path = kFolder + b.name + ".png", .width = kBoxW, .height = kBoxH, .svg = [b] {
-                                             return document(kBoxW, kBoxH, toy_box(b.tone));
-                                         }});
+        registry.add(bake::PictureRecipe{
+            .path = kFolder + b.name + ".png", .width = kBoxW, .height = kBoxH, .svg = [b] {
+                return document(kBoxW, kBoxH, toy_box(b.tone));
+            }});
     }
-    registry.add(bake::PictureRecipe{.path = kFolder + "box-placeholder.png", .width = kBoxW, .height = kBoxH, .svg = [] {
-                                         return document(kBoxW, kBoxH, drop_box());
-                                     }});
-    registry.add(bake::PictureRecipe{.path = kFolder + "sound-placeholder.png", .width = kSpot, .height = kSpot, .svg = [] {
-                                         return document(kSpot, kSpot, sound_spot());
-                                     }});
+    registry.add(bake::PictureRecipe{
+        .path = kFolder + "box-placeholder.png", .width = kBoxW, .height = kBoxH, .svg = [] {
+            return document(kBoxW, kBoxH, drop_box());
+        }});
+    registry.add(bake::PictureRecipe{
+        .path = kFolder + "sound-placeholder.png", .width = kSpot, .height = kSpot, .svg = [] {
+            return document(kSpot, kSpot, sound_spot());
+        }});
     // Two columns of spare pixels on the right: the grid is cut by whole frames and leaves them out.
-    registry.add(bake::PictureRecipe{.path = "Assets/Images/Spare/twinkle-grid.png", .width = 402, .height = 200, .svg = [] {
-                                         return document(402, 200, twinkle_grid());
-                                     }});
+    registry.add(bake::PictureRecipe{
+        .path = "Assets/Images/Spare/twinkle-grid.png", .width = 402, .height = 200, .svg = [] {
+            return document(402, 200, twinkle_grid());
+        }});
 }
 
 const bake::Recipes holder_recipes(add_holder_art);

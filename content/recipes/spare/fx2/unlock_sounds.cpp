@@ -16,9 +16,9 @@ namespace {
 using namespace sound;
 
 constexpr double kSpinSeconds = 6.0;
-constexpr double kTurn = 3300;      // about how far the wheel goes, in degrees
-constexpr double kTickEvery = 45;   // a peg passes the pointer every eighth of a turn
-constexpr double kSlowing = 10;     // the wheel's speed halves every tenth of the spin
+constexpr double kTurn = 3300;     // about how far the wheel goes, in degrees
+constexpr double kTickEvery = 45;  // a peg passes the pointer every eighth of a turn
+constexpr double kSlowing = 10;    // the wheel's speed halves every tenth of the spin
 
 // Each peg that passes the pointer ticks; the wheel slows as the out-expo turn does, so the ticks spread out.
 Samples wheel_spinning()

@@ -58,8 +58,8 @@ struct Fx2World : ::testing::Test {
     };
     Alive alive()
     {
-        return {engine().stage.node_count(), engine().tweens.live(), engine().timers.live(), engine().frames.live(),
-                app->audio.looping()};
+        return {engine().stage.node_count(), engine().tweens.live(), engine().timers.live(),
+                engine().frames.live(), app->audio.looping()};
     }
 };
 

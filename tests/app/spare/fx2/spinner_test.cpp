@@ -17,9 +17,11 @@ struct EggWheel : Fx2World {
     Spinner& wheel()
     {
         return screen().add<Spinner>(
-            services(), Spinner::Callbacks{.onWin = [this](const Spinner::Win& w) { heard.push_back("win"), won = w.wrapName; },
-                                           .onSpinStart = [this] { heard.push_back("start"); },
-                                           .onBeforeWin = [this] { heard.push_back("before"); }});
+            services(),
+            Spinner::Callbacks{
+                .onWin = [this](const Spinner::Win& w) { heard.push_back("win"), won = w.wrapName; },
+                .onSpinStart = [this] { heard.push_back("start"); },
+                .onBeforeWin = [this] { heard.push_back("before"); }});
     }
     // A tap on the wheel's rim, clear of the button in its middle.
     void spin(const Spinner& s)
