@@ -1,7 +1,10 @@
 #pragma once
 
 // A small labelled button for the hosts of the spare effects, so that each can be touched by name.
+#include "Classes/Background.hpp"
 #include "Classes/Text.hpp"
+#include "Spare/Fx2/glitter.hpp"
+#include "Spare/Fx2/sprite_animation.hpp"
 #include "platform/display/shape.hpp"
 #include "platform/input/touch.hpp"
 
@@ -35,6 +38,31 @@ inline StyledText& host_status(Services& services, Node& parent, const std::stri
     status.name = "status";
     status.set_position(services.layout.W / 2, 30);
     return status;
+}
+
+// The plain backdrop, which throws glitter into `layer` wherever it is tapped; the layer is made later, on
+// top of everything else, so it is reached through the host's own pointer.
+inline void glitter_backdrop(Services& services, Group& view, Group* const& layer)
+{
+    auto& background = view.add<Background>(services, Background::Kind::plain);
+    background.set_hit_testable(true);
+    background.on_touch([&services, &layer](const TouchEvent& e) {
+        if (e.phase == Phase::ended && layer)
+            spare::generateGlitterFoam(services, *layer, e.position.x, e.position.y);
+        return true;
+    });
+}
+
+// A star that twinkles through the eight frames of its grid picture, there and back.
+inline Sprite& twinkle_star(Services& services, Node& parent, std::optional<spare::Tint> tint = std::nullopt)
+{
+    Sprite& star = spare::create(
+        services, parent, "Assets/Images/Spare/twinkle-grid.png", 4, 2, 8,
+        {Sequence{.name = "twinkle", .frames = {1, 2, 3, 4, 5, 6, 7, 8}, .time = 900ms, .bounce = true}},
+        tint);
+    star.name = "twinkle";
+    star.play();
+    return star;
 }
 
 }  // namespace zr::drive

@@ -1,9 +1,7 @@
 // The jelly lattice, the tap reactions and the glitter burst on one screen: a tap on the dragon pulls its
 // lattice out of shape and lets it wobble back; a tap on the egg plays the next of the eight reactions; a
 // tap anywhere else throws glitter; a star made from a grid picture twinkles in the corner.
-#include "Classes/Background.hpp"
 #include "Scenes/activity_scene.hpp"
-#include "Spare/Fx2/glitter.hpp"
 #include "Spare/Fx2/multimesh.hpp"
 #include "Spare/Fx2/sprite_animation.hpp"
 #include "fx2_controls.hpp"
@@ -17,7 +15,6 @@ namespace {
 
 constexpr const char* kLatticePicture = "Assets/Ziroza/Puzzles/05/Solution.png";
 constexpr const char* kEgg = "Assets/Images/Egg/wrap33-step1.png";
-constexpr const char* kTwinkle = "Assets/Images/Spare/twinkle-grid.png";
 constexpr float kPull = 0.14f;  // of the picture's half size
 constexpr Ms kStretch = 350ms, kSettle = 1200ms;
 constexpr std::array<const char*, spare::SpriteAnimation::kReactions> kReactionNames{
@@ -30,13 +27,7 @@ public:
     void create(const std::any&) override
     {
         const Layout& l = services_.layout;
-        auto& background = view().add<Background>(services_, Background::Kind::plain);
-        background.set_hit_testable(true);
-        background.on_touch([this](const TouchEvent& e) {
-            if (e.phase == Phase::ended)
-                spare::generateGlitterFoam(services_, *sparkles_, e.position.x, e.position.y);
-            return true;
-        });
+        glitter_backdrop(services_, view(), sparkles_);
         status_ = &host_status(services_, view(), "Tap the dragon, the egg, or anywhere");
 
         lattice_ = &view().add<spare::Multimesh>(services_, kLatticePicture);
@@ -61,13 +52,8 @@ public:
             return true;
         });
 
-        Sprite& star = spare::create(
-            services_, view(), kTwinkle, 4, 2, 8,
-            {Sequence{.name = "twinkle", .frames = {1, 2, 3, 4, 5, 6, 7, 8}, .time = 900ms, .bounce = true}},
-            spare::Tint{1, 0.95f, 0.85f});
-        star.name = "twinkle";
+        Sprite& star = twinkle_star(services_, view(), spare::Tint{1, 0.95f, 0.85f});
         star.set_position(0.92f * l.W, 0.2f * l.H);
-        star.play();
         sparkles_ = &view().add<Group>();
     }
 

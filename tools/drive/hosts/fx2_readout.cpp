@@ -1,10 +1,7 @@
 // The performance readout over a screen with something to measure: a star twinkles, and every tap throws a
 // glitter burst, so the figures move.
-#include "Classes/Background.hpp"
 #include "Scenes/activity_scene.hpp"
-#include "Spare/Fx2/glitter.hpp"
 #include "Spare/Fx2/performance_watch.hpp"
-#include "Spare/Fx2/sprite_animation.hpp"
 #include "fx2_controls.hpp"
 #include "hosts.hpp"
 
@@ -18,20 +15,11 @@ public:
     void create(const std::any&) override
     {
         const Layout& l = services_.layout;
-        auto& background = view().add<Background>(services_, Background::Kind::plain);
-        background.set_hit_testable(true);
-        background.on_touch([this](const TouchEvent& e) {
-            if (e.phase == Phase::ended)
-                spare::generateGlitterFoam(services_, *sparkles_, e.position.x, e.position.y);
-            return true;
-        });
+        glitter_backdrop(services_, view(), sparkles_);
         host_status(services_, view(), "Tap to throw glitter");
-        Sprite& star = spare::create(
-            services_, view(), "Assets/Images/Spare/twinkle-grid.png", 4, 2, 8,
-            {Sequence{.name = "twinkle", .frames = {1, 2, 3, 4, 5, 6, 7, 8}, .time = 900ms, .bounce = true}});
+        Sprite& star = twinkle_star(services_, view());
         star.set_position(l.W / 2, l.H / 2);
         star.set_scale(1.6f);
-        star.play();
         sparkles_ = &view().add<Group>();
         view().add<spare::PerformanceWatch>(services_);
     }

@@ -6,8 +6,12 @@
 #include "fx2_controls.hpp"
 #include "hosts.hpp"
 
+#include <algorithm>
+
 namespace zr::drive {
 namespace {
+
+constexpr float kFootRoom = 4;
 
 class SpinnerHost : public ActivityScene {
 public:
@@ -33,6 +37,9 @@ private:
                 .onWin = [this](const spare::Spinner::Win& win) { status_->setText("Won " + win.wrapName); },
                 .onSpinStart = [this] { status_->setText("Spinning"); },
                 .onBeforeWin = [this] { status_->setText("Here it comes"); }});
+        // On a short screen the wheel rises until its stand shows whole.
+        const Rect whole = spinner_->screen_bounds();
+        spinner_->set_y(std::min(0.0f, services_.layout.H - kFootRoom - (whole.y + whole.h)));
         spinner_->show();
         status_->setText(spinner_->available() ? "Tap the wheel" : "Come back tomorrow");
     }
