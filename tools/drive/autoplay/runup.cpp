@@ -16,6 +16,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <string_view>
 #include <vector>
@@ -36,10 +38,13 @@ constexpr double kGlide = 0.35;      // a lane change, easing out
 constexpr double kHop = 1.0;         // up and down again; the pony cannot be knocked meanwhile
 constexpr double kHopSafe = 0.9;     // ... counted a little short
 constexpr float kHopHeight = 100;    // how high it goes
-constexpr double kTurbo = 4.9;       // a star's shield, counted a little short
+constexpr double kTurbo = 5.0;       // a star's shield
+constexpr double kTurboDoubt = 0.05; // its end, known to a look or two
+constexpr double kCatchLate = 0.15;  // a star taken this long after the shield is gone surely counts
 constexpr double kKnockLag = 0.35;   // a knock shows a moment after the touch; the shield must last till then
 constexpr double kStandStill = 1.0;  // after a knock the road stands this long
-constexpr float kReach = 78;         // a thing touches the pony within this distance
+constexpr float kReach = 78;         // an obstacle may touch the pony within this distance
+constexpr float kCatch = 64;         // a star within this one
 constexpr float kSpent = 71;         // ... and certainly within this
 
 // The plan: a look every kTick over kTicks ticks.
@@ -101,6 +106,16 @@ public:
             return true;
         }
         const Move move = plan(*pony, lane, now);
+        if (std::getenv("RUNUP_DEBUG")) {
+            int hearts = 0;
+            if (const Node* lives = child(*game, "lives"))
+                for (const auto& h : lives->children()) hearts += h->name == "heart-full" && h->visible();
+            std::fprintf(stderr, "sh=%d t=%.2f hearts=%d lane=%d py=%.1f move=%d rate=%.4f top=%.1f turbo=%.2f still=%.2f\n", shield_, now, hearts, lane,
+                         pony->y(), static_cast<int>(move), rate_, top_, shield_from_ - now, still_since_);
+            for (const Thing& t : things_)
+                std::fprintf(stderr, "   %s side=%d x=%.1f y=%.1f f=%.3f spent=%d\n", t.star ? "star" : "obst", t.side,
+                             t.node->x() - cx, t.node->y(), share(t.node->y()), t.spent);
+        }
         const Vec2 from{cx, app_.services.layout.H * 0.7f};
         switch (move) {
         case Move::stay:
@@ -183,7 +198,12 @@ private:
             still_since_ = -1;
         }
         const bool shield = shows(pony, "shield");
-        if (shield && !shield_) turbo_end_ = now + kTurbo - kTick;
+        // The shield came up some time since the last look.
+        if (shield && !shield_) {
+            shield_from_ = last_look_ + kTurbo;
+            shield_to_ = now + kTurbo;
+        }
+        last_look_ = now;
         shield_ = shield;
 
         std::erase_if(things_, [](const Thing& t) { return !t.alive.alive(); });
@@ -329,7 +349,7 @@ private:
             for (int k = 0; k <= kTicks; ++k) {
                 const double f = f0 + rate_ * std::max(0.0, k * kTick - still);
                 if (f >= 1) break;
-                if (!t.star && k * kTick + kKnockLag >= turbo_end_ - now)
+                if (!t.star && k * kTick + kKnockLag >= shield_from_ - kTurboDoubt - now)
                     harmful[static_cast<std::size_t>(k)] |= bit;
                 const float y = height_at(f);
                 const float d = drift_at(f);
@@ -337,7 +357,7 @@ private:
                                                    ? static_cast<float>(t.side) * (d - d0)
                                                    : 0.0f);
                 for (std::size_t i = 0; i < n; ++i)
-                    if (std::hypot(at[i].x - x, at[i].y - y) < kReach)
+                    if (std::hypot(at[i].x - x, at[i].y - y) < (t.star ? kCatch : kReach))
                         meets[static_cast<std::size_t>(k) * n + i] |= bit;
             }
         }
@@ -346,9 +366,11 @@ private:
         constexpr double kFar = std::numeric_limits<double>::max() / 4;
         auto step_cost = [&](int k, std::size_t from, std::size_t to, bool shielded, bool& catches) {
             const std::uint64_t meeting = meets[static_cast<std::size_t>(k) * n + to];
-            const std::uint64_t before =
-                at[from].safe ? 0 : meets[static_cast<std::size_t>(k - 1) * n + from];
-            catches = !shielded && (meeting & stars) && k * kTick >= turbo_end_ - now;
+            const std::uint64_t met = meets[static_cast<std::size_t>(k - 1) * n + from];
+            // A hop only keeps off what it also leaves behind; a star is taken at the first touch, and
+            // brings a shield only once the one under way is over.
+            const std::uint64_t before = at[from].safe ? 0 : met;
+            catches = !shielded && (meeting & ~met & stars) && k * kTick >= shield_to_ + kCatchLate - now;
             double cost = all[to].lane + all[to].way != 0 ? kOuterCost : 0;
             if (catches) cost -= kStarGain;
             if (!shielded && !at[to].safe) {
@@ -395,7 +417,8 @@ private:
     double rate_ = 0;                                // share of the fall covered in a second
     std::array<float, kBins + 1> drift_{};
     bool running_ = false, ended_ = false, shield_ = false;
-    double turbo_end_ = -1, still_since_ = -1;
+    double shield_from_ = -1, shield_to_ = -1;  // when the shield under way ends, at the earliest and latest
+    double last_look_ = 0, still_since_ = -1;
 };
 
 const Autoplay registration{"Scenes.Games.Pack2.--scene-RunUp",
