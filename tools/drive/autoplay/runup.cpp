@@ -337,7 +337,9 @@ private:
         std::vector<const Thing*> live;
         for (const Thing& t : things_)
             if (!t.spent && live.size() < 64) live.push_back(&t);
-        std::vector<std::uint64_t> meets((kTicks + 1) * n, 0);
+        // Which things each pose meets at each tick: obstacles within reach, stars that may be touched and
+        // stars that surely are.
+        std::vector<std::uint64_t> meets((kTicks + 1) * n, 0), sure((kTicks + 1) * n, 0);
         std::uint64_t stars = 0;
         std::vector<std::uint64_t> harmful(kTicks + 1, 0);
         for (std::size_t j = 0; j < live.size(); ++j) {
@@ -356,39 +358,50 @@ private:
                 const float x = t.node->x() + (t.side != 0 && !std::isnan(d) && !std::isnan(d0)
                                                    ? static_cast<float>(t.side) * (d - d0)
                                                    : 0.0f);
-                for (std::size_t i = 0; i < n; ++i)
-                    if (std::hypot(at[i].x - x, at[i].y - y) < (t.star ? kCatch : kReach))
-                        meets[static_cast<std::size_t>(k) * n + i] |= bit;
+                for (std::size_t i = 0; i < n; ++i) {
+                    const float reach = std::hypot(at[i].x - x, at[i].y - y);
+                    const std::size_t cell = static_cast<std::size_t>(k) * n + i;
+                    if (reach < kReach) meets[cell] |= bit;
+                    if (t.star && reach < kCatch) sure[cell] |= bit;
+                }
             }
         }
 
-        // Cost to go from each pose at each tick, with and without a shield caught on the way.
+        // The plan's three minds about stars: none taken yet, a fresh shield taken (nothing can knock the
+        // pony after that within the look ahead), or a star touched while the shield under way still held,
+        // which spends it for nothing (and, to be safe, any later one too).
+        enum Mind { open = 0, shielded = 1, wasted = 2 };
         constexpr double kFar = std::numeric_limits<double>::max() / 4;
-        auto step_cost = [&](int k, std::size_t from, std::size_t to, bool shielded, bool& catches) {
-            const std::uint64_t meeting = meets[static_cast<std::size_t>(k) * n + to];
-            const std::uint64_t met = meets[static_cast<std::size_t>(k - 1) * n + from];
-            // A hop only keeps off what it also leaves behind; a star is taken at the first touch, and
-            // brings a shield only once the one under way is over.
-            const std::uint64_t before = at[from].safe ? 0 : met;
-            catches = !shielded && (meeting & ~met & stars) && k * kTick >= shield_to_ + kCatchLate - now;
+        auto step = [&](int k, std::size_t from, std::size_t to, int mind, int& then) {
+            const std::size_t cell = static_cast<std::size_t>(k) * n + to;
+            const std::uint64_t meeting = meets[cell];
+            then = mind;
+            if (mind == open && (meeting & stars)) {
+                if (k * kTick < shield_to_ + kCatchLate - now)
+                    then = wasted;
+                else if (sure[cell])
+                    then = shielded;
+            }
             double cost = all[to].lane + all[to].way != 0 ? kOuterCost : 0;
-            if (catches) cost -= kStarGain;
-            if (!shielded && !at[to].safe) {
+            if (then == shielded && mind != shielded) cost -= kStarGain;
+            // A hop only keeps off what it also leaves behind.
+            const std::uint64_t before = at[from].safe ? 0 : meets[static_cast<std::size_t>(k - 1) * n + from];
+            if (then != shielded && !at[to].safe) {
                 const int knocks = std::popcount(meeting & ~before & harmful[static_cast<std::size_t>(k)]);
                 cost += knocks * (kHitCost + kEarlyHit * (kTicks - k));
             }
             return cost;
         };
-        std::vector<double> next(2 * n, 0), here(2 * n, kFar);
+        std::vector<double> next(3 * n, 0), here(3 * n, kFar);
         for (int k = kTicks; k >= 2; --k) {
             std::fill(here.begin(), here.end(), kFar);
             for (std::size_t i = 0; i < n; ++i)
-                for (int shielded = 0; shielded < 2; ++shielded)
+                for (int mind = open; mind <= wasted; ++mind)
                     for (const Link& link : links_[i]) {
-                        bool catches = false;
-                        const double c = link.cost + step_cost(k, i, link.to, shielded, catches);
-                        double& best = here[(shielded ? n : 0) + i];
-                        best = std::min(best, c + next[(shielded || catches ? n : 0) + link.to]);
+                        int then = mind;
+                        const double c = link.cost + step(k, i, link.to, mind, then);
+                        double& best = here[static_cast<std::size_t>(mind) * n + i];
+                        best = std::min(best, c + next[static_cast<std::size_t>(then) * n + link.to]);
                     }
             std::swap(here, next);
         }
@@ -397,9 +410,9 @@ private:
         Move best = Move::stay;
         double best_cost = kFar;
         for (const Link& link : links_[start]) {
-            bool catches = false;
-            const double total =
-                link.cost + step_cost(1, start, link.to, false, catches) + next[(catches ? n : 0) + link.to];
+            int then = open;
+            const double c = link.cost + step(1, start, link.to, open, then);
+            const double total = c + next[static_cast<std::size_t>(then) * n + link.to];
             if (total < best_cost - 1e-9) {
                 best_cost = total;
                 best = link.move;
