@@ -29,18 +29,17 @@ namespace {
 constexpr Ms kLook = 50ms;
 constexpr Ms kStroke = 180ms;
 constexpr Ms kAfterSwipe = 250ms;  // the drag itself lingers 150 ms; then the glide settles
-constexpr Ms kAfterHop = 1000ms;
 constexpr float kLength = 160;
 
 // What watching the game teaches. Times in seconds from the moment a stroke begins.
-constexpr double kRelease = 0.2;     // the finger lifts
-constexpr double kGlide = 0.35;      // a lane change, easing out
-constexpr double kHop = 1.0;         // up and down again; the pony cannot be knocked meanwhile
-constexpr double kHopSafe = 0.9;     // ... counted a little short
-constexpr float kHopHeight = 100;    // how high it goes
-constexpr double kTurbo = 5.0;       // a star's shield
-constexpr double kTurboDoubt = 0.05; // its end, known to a look or two
-constexpr double kCatchLate = 0.15;  // a star taken this long after the shield is gone surely counts
+constexpr double kRelease = 0.2;      // the finger lifts
+constexpr double kGlide = 0.35;       // a lane change, easing out
+constexpr double kHop = 1.0;          // up and down again; the pony cannot be knocked meanwhile
+constexpr double kHopSafe = 0.9;      // ... counted a little short
+constexpr float kHopHeight = 100;     // how high it goes
+constexpr double kTurbo = 5.0;        // a star's shield
+constexpr double kTurboDoubt = 0.05;  // its end, known to a look or two
+constexpr double kCatchLate = 0.15;   // a star taken this long after the shield is gone surely counts
 constexpr double kKnockLag = 0.35;   // a knock shows a moment after the touch; the shield must last till then
 constexpr double kStandStill = 1.0;  // after a knock the road stands this long
 constexpr float kReach = 78;         // an obstacle may touch the pony within this distance
@@ -51,7 +50,8 @@ constexpr float kSpent = 71;         // ... and certainly within this
 constexpr double kTick = 0.05;
 constexpr int kTicks = 90;
 constexpr int kSwipeTicks = 12;  // a stroke and the glide after it
-constexpr int kHopTicks = 27;    // a stroke and the hop after it
+constexpr int kHopTicks = 26;    // a stroke and the hop after it
+constexpr int kHandFree = 9;     // after an upward stroke, till the next may begin
 constexpr double kHitCost = 1000, kEarlyHit = 5, kStarGain = 300, kSwipeCost = 3, kHopCost = 8;
 constexpr double kOuterCost = 0.05;  // a little for each tick off the middle lane, which reaches both others
 constexpr int kBins = 100;           // the drift learnt by share of the fall
@@ -96,6 +96,7 @@ public:
             return true;
         }
         const double now = seconds(app_.engine.now());
+        if (hop_since_ >= 0 && now - hop_since_ >= kHopTicks * kTick) hop_since_ = -1;
         look(*pony, *road, now);
         const float cx = app_.services.layout.W / 2;
         const float offset = (pony->x() - cx) / runup::kLaneSpacing;
@@ -105,16 +106,23 @@ public:
             finger.wait(kLook);
             return true;
         }
-        const Move move = plan(*pony, lane, now);
+        const int hop = hop_since_ < 0 ? 0
+                                       : std::clamp(static_cast<int>(std::lround((now - hop_since_) / kTick)),
+                                                    1, kHopTicks);
+        const Move move = plan(lane, hop, now);
         if (std::getenv("RUNUP_DEBUG")) {
             int hearts = 0;
             if (const Node* lives = child(*game, "lives"))
                 for (const auto& h : lives->children()) hearts += h->name == "heart-full" && h->visible();
-            std::fprintf(stderr, "sh=%d t=%.2f hearts=%d lane=%d py=%.1f move=%d rate=%.4f top=%.1f turbo=%.2f still=%.2f\n", shield_, now, hearts, lane,
-                         pony->y(), static_cast<int>(move), rate_, top_, shield_from_ - now, still_since_);
+            std::fprintf(
+                stderr,
+                "sh=%d t=%.2f hearts=%d lane=%d py=%.1f move=%d rate=%.4f top=%.1f turbo=%.2f still=%.2f\n",
+                shield_, now, hearts, lane, pony->y(), static_cast<int>(move), rate_, top_,
+                shield_from_ - now, still_since_);
             for (const Thing& t : things_)
-                std::fprintf(stderr, "   %s side=%d x=%.1f y=%.1f f=%.3f spent=%d\n", t.star ? "star" : "obst", t.side,
-                             t.node->x() - cx, t.node->y(), share(t.node->y()), t.spent);
+                std::fprintf(stderr, "   %s side=%d x=%.1f y=%.1f f=%.3f spent=%d\n",
+                             t.star ? "star" : "obst", t.side, t.node->x() - cx, t.node->y(),
+                             share(t.node->y()), t.spent);
         }
         const Vec2 from{cx, app_.services.layout.H * 0.7f};
         switch (move) {
@@ -127,8 +135,8 @@ public:
             finger.wait(kAfterSwipe);
             break;
         case Move::hop:
+            hop_since_ = now;
             finger.drag(from, {from.x, from.y - kLength}, kStroke);
-            finger.wait(kAfterHop);
             break;
         }
         return true;
@@ -190,6 +198,7 @@ private:
     void look(const Node& pony, const Node& road, double now)
     {
         const bool standing = shows(pony, "char-stand");
+        if (hop_since_ < 0 && !standing) ground_ = pony.y();
         if (shows(pony, "char-run-1") || shows(pony, "char-run-2")) running_ = true;
         if (child(pony, "char-front-up")) ended_ = true;
         if (standing && running_) {
@@ -225,7 +234,7 @@ private:
             Thing& t = *it;
             const bool drawn = !node->children().empty() && node->children().front()->visible();
             const float reach = std::hypot(node->x() - pony.x(), node->y() - pony.y());
-            if (!drawn || reach < kSpent) t.spent = true;
+            if (!drawn || (reach < kSpent && hop_since_ < 0)) t.spent = true;
             const double f = share(node->y());
             if (t.side != 0 && f < 1) {
                 float& bin = drift_[static_cast<std::size_t>(f * kBins)];
@@ -246,20 +255,21 @@ private:
     // The pony's ways through the next few seconds, as states of a tick: resting in a lane, gliding from a
     // lane one way, or hopping in a lane; each with the ticks since its stroke began.
     struct Pose {
-        int lane = 0, way = 0, tick = 0;
-        bool hop = false;
+        int lane = 0, way = 0, glide = 0;  // a glide's ticks since its stroke began; 0 at rest
+        int hop = 0;                       // a hop's ticks since its stroke began; 0 on the ground
+        bool operator==(const Pose&) const = default;
     };
 
     static std::vector<Pose> poses()
     {
         std::vector<Pose> all;
-        for (int lane = -1; lane <= 1; ++lane) all.push_back({lane, 0, 0, false});
-        for (int lane = -1; lane <= 1; ++lane)
-            for (int way : {-1, 1})
-                if (std::abs(lane + way) <= 1)
-                    for (int t = 1; t <= kSwipeTicks; ++t) all.push_back({lane, way, t, false});
-        for (int lane = -1; lane <= 1; ++lane)
-            for (int t = 1; t <= kHopTicks; ++t) all.push_back({lane, 0, t, true});
+        for (int hop = 0; hop <= kHopTicks; ++hop)
+            for (int lane = -1; lane <= 1; ++lane) {
+                all.push_back({lane, 0, 0, hop});
+                for (int way : {-1, 1})
+                    if (std::abs(lane + way) <= 1)
+                        for (int t = 1; t <= kSwipeTicks; ++t) all.push_back({lane, way, t, hop});
+            }
         return all;
     }
 
@@ -270,44 +280,46 @@ private:
         Move move;
     };
 
+    // A glide and a hop go on by themselves. A sideways stroke can begin when the pony is at rest in a
+    // lane, also in the air once the hand is free again; an upward one only from the ground at rest.
     static std::vector<std::vector<Link>> links(const std::vector<Pose>& all)
     {
         std::vector<std::vector<Link>> out(all.size());
         auto to = [&](Pose p) { return static_cast<std::size_t>(index_of(all, p)); };
         for (std::size_t i = 0; i < all.size(); ++i) {
             const Pose& p = all[i];
-            if (p.tick == 0) {
-                out[i].push_back({i, 0, Move::stay});
+            Pose later = p;
+            later.hop = p.hop == 0 || p.hop == kHopTicks ? 0 : p.hop + 1;
+            if (p.glide == kSwipeTicks)
+                later = {p.lane + p.way, 0, 0, later.hop};
+            else if (p.glide > 0)
+                ++later.glide;
+            out[i].push_back({to(later), 0, Move::stay});
+            if (p.glide != 0) continue;
+            if (p.hop == 0 || p.hop >= kHandFree)
                 for (int way : {-1, 1})
                     if (std::abs(p.lane + way) <= 1)
-                        out[i].push_back(
-                            {to({p.lane, way, 1, false}), kSwipeCost, way < 0 ? Move::left : Move::right});
-                out[i].push_back({to({p.lane, 0, 1, true}), kHopCost, Move::hop});
-            } else if (p.tick == (p.hop ? kHopTicks : kSwipeTicks)) {
-                out[i].push_back({to({p.lane + p.way, 0, 0, false}), 0, Move::stay});
-            } else {
-                out[i].push_back({to({p.lane, p.way, p.tick + 1, p.hop}), 0, Move::stay});
-            }
+                        out[i].push_back({to({p.lane, way, 1, later.hop}), kSwipeCost,
+                                          way < 0 ? Move::left : Move::right});
+            if (p.hop == 0) out[i].push_back({to({p.lane, 0, 0, 1}), kHopCost, Move::hop});
         }
         return out;
     }
 
     static int index_of(const std::vector<Pose>& all, Pose p)
     {
-        for (std::size_t i = 0; i < all.size(); ++i)
-            if (all[i].lane == p.lane && all[i].way == p.way && all[i].tick == p.tick && all[i].hop == p.hop)
-                return static_cast<int>(i);
-        return -1;
+        const auto it = std::find(all.begin(), all.end(), p);
+        return it == all.end() ? -1 : static_cast<int>(it - all.begin());
     }
 
     // The best first stroke: every way through the next ticks is weighed at once (knocks cost most, the
     // nearer the more; a star that brings a shield gains; strokes and time off the middle lane cost a
     // little), working back from the last tick.
-    Move plan(const Node& pony, int lane, double now) const
+    Move plan(int lane, int hop, double now) const
     {
         const std::vector<Pose>& all = poses_;
         const auto n = all.size();
-        const float cx = app_.services.layout.W / 2, ground = pony.y();
+        const float cx = app_.services.layout.W / 2;
         const double still = still_since_ < 0 ? 0 : std::max(0.0, kStandStill - (now - still_since_));
 
         // Where each pose puts the pony, and which things it meets at each tick.
@@ -318,13 +330,12 @@ private:
         std::vector<At> at(n);
         for (std::size_t i = 0; i < n; ++i) {
             const Pose& p = all[i];
-            const double since = p.tick * kTick - kRelease;
-            float x = cx + runup::kLaneSpacing * static_cast<float>(p.lane), y = ground;
+            float x = cx + runup::kLaneSpacing * static_cast<float>(p.lane), y = ground_;
             bool safe = false;
-            if (p.way != 0 && since > 0)
+            if (const double since = p.glide * kTick - kRelease; p.way != 0 && since > 0)
                 x += runup::kLaneSpacing * static_cast<float>(p.way) *
                      ease(Ease::out_expo, static_cast<float>(std::min(since / kGlide, 1.0)));
-            if (p.hop && since > 0) {
+            if (const double since = p.hop * kTick - kRelease; p.hop > 0 && since > 0) {
                 const double half = kHop / 2;
                 y -= kHopHeight * (since < half
                                        ? ease(Ease::out_expo, static_cast<float>(since / half))
@@ -385,7 +396,8 @@ private:
             double cost = all[to].lane + all[to].way != 0 ? kOuterCost : 0;
             if (then == shielded && mind != shielded) cost -= kStarGain;
             // A hop only keeps off what it also leaves behind.
-            const std::uint64_t before = at[from].safe ? 0 : meets[static_cast<std::size_t>(k - 1) * n + from];
+            const std::uint64_t before =
+                at[from].safe ? 0 : meets[static_cast<std::size_t>(k - 1) * n + from];
             if (then != shielded && !at[to].safe) {
                 const int knocks = std::popcount(meeting & ~before & harmful[static_cast<std::size_t>(k)]);
                 cost += knocks * (kHitCost + kEarlyHit * (kTicks - k));
@@ -406,7 +418,7 @@ private:
             std::swap(here, next);
         }
         // `next` holds the cost from the next tick on; the first stroke is chosen from the resting pose.
-        const auto start = static_cast<std::size_t>(index_of(all, {lane, 0, 0, false}));
+        const auto start = static_cast<std::size_t>(index_of(all, {lane, 0, 0, hop}));
         Move best = Move::stay;
         double best_cost = kFar;
         for (const Link& link : links_[start]) {
@@ -431,7 +443,8 @@ private:
     std::array<float, kBins + 1> drift_{};
     bool running_ = false, ended_ = false, shield_ = false;
     double shield_from_ = -1, shield_to_ = -1;  // when the shield under way ends, at the earliest and latest
-    double last_look_ = 0, still_since_ = -1;
+    double last_look_ = 0, still_since_ = -1, hop_since_ = -1;
+    float ground_ = 0;  // the pony's height when it runs on the road
 };
 
 const Autoplay registration{"Scenes.Games.Pack2.--scene-RunUp",
