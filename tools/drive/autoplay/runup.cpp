@@ -1,8 +1,8 @@
 // Plays the run-up as a child who watches the road: it learns from what it sees how things come down (how
 // fast they fall, how far the outer ones drift), looks a few seconds ahead over everything on the road at
 // once, and picks the swipes (sideways, or up for a hop) that keep the pony clear of every obstacle and take
-// it through the stars, one stroke at a time and waiting for each to play out. Then it waits for the
-// completion dialog's buttons. It reads only the drawing: where things are, which pictures show.
+// it through the stars, one stroke at a time at a child's pace. Then it waits for the completion dialog's
+// buttons. It reads only the drawing: where things are, which pictures show.
 #include "Classes/Games/Dialogs/CompletedDialog.hpp"
 #include "Classes/Games/RunUp/Player.hpp"
 #include "Scenes/Games/GameScene.hpp"
@@ -16,8 +16,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 #include <string_view>
 #include <vector>
@@ -42,9 +40,9 @@ constexpr double kTurboDoubt = 0.05;  // its end, known to a look or two
 constexpr double kCatchLate = 0.15;   // a star taken this long after the shield is gone surely counts
 constexpr double kKnockLag = 0.35;   // a knock shows a moment after the touch; the shield must last till then
 constexpr double kStandStill = 1.0;  // after a knock the road stands this long
-constexpr float kReach = 78;         // an obstacle may touch the pony within this distance
-constexpr float kCatch = 64;         // a star within this one
-constexpr float kSpent = 71;         // ... and certainly within this
+constexpr float kReach = 78;         // a thing may touch the pony within this distance
+constexpr float kSpent = 71;         // ... has touched it within this one
+constexpr float kCatch = 64;         // ... and a star coming this near is surely taken
 
 // The plan: a look every kTick over kTicks ticks.
 constexpr double kTick = 0.05;
@@ -110,20 +108,6 @@ public:
                                        : std::clamp(static_cast<int>(std::lround((now - hop_since_) / kTick)),
                                                     1, kHopTicks);
         const Move move = plan(lane, hop, now);
-        if (std::getenv("RUNUP_DEBUG")) {
-            int hearts = 0;
-            if (const Node* lives = child(*game, "lives"))
-                for (const auto& h : lives->children()) hearts += h->name == "heart-full" && h->visible();
-            std::fprintf(
-                stderr,
-                "sh=%d t=%.2f hearts=%d lane=%d py=%.1f move=%d rate=%.4f top=%.1f turbo=%.2f still=%.2f\n",
-                shield_, now, hearts, lane, pony->y(), static_cast<int>(move), rate_, top_,
-                shield_from_ - now, still_since_);
-            for (const Thing& t : things_)
-                std::fprintf(stderr, "   %s side=%d x=%.1f y=%.1f f=%.3f spent=%d\n",
-                             t.star ? "star" : "obst", t.side, t.node->x() - cx, t.node->y(),
-                             share(t.node->y()), t.spent);
-        }
         const Vec2 from{cx, app_.services.layout.H * 0.7f};
         switch (move) {
         case Move::stay:
@@ -252,8 +236,8 @@ private:
         }
     }
 
-    // The pony's ways through the next few seconds, as states of a tick: resting in a lane, gliding from a
-    // lane one way, or hopping in a lane; each with the ticks since its stroke began.
+    // The pony's ways through the next few seconds, as states of a tick: in a lane, at rest or gliding from
+    // it one way, and on the ground or hopping; glides and hops counted in ticks since their strokes began.
     struct Pose {
         int lane = 0, way = 0, glide = 0;  // a glide's ticks since its stroke began; 0 at rest
         int hop = 0;                       // a hop's ticks since its stroke began; 0 on the ground
