@@ -208,6 +208,13 @@ private:
                                    [&](const Thing& t) { return t.node == node.get(); });
             if (it == things_.end()) {
                 const float off = node->x() - cx;
+                // Things first seen higher up than before show the horizon better: what was learnt
+                // from the old guess goes (it matters only when the watching began in the middle of a run).
+                if (node->y() < top_ - 0.5f && top_ < std::numeric_limits<float>::max()) {
+                    rate_ = 0;
+                    drift_.fill(std::numeric_limits<float>::quiet_NaN());
+                    for (Thing& seen : things_) seen.mark_t = -1;
+                }
                 top_ = std::min(top_, node->y());
                 things_.push_back({.alive = node->watch(),
                                    .node = node.get(),
