@@ -54,6 +54,27 @@ TEST(RunUpConfig, ProfileByAspectRatio)
     EXPECT_EQ(runup::Config::of(1.33).enemyManager.startScale, 0.5f);
 }
 
+TEST_F(RunUp, TheMeadowMeetsTheSkyHoweverHighTheCloudsLiftTheHorizon)
+{
+    // The horizon follows the sky's bounds, clouds included, so it lies lower on some builds than others;
+    // the meadow must still reach up under the sky's foot, or a strip of the scene's background shows.
+    bool low_horizon = false;
+    for (int build = 0; build < 8; ++build) {
+        open("Scenes.landing");
+        open(kRunUpScene);
+        const runup::Sky& sky = game().sky();
+        const float foot = sky.y() + sky.pattern().height();
+        const Node* meadow = nullptr;
+        for (const auto& child : game().children())
+            if (child->name == "meadow") meadow = child.get();
+        ASSERT_NE(meadow, nullptr);
+        EXPECT_LT(meadow->y(), foot) << "build " << build;
+        EXPECT_FLOAT_EQ(meadow->y() + meadow->height(), app->services.layout.H);
+        low_horizon = low_horizon || game().spawner().horizon() - 60 > foot;
+    }
+    EXPECT_TRUE(low_horizon) << "no build put the horizon low enough to show the case";
+}
+
 TEST_F(RunUp, SwipesChangeLaneOrJumpOnceTheRunHasBegun)
 {
     open(kRunUpScene);

@@ -86,11 +86,13 @@ Game::Game(Services& services, OverlayWait wait)
     spawner_ = &add<EnemyManager>(services, config_, horizon);
     sky_->to_front();
 
-    // The meadow under the road, from just above the horizon to the bottom.
-    auto& meadow = add_at<Picture>(0, services.pictures.picture(kMeadow), W, H - horizon + 60);
+    // The meadow under the road, from just above the horizon (and never lower than the sky's foot, however
+    // high the clouds lift the horizon) to the bottom.
+    const float meadow_top = std::min(horizon - 60, sky_->y() + sky_->pattern().height() - 1);
+    auto& meadow = add_at<Picture>(0, services.pictures.picture(kMeadow), W, H - meadow_top);
     meadow.name = "meadow";
     meadow.set_anchor(0, 0);
-    meadow.set_position(0, horizon - 60);
+    meadow.set_position(0, meadow_top);
 
     lives_ = &add<Lives>(services, kHearts);
     lives_->set_position(W - lives_->width() - 15, 15);
