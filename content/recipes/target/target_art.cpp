@@ -175,6 +175,7 @@ Drawing splash_step(int i, int n)
 // --- the target and the slingshot --------------------------------------------------------------------------
 
 constexpr int kTargetW = 130, kTargetH = 226;
+constexpr double kBoardScale = 56.0 / 61;
 
 Drawing target_board()
 {
@@ -186,12 +187,13 @@ Drawing target_board()
     art += place(form(rounded_box(-22, -6, 44, 12, 6), kDarkWood, {2, -2}), cx, kTargetH - 8);
     const std::array<std::pair<double, Tone>, 5> rings{
         {{58, tone::rose}, {47, tone::snow}, {36, tone::sky}, {25, tone::snow}, {14, tone::gold}}};
-    art += oval(cx, cy, 61, 61, tone::rose.line);
-    for (const auto& [r, t] : rings) art += oval(cx, cy, r, r, Gradient{t.fill, t.shade});
-    art += place(fill(star_outline(8, .5), Colour{0xFFFFFF}), cx, cy);
-    art +=
-        shine(fmt::format("{},{} {},{} {},{}", cx - 40, cy - 26, cx - 30, cy - 40, cx - 16, cy - 48), 5, .6);
-    return art;
+    Drawing board = oval(0, 0, 61, 61, tone::rose.line);
+    for (const auto& [r, t] : rings) board += oval(0, 0, r, r, Gradient{t.fill, t.shade});
+    board += fill(star_outline(8, .5), Colour{0xFFFFFF});
+    board += shine("-40,-26 -30,-40 -16,-48", 5, .6);
+    // The board's middle is fixed by the game's sensor, 168 above the foot; the board is drawn just small
+    // enough that its rim stays inside the picture.
+    return art + place(board, cx, cy, kBoardScale);
 }
 
 Drawing ball()
