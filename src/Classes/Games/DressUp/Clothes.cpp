@@ -66,18 +66,23 @@ std::string Clothes::showNextClothes()
         piece.set_visible(true);
         piece.set_scale(piece.wardrobe_scale());
         if (piece.front) piece.front->set_scale(piece.wardrobe_scale());
-        const bool wide = piece.kind() == "balloon" && piece.variant() == 2;
-        const float column = std::min((wide ? kBalloonColumn : kColumn) * W,
-                                      W - kEdgeRoom - piece.width() * piece.wardrobe_scale());
         piece.set_position(W + kEntryGap, kRows[k] * H - kRowLift);
         services_.engine.tweens.to(
-            piece, {.x = column},
+            piece, {.x = rest_x(piece)},
             {.time = kSlide,
              .delay = kSlide * static_cast<int>(k),
              .ease = Ease::out_expo,
              .on_start = [this] { services_.sound_controls.play_effect("appearing"); }});
     }
     return triple.front()->kind();
+}
+
+float Clothes::rest_x(const ClothPiece& piece) const
+{
+    const float W = services_.layout.W;
+    const bool wide = piece.kind() == "balloon" && piece.variant() == 2;
+    return std::min((wide ? kBalloonColumn : kColumn) * W,
+                    W - kEdgeRoom - piece.width() * piece.wardrobe_scale());
 }
 
 void Clothes::hideAll()
