@@ -274,7 +274,11 @@ Drawing ridge(double top, double amplitude, double phase, const Paint& paint)
 
 Drawing meadow_bottom()
 {
-    Drawing art = ridge(40, 14, 0.4, Gradient{Colour{0xB9E3C9}, Colour{0xA5DDB8}});
+    // The sky picture overlaps only the top 10 of this one, so its lowest colour carries on behind the far
+    // lilac hills; nothing of the scene behind shows between the two.
+    Drawing art = box(0, 0, 540, 70, Colour{0xD6F0FB});
+    art += ridge(22, 10, 1.3, Gradient{Colour{0xDCD3F8}, Colour{0xCDC4F4}});
+    art += ridge(40, 14, 0.4, Gradient{Colour{0xB9E3C9}, Colour{0xA5DDB8}});
     art += ridge(78, 12, 2.1, Gradient{Colour{0x9EE08C}, Colour{0x86D27E}});
     art += ridge(120, 8, 4.0, Gradient{Colour{0x8FDB7E}, Colour{0x6CC66E}, Colour{0x5DBA63}});
     // Soft tufts and flowers scattered over the lawn.
