@@ -5,6 +5,7 @@
 
 #include "kit/controls.hpp"
 #include "kit/framing.hpp"
+#include "kit/scenery.hpp"
 
 #include <array>
 #include <fmt/format.h>
@@ -57,15 +58,10 @@ Drawing cloud_platform(int lumps)
     return form(cloud_outline(lumps), {{0xFFFFFF}, {0xDADAE6}, {0x8C8CA4}}, {3, -8}, inside, 3.5);
 }
 
-// The part laid untinted over it: a milky wash, brighter at the top, and a gloss on the upper bumps. Under a
-// pure tint the cloud then reads as a soft pastel with a deeper edge, rather than a flat bright colour.
+// The part laid untinted over it: the kit's wash and a gloss on the upper bumps.
 Drawing cloud_light(int lumps)
 {
-    constexpr double kLineWash = .45, kBodyWash = .66, kTopWash = .6;
-    const std::string outline = cloud_outline(lumps);
-    Drawing art = place(stroke(outline, colour::white, 4.5), {.y = 1, .opacity = kLineWash});
-    art += fill(outline, colour::white, {}, kBodyWash);
-    art += clip(outline, glow(46, 6, 50, 20, colour::white, kTopWash, .25));
+    Drawing art = tint_wash(cloud_outline(lumps), {46, 6}, 50, 20);
     art += shine("12,20 15,13 23,9", 3, .85) + shine("38,6 48,5 56,7", 3, .85);
     return art;
 }

@@ -23,8 +23,6 @@ constexpr const char* kFolder = "Assets/Images/Games/JumpUp/";
 // White with a soft cool shade, so that a tint keeps the cloud's roundness and its line.
 constexpr Tone kWhiteCloud{colour::white, {0xD5D8E6}, {0xA3A8C0}};
 constexpr Colour kCloudCrease{0xC3C7DA};
-// How much white the light layer lays over a tinted cloud's line, body and top.
-constexpr double kLineWash = .45, kBodyWash = .68, kTopWash = .6;
 constexpr Tone kStormCloud{{0xBCC0CF}, {0x9DA2B6}, {0x6B7090}};
 constexpr Tone kSmoke{{0xD8D9E3}, {0xBDBFCD}, {0x9598AE}};
 constexpr Tone kBolt{{0xFFE45C}, {0xFBC23A}, {0xD0841E}};
@@ -69,14 +67,10 @@ Drawing white_cloud(int kind)
                  kCloudFit);
 }
 
-// The part laid untinted over it: a milky wash, brighter at the top, and a gloss on the upper bumps. Under a
-// pure tint the cloud then reads as a soft pastel with a deeper edge, rather than a flat bright colour.
+// The part laid untinted over it: the kit's wash and a gloss on the upper bumps.
 Drawing cloud_light(int kind)
 {
-    const auto outline = kClouds[static_cast<std::size_t>(kind)];
-    Drawing art = place(stroke(outline, colour::white, 4.5), {.y = 1, .opacity = kLineWash});
-    art += fill(outline, colour::white, {}, kBodyWash);
-    art += clip(outline, glow(-6, -14, 52, 22, colour::white, kTopWash, .25));
+    Drawing art = tint_wash(kClouds[static_cast<std::size_t>(kind)], {-6, -14}, 52, 22);
     art += shine("-36,4 -38,-2 -32,-8", 3, .85) + shine("-4,-16 4,-18 12,-14", 3, .85);
     return place(art, kCloudW / 2.0, kCloudH / 2.0 + 1, kCloudFit);
 }
