@@ -71,12 +71,16 @@ Drawing gear()
     return art + place(fill(outline, colour::white) + oval(0, 0, 7, 7, tone::sky.fill), 27.5, 27.5);
 }
 
-// A white hoof in a sleeve of the hero's colours, pointing right.
+// A pony's foreleg in a frilled sleeve of the hero's colours, pointing right with its hoof.
 Drawing pointing_tip()
 {
-    Drawing art = form("M4,12H50V34H4Z", tone::rose);
-    art += form("M48,8C66,6 80,10 90,18C94,24 90,30 82,30L66,30C64,38 56,40 48,38Z", tone::milk);
-    return art + stroke("M58,22H78", tone::milk.line, 3);
+    Drawing art = form("M34,13C48,13 60,14 70,16L70,31C60,33 48,33 34,33Z", tone::milk, {2, -4});
+    art += form("M68,13C76,11 84,11 88,14C92,18 92,28 88,32C84,35 76,35 68,33C71,26 71,20 68,13Z", tone::aqua,
+                {2, -4}, shine("75,16 84,16", 3));
+    art += form("M6,10C14,4 28,4 34,8C38,14 38,32 34,38C28,42 14,42 6,36C2,30 2,16 6,10Z", tone::rose,
+                {3, -6}, shine("10,12 18,9 26,9", 3.5));
+    art += form(puff("32,7 38,11 40,18 40,28 38,35 32,39 30,23"), tone::snow, {2, -3});
+    return place(art, {.x = 4.75, .y = 2.3, .scale = .9});  // clear of the edges, line and all
 }
 
 void add(bake::Registry& r, std::string path, int w, int h, std::function<Drawing()> art)
