@@ -2,6 +2,7 @@
 // card's sheet and the game's single pictures.
 #include "kit/curves.hpp"
 #include "kit/palette.hpp"
+#include "kit/props.hpp"
 #include "kit/scenery.hpp"
 #include "pancakes_art.hpp"
 #include "recipes/effects/effects_art.hpp"
@@ -322,17 +323,10 @@ void add_pictures(bake::Registry& registry)
                            return place(effects_art::arrow_symbol(c), 0, 0, 1.2);
                        }));
         }});
-    registry.add(bake::PictureRecipe{
-        .path = folder + "hand-gesture-click.png", .width = 70, .height = 140, .svg = [] {
-            constexpr std::string_view kGlove =
-                "M26,8C26,3 33,3 33,8V30C35,27 41,27 41,32C43,29 49,29 49,34C51,32 "
-                "56,33 56,38V48C56,56 50,62 42,62H30"
-                "C24,62 20,58 17,52L10,40C8,36 12,33 16,36L26,44Z";
-            const Drawing hand =
-                fill(kGlove, Gradient{Colour{0xFFFFFF}, Colour{0xE8E0F4}}, {Colour{0x5A3A6A}, 2.4}) +
-                stroke("M33,30V40M41,32V42M49,34V44", Colour{0xB8A8CC}, 1.6);
-            return doc(70, 140, place(hand, 2, 2, 1.1));
-        }});
+    registry.add(
+        bake::PictureRecipe{.path = folder + "hand-gesture-click.png", .width = 70, .height = 140, .svg = [] {
+                                return doc(70, 140, place(pointing_glove(), 2, 2, 1.1));
+                            }});
     registry.add(bake::PictureRecipe{
         .path = folder + "counter-top.png", .width = 512, .height = 83, .svg = [] {
             Drawing art = box(0, 0, 512, 83, Gradient{Colour{0xFFF4E8}, Colour{0xF3DCCB}});

@@ -2,6 +2,7 @@
 // button, and the pointing hoof that shows the way to the next puzzle.
 #include "bake/recipe.hpp"
 #include "kit/curves.hpp"
+#include "kit/props.hpp"
 #include "kit/shapes.hpp"
 #include "pictures.hpp"
 
@@ -71,16 +72,13 @@ Drawing gear()
     return art + place(fill(outline, colour::white) + oval(0, 0, 7, 7, tone::sky.fill), 27.5, 27.5);
 }
 
-// A pony's foreleg in a frilled sleeve of the hero's colours, pointing right with its hoof.
+// A white glove in a frilled rose cuff, pointing right.
 Drawing pointing_tip()
 {
-    Drawing art = form("M34,13C48,13 60,14 70,16L70,31C60,33 48,33 34,33Z", tone::milk, {2, -4});
-    art += form("M68,13C76,11 84,11 88,14C92,18 92,28 88,32C84,35 76,35 68,33C71,26 71,20 68,13Z", tone::aqua,
-                {2, -4}, shine("75,16 84,16", 3));
-    art += form("M6,10C14,4 28,4 34,8C38,14 38,32 34,38C28,42 14,42 6,36C2,30 2,16 6,10Z", tone::rose,
-                {3, -6}, shine("10,12 18,9 26,9", 3.5));
-    art += form(puff("32,7 38,11 40,18 40,28 38,35 32,39 30,23"), tone::snow, {2, -3});
-    return place(art, {.x = 4.75, .y = 2.3, .scale = .9});  // clear of the edges, line and all
+    Drawing art = form("M6,10C14,5 24,5 30,8C33,14 33,32 30,38C24,41 14,41 6,36C3,30 3,16 6,10Z", tone::rose,
+                       {3, -6}, shine("10,12 17,9 24,9", 3));
+    art += form(puff("28,8 34,11 36,18 36,28 34,35 28,38 26,23"), tone::snow, {2, -3});
+    return place(place(pointing_glove(), -33, -40), {.x = 52, .y = 23, .scale = .72, .angle = 90}) + art;
 }
 
 void add(bake::Registry& r, std::string path, int w, int h, std::function<Drawing()> art)
