@@ -288,4 +288,13 @@ std::string_view prop_name(PropKind kind)
     return kNames[static_cast<int>(kind)];
 }
 
+Drawing pointing_glove()
+{
+    constexpr std::string_view kGlove = "M26,8C26,3 33,3 33,8V30C35,27 41,27 41,32C43,29 49,29 49,34C51,32 "
+                                        "56,33 56,38V48C56,56 50,62 42,62H30"
+                                        "C24,62 20,58 17,52L10,40C8,36 12,33 16,36L26,44Z";
+    return fill(kGlove, Gradient{Colour{0xFFFFFF}, Colour{0xE8E0F4}}, {Colour{0x5A3A6A}, 2.4}) +
+           stroke("M33,30V40M41,32V42M49,34V44", Colour{0xB8A8CC}, 1.6);
+}
+
 }  // namespace zr::kit

@@ -37,6 +37,9 @@ std::string_view prop_name(PropKind kind);
 
 // A plain green leaf along a spine.
 Drawing leaf(std::string_view spine, double width);
+// A white cartoon glove pointing up with its index finger, the wrist below; about 46 x 59, its middle near
+// (33, 33).
+Drawing pointing_glove();
 // A glossy ball: cherry, pearl, jewel or bubble.
 Drawing bead(double x, double y, double radius, const Tone& tone);
 

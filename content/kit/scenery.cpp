@@ -128,6 +128,14 @@ Drawing tower(double x, double y, double width, double height, const Tone& roof_
 
 }  // namespace
 
+Drawing tint_wash(std::string_view outline, Point top, double radius_x, double radius_y)
+{
+    constexpr double kLineWash = .45, kBodyWash = .67, kTopWash = .6;
+    Drawing art = place(stroke(outline, colour::white, 4.5), {.y = 1, .opacity = kLineWash});
+    art += fill(outline, colour::white, {}, kBodyWash);
+    return art + clip(outline, glow(top.x, top.y, radius_x, radius_y, colour::white, kTopWash, .25));
+}
+
 Drawing cloud()
 {
     Drawing creases;

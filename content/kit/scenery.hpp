@@ -24,6 +24,9 @@ inline constexpr Rect kTreeBounds{-145, -340, 290, 355};
 
 // A fair-weather cloud about its centre; being far away, it has no line.
 Drawing cloud();
+// The untinted layer laid over a white cloud that a game tints with a pure colour: a milky wash over the line
+// and the body, brightest about `top`, so that the tint reads as a soft pastel with a deeper edge.
+Drawing tint_wash(std::string_view outline, Point top, double radius_x, double radius_y);
 // Five towers and a keep with a heart on its door.
 Drawing castle();
 // A framing tree, in fruit or in flower.

@@ -83,14 +83,18 @@ Drawing kitchen_wall(double width, double height)
     return art;
 }
 
+// The scene shows only the lowest quarter of this picture at the top edge, so the whole little dome and its
+// bulb sit there; the cord runs up out of the screen.
 Drawing ceiling_lamp()
 {
     constexpr Tone kShade = tone::peach;
-    Drawing art = glow(150, 140, 150, 30, {0xFFF3C4}, .8);
-    art += ink("150,0 150,62", 4, kWood.line);
-    art += form("M96,134 C98,96 118,66 150,62 C182,66 202,96 204,134 C184,142 116,142 96,134Z", kShade,
-                {4, -8}, ink("110,124 190,124", 4, kShade.line, .5), 4);
-    art += oval(150, 140, 16, 10, Colour{0xFFF8DA});
+    Drawing art = glow(150, 152, 120, 14, {0xFFF3C4}, .8);
+    art += ink("150,0 150,120", 4, kWood.line);
+    art += form("M150,116 C140,116 140,124 150,124 C160,124 160,116 150,116Z", kWood, {1, -2}, {}, 3);
+    art += oval(150, 149, 11, 8, Colour{0xFFF8DA}, 0) + glow(150, 150, 22, 12, Colour{0xFFFFFF}, .8);
+    art += form("M110,146 C112,130 128,121 150,121 C172,121 188,130 190,146 C170,153 130,153 110,146Z",
+                kShade, {3, -6}, ink("118,141 182,141", 3, kShade.line, .45), 3.5);
+    art += shine("124,136 130,129 140,125", 3.5, .7);
     return art;
 }
 

@@ -1,9 +1,11 @@
-// The jumping sheet: balloon, cloud and rainbow platforms sized for the row's pitch, the way bar with a
-// rainbow fill, the hearts, the two jump buttons and the bunch of rescue balloons.
+// The jumping sheet: balloon, cloud (with the untinted light layer of each) and rainbow platforms sized for
+// the row's pitch, the way bar with a rainbow fill, the hearts, the two jump buttons and the bunch of rescue
+// balloons.
 #include "jumping_art.hpp"
 
 #include "kit/controls.hpp"
 #include "kit/framing.hpp"
+#include "kit/scenery.hpp"
 
 #include <array>
 #include <fmt/format.h>
@@ -38,18 +40,30 @@ Drawing balloon_raft(const std::array<Tone, 3>& tones)
     return strings + bulbs;
 }
 
-// A flat-topped cloud to stand on; `lumps` picks one of two outlines. The greys darken whatever tint the
-// game gives it, so the cloud keeps its round belly in every colour.
+// A flat-topped cloud to stand on; `lumps` picks one of two outlines, a few big round bumps each.
+std::string cloud_outline(int lumps)
+{
+    return lumps == 1 ? puff("3,26 12,10 32,6 60,6 80,10 89,26 76,41 46,43 16,41")
+                      : puff("3,22 16,7 46,5 76,7 89,22 82,37 60,42 32,42 10,37");
+}
+
+// The part of a cloud that the game tints: the outline and a white body whose belly and creases are cool
+// greys, so that it keeps its roundness in every colour.
 Drawing cloud_platform(int lumps)
 {
-    const std::string outline =
-        lumps == 1 ? puff("4,24 10,8 28,3 46,2 64,3 82,8 88,24 80,38 60,42 46,40 30,42 12,38")
-                   : puff("4,20 14,5 34,2 58,2 78,5 88,20 84,34 70,40 52,37 36,41 20,39 8,33");
     const Drawing inside =
         oval(46, 40, 44, 10, Colour{0xCFCFDD}) +
-        ink(lumps == 1 ? "24,30 34,35 44,31" : "30,28 40,33 50,29", 2.6, Colour{0xB4B4C6}) +
-        ink(lumps == 1 ? "54,32 64,36 72,31" : "60,30 70,34 78,29", 2.6, Colour{0xB4B4C6});
-    return form(outline, {{0xFFFFFF}, {0xDADAE6}, {0x8C8CA4}}, {3, -8}, inside, 3.5);
+        ink(lumps == 1 ? "24,30 32,35 41,32" : "30,29 38,34 47,31", 2.6, Colour{0xB4B4C6}) +
+        ink(lumps == 1 ? "55,32 63,36 71,32" : "60,30 68,34 77,30", 2.6, Colour{0xB4B4C6});
+    return form(cloud_outline(lumps), {{0xFFFFFF}, {0xDADAE6}, {0x8C8CA4}}, {3, -8}, inside, 3.5);
+}
+
+// The part laid untinted over it: the kit's wash and a gloss on the upper bumps.
+Drawing cloud_light(int lumps)
+{
+    Drawing art = tint_wash(cloud_outline(lumps), {46, 6}, 50, 20);
+    art += shine("12,20 15,13 23,9", 3, .85) + shine("38,6 48,5 56,7", 3, .85);
+    return art;
 }
 
 // A short length of rainbow with a puff of cloud at each end.
@@ -155,12 +169,17 @@ void add_sheet(bake::Registry& registry)
     for (std::size_t i = 0; i < rafts.size(); ++i)
         frames.push_back(frame(fmt::format("p-baloon{}", i + 1), kPlatformWidth, 58, {0, 0},
                                [raft = rafts[i]] { return balloon_raft(raft); }));
-    frames.push_back(frame("p-cloud1", kPlatformWidth, 46, {0, 0}, [] { return cloud_platform(1); }));
-    frames.push_back(frame("p-cloud2", kPlatformWidth, 46, {0, 0}, [] { return cloud_platform(2); }));
+    for (int lumps = 1; lumps <= 2; ++lumps)
+        frames.push_back(frame(fmt::format("p-cloud{}", lumps), kPlatformWidth, 46, {0, 0},
+                               [lumps] { return cloud_platform(lumps); }));
     frames.push_back(frame("p-rainbow", kPlatformWidth, 34, {0, 0}, rainbow_platform));
     frames.push_back(frame("two_jumps", 92, 92, {46, 45}, [] { return jump_button(tone::pink, true); }));
     frames.push_back(frame("unicorn1", 100, 104, {0, 0}, unicorn_standing));
     frames.push_back(frame("unicorn2", 100, 104, {0, 0}, unicorn_leaping));
+    // Behind the stored frames, so that their numbers stay as they are.
+    for (int lumps = 1; lumps <= 2; ++lumps)
+        frames.push_back(frame(fmt::format("p-cloud{}-light", lumps), kPlatformWidth, 46, {0, 0},
+                               [lumps] { return cloud_light(lumps); }));
     registry.add(
         bake::SheetRecipe{.path = "Assets/Ziroza/Games/Jumping/Jumping.png", .frames = std::move(frames)});
 }

@@ -1,6 +1,6 @@
 // The jump-up game's pictures: the sheet (the goal star, the meadow under the tower, three white clouds that
-// the game tints, the grey storm cloud with its two flashes, the smoke, and the unicorn standing and
-// leaping), the seven little puffs that fly off a cloud, and the sky behind it all.
+// the game tints with the untinted light layer of each, the grey storm cloud with its two flashes, the smoke,
+// and the unicorn standing and leaping), the seven little puffs that fly off a cloud, and the sky behind it.
 #include "bake/recipe.hpp"
 #include "kit/cast.hpp"
 #include "kit/controls.hpp"
@@ -56,16 +56,23 @@ std::string frame_svg(int width, int height, const Drawing& art)
     return document(width, height, art);
 }
 
+// The part of a cloud that takes the game's tint: the outline, a white body and its soft cool shade.
 Drawing white_cloud(int kind)
 {
     const auto k = static_cast<std::size_t>(kind);
     Drawing creases;
     for (const auto spine : kCreases[k]) creases += ink(spine, 3.5, kCloudCrease);
-    // A soft grey belly and a bright cap keep the cloud round once it is tinted.
     creases += oval(2, 15, 40, 5, kCloudCrease, 0, .45);
-    creases += glow(-8, -6, 22, 9, colour::white, .9, .3);
     return place(form(kClouds[k], kWhiteCloud, {3, -8}, creases, 3.5), kCloudW / 2.0, kCloudH / 2.0 + 1,
                  kCloudFit);
+}
+
+// The part laid untinted over it: the kit's wash and a gloss on the upper bumps.
+Drawing cloud_light(int kind)
+{
+    Drawing art = tint_wash(kClouds[static_cast<std::size_t>(kind)], {-6, -14}, 52, 22);
+    art += shine("-36,4 -38,-2 -32,-8", 3, .85) + shine("-4,-16 4,-18 12,-14", 3, .85);
+    return place(art, kCloudW / 2.0, kCloudH / 2.0 + 1, kCloudFit);
 }
 
 Drawing storm_cloud()
@@ -189,6 +196,10 @@ void add_jumpup_art(bake::Registry& registry)
         frame("unicorn-1", kUnicornW, kUnicornH, [] { return unicorn(pose::stand, Expression::happy); }));
     frames.push_back(
         frame("unicorn-2", kUnicornW, kUnicornH, [] { return unicorn(pose::jump, Expression::laughing); }));
+    // Behind the stored frames, so that their numbers stay as they are.
+    for (int kind = 0; kind < 3; ++kind)
+        frames.push_back(frame(fmt::format("platform{}-light", kind + 1), kCloudW, kCloudH,
+                               [kind] { return cloud_light(kind); }));
     registry.add(bake::SheetRecipe{.path = std::string(kFolder) + "JumpUp.png", .frames = std::move(frames)});
 
     constexpr std::array<int, 7> kPuffSizes{40, 34, 30, 38, 28, 36, 32};

@@ -2,6 +2,7 @@
 // card's sheet and the game's single pictures.
 #include "kit/curves.hpp"
 #include "kit/palette.hpp"
+#include "kit/props.hpp"
 #include "kit/scenery.hpp"
 #include "pancakes_art.hpp"
 #include "recipes/effects/effects_art.hpp"
@@ -267,6 +268,39 @@ void add_menu_sheet(bake::Registry& registry)
         bake::SheetRecipe{.path = std::string(kFolder) + "pancakes-menu.png", .frames = std::move(f)});
 }
 
+// The front of the counter: a row of drawers over a row of doors, on a soft plinth. It is stretched to the
+// screen's width (up to about twice across), so it holds nothing round: the handles are bars, the panels
+// long rounded boxes.
+constexpr int kCounterW = 512, kCounterH = 360, kCounterBays = 6;
+constexpr Colour kCounterLine{0xE3A9C6};
+
+Drawing counter_front()
+{
+    constexpr double bay = static_cast<double>(kCounterW) / kCounterBays, gap = 6;
+    Drawing art = box(0, 0, kCounterW, kCounterH, Gradient{Colour{0xFFF1F6}, Colour{0xF8D8E6}});
+    art += box(0, 0, kCounterW, 8, Colour{0xE8B4CB}, 0);  // the shade under the worktop
+    art += box(0, kCounterH - 26, kCounterW, 26, Gradient{Colour{0xF3C3D7}, Colour{0xE6A7C2}});
+    art += box(0, kCounterH - 26, kCounterW, 3, kCounterLine);
+    const auto front = [&art](double x, double y, double w, double h, double handle_y) {
+        art += fill(rounded_box(x, y + 2, w, h, 12), Colour{0xD993B4}, {}, .35);  // its soft drop
+        art += fill(rounded_box(x, y, w, h, 12), Gradient{Colour{0xFFFFFF}, Colour{0xFBE3EE}},
+                    {kCounterLine, 3.5});
+        art += stroke(rounded_box(x + 9, y + 9, w - 18, h - 18, 8), Colour{0xF6D3E2}, 3);
+        art +=
+            fill(rounded_box(x + 5, y + 6, 4, h - 12, 2), Colour{0xFFFFFF}, {}, .9);  // gloss down one side
+        art += fill(rounded_box(x + w / 2 - 16, y + handle_y + 2, 32, 9, 4.5), Colour{0xC97FA4}, {}, .4);
+        art += fill(rounded_box(x + w / 2 - 16, y + handle_y, 32, 9, 4.5),
+                    Gradient{Colour{0xFFB3CB}, Colour{0xE88AAE}}, {Colour{0xB8437F}, 2});
+        art += fill(rounded_box(x + w / 2 - 11, y + handle_y + 2, 16, 2.5, 1.2), Colour{0xFFFFFF}, {}, .8);
+    };
+    for (int i = 0; i < kCounterBays; ++i) {
+        const double x = bay * i + gap / 2, w = bay - gap;
+        front(x, 18, w, 62, 26);
+        front(x, 90, w, kCounterH - 126, 22);
+    }
+    return art;
+}
+
 std::string doc(int w, int h, const Drawing& d)
 {
     return document(w, h, d);
@@ -289,17 +323,10 @@ void add_pictures(bake::Registry& registry)
                            return place(effects_art::arrow_symbol(c), 0, 0, 1.2);
                        }));
         }});
-    registry.add(bake::PictureRecipe{
-        .path = folder + "hand-gesture-click.png", .width = 70, .height = 140, .svg = [] {
-            constexpr std::string_view kGlove =
-                "M26,8C26,3 33,3 33,8V30C35,27 41,27 41,32C43,29 49,29 49,34C51,32 "
-                "56,33 56,38V48C56,56 50,62 42,62H30"
-                "C24,62 20,58 17,52L10,40C8,36 12,33 16,36L26,44Z";
-            const Drawing hand =
-                fill(kGlove, Gradient{Colour{0xFFFFFF}, Colour{0xE8E0F4}}, {Colour{0x5A3A6A}, 2.4}) +
-                stroke("M33,30V40M41,32V42M49,34V44", Colour{0xB8A8CC}, 1.6);
-            return doc(70, 140, place(hand, 2, 2, 1.1));
-        }});
+    registry.add(
+        bake::PictureRecipe{.path = folder + "hand-gesture-click.png", .width = 70, .height = 140, .svg = [] {
+                                return doc(70, 140, place(pointing_glove(), 2, 2, 1.1));
+                            }});
     registry.add(bake::PictureRecipe{
         .path = folder + "counter-top.png", .width = 512, .height = 83, .svg = [] {
             Drawing art = box(0, 0, 512, 83, Gradient{Colour{0xFFF4E8}, Colour{0xF3DCCB}});
@@ -314,15 +341,8 @@ void add_pictures(bake::Registry& registry)
                            box(0, 0, 512, 5, Colour{0xFFFFFF}, 0) + box(0, 26, 512, 4, Colour{0xB8437F}));
         }});
     registry.add(bake::PictureRecipe{
-        .path = folder + "counter.png", .width = 512, .height = 360, .svg = [] {
-            Drawing art = box(0, 0, 512, 360, Gradient{Colour{0xFFF1F6}, Colour{0xF8D8E6}});
-            for (int i = 0; i < 4; ++i) {
-                const double x = 8 + 126.0 * i;
-                art += fill(rounded_box(x, 24, 118, 300, 16), Gradient{Colour{0xFFFFFF}, Colour{0xFBE6EF}},
-                            {Colour{0xE3A9C6}, 4});
-                art += fill(rounded_box(x + 44, 44, 30, 10, 5), Colour{0xE3A9C6});
-            }
-            return doc(512, 360, art);
+        .path = folder + "counter.png", .width = kCounterW, .height = kCounterH, .svg = [] {
+            return doc(kCounterW, kCounterH, counter_front());
         }});
     registry.add(bake::PictureRecipe{
         .path = folder + "kitchen-sky.png", .width = 1024, .height = 576, .svg = [] {

@@ -2,6 +2,7 @@
 // button, and the pointing hoof that shows the way to the next puzzle.
 #include "bake/recipe.hpp"
 #include "kit/curves.hpp"
+#include "kit/props.hpp"
 #include "kit/shapes.hpp"
 #include "pictures.hpp"
 
@@ -71,12 +72,13 @@ Drawing gear()
     return art + place(fill(outline, colour::white) + oval(0, 0, 7, 7, tone::sky.fill), 27.5, 27.5);
 }
 
-// A white hoof in a sleeve of the hero's colours, pointing right.
+// A white glove in a frilled rose cuff, pointing right.
 Drawing pointing_tip()
 {
-    Drawing art = form("M4,12H50V34H4Z", tone::rose);
-    art += form("M48,8C66,6 80,10 90,18C94,24 90,30 82,30L66,30C64,38 56,40 48,38Z", tone::milk);
-    return art + stroke("M58,22H78", tone::milk.line, 3);
+    Drawing art = form("M6,10C14,5 24,5 30,8C33,14 33,32 30,38C24,41 14,41 6,36C3,30 3,16 6,10Z", tone::rose,
+                       {3, -6}, shine("10,12 17,9 24,9", 3));
+    art += form(puff("28,8 34,11 36,18 36,28 34,35 28,38 26,23"), tone::snow, {2, -3});
+    return place(place(pointing_glove(), -33, -40), {.x = 52, .y = 23, .scale = .72, .angle = 90}) + art;
 }
 
 void add(bake::Registry& r, std::string path, int w, int h, std::function<Drawing()> art)

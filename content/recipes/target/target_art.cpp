@@ -175,6 +175,7 @@ Drawing splash_step(int i, int n)
 // --- the target and the slingshot --------------------------------------------------------------------------
 
 constexpr int kTargetW = 130, kTargetH = 226;
+constexpr double kBoardScale = 56.0 / 61;
 
 Drawing target_board()
 {
@@ -186,12 +187,13 @@ Drawing target_board()
     art += place(form(rounded_box(-22, -6, 44, 12, 6), kDarkWood, {2, -2}), cx, kTargetH - 8);
     const std::array<std::pair<double, Tone>, 5> rings{
         {{58, tone::rose}, {47, tone::snow}, {36, tone::sky}, {25, tone::snow}, {14, tone::gold}}};
-    art += oval(cx, cy, 61, 61, tone::rose.line);
-    for (const auto& [r, t] : rings) art += oval(cx, cy, r, r, Gradient{t.fill, t.shade});
-    art += place(fill(star_outline(8, .5), Colour{0xFFFFFF}), cx, cy);
-    art +=
-        shine(fmt::format("{},{} {},{} {},{}", cx - 40, cy - 26, cx - 30, cy - 40, cx - 16, cy - 48), 5, .6);
-    return art;
+    Drawing board = oval(0, 0, 61, 61, tone::rose.line);
+    for (const auto& [r, t] : rings) board += oval(0, 0, r, r, Gradient{t.fill, t.shade});
+    board += fill(star_outline(8, .5), Colour{0xFFFFFF});
+    board += shine("-40,-26 -30,-40 -16,-48", 5, .6);
+    // The board's middle is fixed by the game's sensor, 168 above the foot; the board is drawn just small
+    // enough that its rim stays inside the picture.
+    return art + place(board, cx, cy, kBoardScale);
 }
 
 Drawing ball()
@@ -272,7 +274,11 @@ Drawing ridge(double top, double amplitude, double phase, const Paint& paint)
 
 Drawing meadow_bottom()
 {
-    Drawing art = ridge(40, 14, 0.4, Gradient{Colour{0xB9E3C9}, Colour{0xA5DDB8}});
+    // The sky picture overlaps only the top 10 of this one, so its lowest colour carries on behind the far
+    // lilac hills; nothing of the scene behind shows between the two.
+    Drawing art = box(0, 0, 540, 70, Colour{0xD6F0FB});
+    art += ridge(22, 10, 1.3, Gradient{Colour{0xDCD3F8}, Colour{0xCDC4F4}});
+    art += ridge(40, 14, 0.4, Gradient{Colour{0xB9E3C9}, Colour{0xA5DDB8}});
     art += ridge(78, 12, 2.1, Gradient{Colour{0x9EE08C}, Colour{0x86D27E}});
     art += ridge(120, 8, 4.0, Gradient{Colour{0x8FDB7E}, Colour{0x6CC66E}, Colour{0x5DBA63}});
     // Soft tufts and flowers scattered over the lawn.

@@ -155,6 +155,32 @@ TEST_F(DressUp, NineKindsThenHopsCelebrationAndThreeStars)
     EXPECT_TRUE(game().isPaused());
 }
 
+// Every piece comes to rest whole on the screen; those that fit keep their column.
+TEST_F(DressUp, EveryOfferRestsOnScreenAtEachShape)
+{
+    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 720}, std::pair{2400, 1080}}) {
+        SCOPED_TRACE(width);
+        use_screen(width, height);
+        start();
+        const float W = app->services.layout.W;
+        bool kept_column = false;
+        for (int turn = 0; turn < 9; ++turn) {
+            app->engine.run_for(1000ms);  // the third piece has come to rest
+            for (const ClothPiece* piece : offered()) {
+                const Rect box = piece->screen_bounds();
+                EXPECT_GE(box.x, 0) << piece->name;
+                EXPECT_LE(box.x + box.w, W) << piece->name;
+                if (piece->kind() != "balloon" && box.x + box.w < .95f * W) {
+                    EXPECT_FLOAT_EQ(piece->x(), .8f * W) << piece->name;
+                    kept_column = true;
+                }
+            }
+            if (turn < 8) dress_one();
+        }
+        EXPECT_TRUE(kept_column);
+    }
+}
+
 TEST_F(DressUp, LeavingMidDragMidGameOrMidCelebrationLeavesNothing)
 {
     const std::size_t fresh_nodes = app->engine.stage.node_count();

@@ -30,8 +30,14 @@ struct GameWorld : ::testing::Test {
     {
         std::filesystem::remove_all(data);
         feeding::food_order().reset();
-        app = std::make_unique<App>(AppOptions{.screen_width = 1280,
-                                               .screen_height = 720,
+        use_screen(1280, 720);
+    }
+    // A fresh app on a screen of that shape.
+    void use_screen(int width, int height)
+    {
+        app.reset();
+        app = std::make_unique<App>(AppOptions{.screen_width = width,
+                                               .screen_height = height,
                                                .data_dir = data,
                                                .resources = ZIROZA_BUILD_DIR,
                                                .sound_device = false});

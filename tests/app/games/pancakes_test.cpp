@@ -224,6 +224,22 @@ TEST_F(Pancakes, TheKnobWaitsForTheSpatula)
     EXPECT_NE(game().clock(), nullptr);
 }
 
+// The ladle, lifted over the pan to pour, stays whole on the screen at every shape.
+TEST_F(Pancakes, TheLadleStaysOnScreenWhileItPours)
+{
+    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 720}, std::pair{2400, 1080}}) {
+        SCOPED_TRACE(width);
+        use_screen(width, height);
+        open(kPancakesScene);
+        play_until([this] { return game().oven() && game().raw_pancake(); });
+        ASSERT_NE(game().cook(), nullptr);
+        const Rect ladle = game().cook()->ladle->handle()->screen_bounds();
+        const Rect pan = game().oven()->screen_bounds();
+        EXPECT_GE(ladle.y, 0);
+        EXPECT_LT(ladle.y + ladle.h, pan.y + pan.h);
+    }
+}
+
 // Switched off, the clock holds; switched on again it goes on from where it stood.
 TEST_F(Pancakes, TheClockCountsOnlyStoveTime)
 {

@@ -30,18 +30,6 @@ struct Race : GameWorld {
     {
         for (int i = 0; i < frames; ++i) app->engine.step();
     }
-    // A fresh app on a screen of another shape.
-    void use_screen(int width, int height)
-    {
-        app.reset();
-        app = std::make_unique<App>(AppOptions{.screen_width = width,
-                                               .screen_height = height,
-                                               .data_dir = data,
-                                               .resources = ZIROZA_BUILD_DIR,
-                                               .sound_device = false});
-        app->start();
-        app->engine.run_for(100ms);
-    }
     void blend(running::Pony& p, int frames)
     {
         for (int i = 0; i < frames; ++i) p.updateSpeed();

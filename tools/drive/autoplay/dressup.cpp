@@ -59,12 +59,11 @@ private:
     // The variant this game wears, of the turn's kind, once all three are at rest in the column.
     dressup::ClothPiece* choose(dressup::DressUp& game)
     {
-        const float W = app_.services.layout.W;
         dressup::ClothPiece* wanted = nullptr;
         for (dressup::ClothPiece* piece : game.clothes().pieces()) {
             if (!piece->visible() || piece->parent() != &game.clothes()) continue;
-            const bool wide = piece->kind() == "balloon" && piece->variant() == 2;
-            if (std::abs(piece->x() - (wide ? .7f : .8f) * W) > .5f) return nullptr;  // still sliding in
+            if (std::abs(piece->x() - game.clothes().rest_x(*piece)) > .5f)
+                return nullptr;  // still sliding in
             if (!outfit_) outfit_ = static_cast<int>(*dressup::kind_number(piece->kind()) % 3) + 1;
             if (piece->variant() == *outfit_) wanted = piece;
         }

@@ -6,12 +6,15 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace zr::dressup {
 namespace {
 
 constexpr float kColumn = .8f, kBalloonColumn = .7f;
 constexpr std::array kRows{.25f, .5f, .75f};
 constexpr float kRowLift = 50, kEntryGap = 100;
+constexpr float kEdgeRoom = 8;  // the widest pieces stop short of the right edge on a narrow screen
 constexpr Ms kSlide = 400ms;
 
 }  // namespace
@@ -63,16 +66,23 @@ std::string Clothes::showNextClothes()
         piece.set_visible(true);
         piece.set_scale(piece.wardrobe_scale());
         if (piece.front) piece.front->set_scale(piece.wardrobe_scale());
-        const bool wide = piece.kind() == "balloon" && piece.variant() == 2;
         piece.set_position(W + kEntryGap, kRows[k] * H - kRowLift);
         services_.engine.tweens.to(
-            piece, {.x = (wide ? kBalloonColumn : kColumn) * W},
+            piece, {.x = rest_x(piece)},
             {.time = kSlide,
              .delay = kSlide * static_cast<int>(k),
              .ease = Ease::out_expo,
              .on_start = [this] { services_.sound_controls.play_effect("appearing"); }});
     }
     return triple.front()->kind();
+}
+
+float Clothes::rest_x(const ClothPiece& piece) const
+{
+    const float W = services_.layout.W;
+    const bool wide = piece.kind() == "balloon" && piece.variant() == 2;
+    return std::min((wide ? kBalloonColumn : kColumn) * W,
+                    W - kEdgeRoom - piece.width() * piece.wardrobe_scale());
 }
 
 void Clothes::hideAll()

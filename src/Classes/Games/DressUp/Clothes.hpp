@@ -56,6 +56,8 @@ public:
     std::string showNextClothes();
     int hasMoreClothes() const { return static_cast<int>(offers_.size()); }
     void hideAll();
+    // Where an offered piece comes to rest in the column (at its wardrobe size).
+    float rest_x(const ClothPiece& piece) const;
 
     const std::vector<ClothPiece*>& pieces() const { return pieces_; }
 

@@ -37,6 +37,15 @@ constexpr Ms kFadeDelay = 900ms, kFade = 500ms, kPuffsAfter = 1000ms;
 constexpr const char* kGreyPuff = "b2b2b2";
 constexpr float kPuffJitter = 5, kPuffBelow = 20, kPuffSpread = 75;
 
+// The cloud's untinted light layer, riding on the tinted picture so that it shares its place, scale and
+// mirroring; it keeps a pure tint soft.
+void add_light(const SheetRef& sheet, Picture& cloud, const std::string& frame)
+{
+    auto& light = cloud.add<Picture>(sheet, frame + "-light");
+    light.name = frame + "-light";
+    light.set_anchor(0, 0.5f);
+}
+
 }  // namespace
 
 FakeCloud::FakeCloud(Services& services, const std::string& side) : services_(services)
@@ -103,6 +112,7 @@ Block::Block(Services& services, int number) : number_(number)
         picture.name = frame;
         p.color = kTints[static_cast<std::size_t>(random.between(0, kTints.size() - 1))];
         picture.set_tint(Utils::hex2rgb(p.color));
+        add_light(sheet, picture, frame);
         picture.set_anchor(0, 0.5f);
         picture.set_scale(kCloudScale);
         p.picture = &picture;

@@ -56,9 +56,14 @@ void Stage::build_row()
         }
         auto& p = add<Platform>(sheet, kind, i >= first_finish);
         p.name = kind;
-        if (tinted(kind))
-            p.set_tint(Utils::hex2rgb(kCloudTints[static_cast<std::size_t>(random.between(0, 5))]));
         p.set_anchor(0.5f, 0);
+        if (tinted(kind)) {
+            p.set_tint(Utils::hex2rgb(kCloudTints[static_cast<std::size_t>(random.between(0, 5))]));
+            // The untinted light layer rides on the cloud and keeps its tint soft.
+            auto& light = p.add<Picture>(sheet, std::string(kind) + "-light");
+            light.name = std::string(kind) + "-light";
+            light.set_anchor(0.5f, 0);
+        }
         p.set_position(kStep * static_cast<float>(i) + kFirstPlatformX, kPlatformTop);
         field_.push_back(&p);
     }

@@ -4,6 +4,7 @@
 #include "Classes/Util/Collision.hpp"
 #include "platform/engine.hpp"
 
+#include <algorithm>
 #include <memory>
 
 namespace zr::pancakes {
@@ -11,6 +12,7 @@ namespace {
 
 constexpr float kToolScale = 0.9f;
 constexpr int kPours = 3;
+constexpr float kLadleTopRoom = 8;  // between the lifted ladle's handle and the top edge
 
 // A bag or carton dragged onto the bowl: closed until touched, open while held, tipped over the bowl once
 // it reaches it.
@@ -558,13 +560,20 @@ private:
             *fill_, {.alpha = 1.0f},
             {.time = 350ms, .on_complete = [this] {
                  auto& tweens = services_.engine.tweens;
+                 const float y = lifted_y();
                  tweens.to(*fill_,
-                           {.x = start_.x - fill_->width() + 12 + 70,
-                            .y = start_.y + ladle_->height() / 2 - 30 - 200},
+                           {.x = start_.x - fill_->width() + 12 + 70, .y = y + ladle_->height() / 2 - 30},
                            {.time = 500ms});
-                 tweens.to(*ladle_, {.x = start_.x + 70, .y = start_.y - 200},
+                 tweens.to(*ladle_, {.x = start_.x + 70, .y = y},
                            {.time = 500ms, .on_complete = [this] { onActionComplete.emit("ladle"); }});
              }});
+    }
+
+    // The ladle rises 200 over the pan, but on a low screen no higher than keeps its handle on it.
+    float lifted_y() const
+    {
+        const float highest = to_local({0, kLadleTopRoom}).y - ladle_->local_bounds().y;
+        return std::max(start_.y - 200, highest);
     }
 
     Picture* ladle_ = nullptr;
