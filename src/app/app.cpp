@@ -131,6 +131,10 @@ void App::step()
     if (suspended_) return;
     engine.step();
     audio.advance(kStep);
+    // Once a scene change is over, the sounds that only the old scene played are let go.
+    const bool changing = engine.scenes.changing();
+    if (changing_scene_ && !changing) audio.drop_unused();
+    changing_scene_ = changing;
 }
 
 void App::suspend()

@@ -99,6 +99,7 @@ public:
 private:
     bool suspended_ = false;
     bool quit_ = false;
+    bool changing_scene_ = false;  // as of the last step
 };
 
 }  // namespace zr
