@@ -32,10 +32,12 @@ App::App(const AppOptions& options)
               }
               auto choice = resources.find_picture(path, pixel_scale());
               if (!choice) return std::nullopt;
-              return PictureFile{choice->file, static_cast<float>(choice->twin_scale)};
+              const auto twin = static_cast<float>(choice->twin_scale);
+              return PictureFile{.file = choice->file, .twin_scale = twin, .gpu_share = gpu_share(twin)};
           },
           [](const std::filesystem::path& file) { return gfx::load_image(file); },
-          [this](const std::string& path) { failures.report_missing(path); }),
+          [this](const std::string& path) { failures.report_missing(path); },
+          [](const std::filesystem::path& file) { return gfx::png_size(file); }),
       audio(options.sound_device ? audio::Output::device : audio::Output::silent),
       wall_clock(options.wall_seconds ? WallClock(*options.wall_seconds) : WallClock()),
       engine(EngineOptions{.content_width = metrics_.content_width,
@@ -93,6 +95,15 @@ App::App(const AppOptions& options)
 
 App::~App() = default;
 
+float App::gpu_share(float twin_scale) const
+{
+    // A twin much denser than the display spends memory on pixels that never show; one only a little
+    // denser is kept whole, for the pictures that grow as they animate.
+    constexpr float kWorthShrinking = 0.85f;
+    const float share = pixel_scale() / twin_scale;
+    return share < kWorthShrinking ? share : 1.0f;
+}
+
 void App::start()
 {
     // Start-up, in its order: the services above exist; now the settings, sounds, music and language.
@@ -120,6 +131,10 @@ void App::step()
     if (suspended_) return;
     engine.step();
     audio.advance(kStep);
+    // Once a scene change is over, the sounds that only the old scene played are let go.
+    const bool changing = engine.scenes.changing();
+    if (changing_scene_ && !changing) audio.drop_unused();
+    changing_scene_ = changing;
 }
 
 void App::suspend()

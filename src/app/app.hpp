@@ -66,6 +66,8 @@ public:
 
     // Pixels a content unit covers on this screen; it chooses pictures' high-resolution twins.
     float pixel_scale() const { return metrics_.scale; }
+    // How much of a picture's twin on each side its GPU copy keeps on this display.
+    float gpu_share(float twin_scale) const;
     TextContext text() const { return {.fonts = fonts ? &*fonts : nullptr, .pixel_scale = pixel_scale()}; }
 
     AppOptions options_;
@@ -97,6 +99,7 @@ public:
 private:
     bool suspended_ = false;
     bool quit_ = false;
+    bool changing_scene_ = false;  // as of the last step
 };
 
 }  // namespace zr

@@ -19,4 +19,9 @@ struct Image {
     }
 };
 
+// A picture's size in pixels, known before its pixels are.
+struct PixelSize {
+    int width = 0, height = 0;
+};
+
 }  // namespace zr

@@ -47,7 +47,7 @@ public:
                         .indices = b.indices,
                         .texture = b.picture ? &b.picture->texture() : b.texture,
                         .blend = to_gfx(b.blend),
-                        .effect = b.effect,
+                        .effect = in_texels(b),
                         .mask = b.mask ? &mask : nullptr});
     }
     void push_clip(std::span<const Vec2> polygon) override
@@ -72,8 +72,24 @@ public:
     void pop_target() override { renderer_.pop_target(); }
 
 private:
+    // A blur reaches over texels; a picture whose GPU copy holds fewer pixels than its file reaches over
+    // as many fewer, so that it looks the same.
+    const gfx::Effect* in_texels(const DrawBatch& b)
+    {
+        const auto* blur = b.effect ? std::get_if<gfx::Blur>(b.effect) : nullptr;
+        if (!blur || !b.picture || b.picture->pixel_width() <= 0) return b.effect;
+        const float share =
+            static_cast<float>(b.picture->texture().width()) / static_cast<float>(b.picture->pixel_width());
+        if (share >= 1) return b.effect;
+        scaled_ = gfx::Blur{.horizontal = blur->horizontal * share,
+                            .vertical = blur->vertical * share,
+                            .sigma = blur->sigma * share};
+        return &scaled_;
+    }
+
     gfx::Renderer& renderer_;
     std::vector<gfx::Vertex> vertices_;
+    gfx::Effect scaled_;
 };
 
 }  // namespace

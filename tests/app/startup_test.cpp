@@ -52,4 +52,22 @@ TEST_F(StartupTest, StoresTheDayOfInstallOnceAndLogsTheStart)
     EXPECT_EQ(again->prefs.get("day_of_install").as_number(), first);
 }
 
+TEST_F(StartupTest, ASceneChangeLetsGoOfTheSoundsOnlyTheOldSceneHeld)
+{
+    auto a = app();
+    a->start();
+    for (int i = 0; i < 120; ++i) a->step();
+    const auto file = a->resources.find("Assets/Ziroza/sounds/Sounds/1.mp3");
+    ASSERT_TRUE(file);
+    const std::weak_ptr<const audio::Sound> loose = a->audio.load(*file);
+    const std::shared_ptr<const audio::Sound> click = a->sound_controls.sound_of("click");
+    ASSERT_FALSE(loose.expired());
+    ASSERT_TRUE(click);
+
+    ASSERT_TRUE(a->open("Scenes.scene-parents"));
+    for (int i = 0; i < 180; ++i) a->step();
+    EXPECT_TRUE(loose.expired()) << "nothing played or registered it";
+    EXPECT_EQ(a->sound_controls.sound_of("click"), click) << "a registered effect stays ready";
+}
+
 }  // namespace

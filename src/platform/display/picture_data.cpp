@@ -12,8 +12,29 @@ PictureData::PictureData(std::string name, Image pixels, float twin_scale, bool 
 {
 }
 
-PictureCache::PictureCache(Find find, Decode decode, Missing missing)
-    : find_(std::move(find)), decode_(std::move(decode)), missing_(std::move(missing))
+PictureData::PictureData(std::string name, int pixel_width, int pixel_height, Load load, float twin_scale,
+                         bool repeat, float gpu_share)
+    : name_(std::move(name)), load_(std::move(load)), pixel_width_(pixel_width), pixel_height_(pixel_height),
+      twin_scale_(twin_scale > 0 ? twin_scale : 1), repeat_(repeat),
+      gpu_share_(gpu_share > 0 && gpu_share < 1 ? gpu_share : 1)
+{
+}
+
+const Image& PictureData::pixels() const
+{
+    if (load_ && !texture_) {
+        Image read = load_();
+        load_ = nullptr;
+        // A file that changed size since it was measured would stretch every node laid out by it.
+        if (read.width == pixel_width_ && read.height == pixel_height_) pixels_ = std::move(read);
+    }
+    return pixels_;
+}
+
+PictureCache::PictureCache(Find find, Decode decode, Missing missing, Measure measure)
+    : find_(std::move(find)),
+      readers_(std::make_shared<const Readers>(Readers{std::move(decode), std::move(missing)})),
+      measure_(std::move(measure))
 {
 }
 
@@ -24,17 +45,38 @@ PictureRef PictureCache::adopt(std::string name, Image pixels, float twin_scale)
 
 PictureRef PictureCache::picture(const std::string& path, bool repeat)
 {
-    const std::string key = path + (repeat ? "#repeat" : "");
+    return load(path, repeat, false);
+}
+
+PictureRef PictureCache::load(const std::string& path, bool repeat, bool whole)
+{
+    const std::string key = path + (repeat ? "#repeat" : "") + (whole ? "#whole" : "");
     if (auto it = pictures_.find(key); it != pictures_.end()) {
         if (auto live = it->second.lock()) return live;
     }
+    const Readers& readers = *readers_;
     std::optional<PictureFile> file = find_ ? find_(path) : std::nullopt;
-    std::optional<Image> pixels = file && decode_ ? decode_(file->file) : std::nullopt;
-    if (!pixels || pixels->empty()) {
-        if (missing_) missing_(path);
-        return nullptr;
+    const std::optional<PixelSize> size = file && measure_ ? measure_(file->file) : std::nullopt;
+    PictureRef made;
+    if (size && size->width > 0 && size->height > 0 && readers.decode) {
+        PictureData::Load load = [weak = std::weak_ptr<const Readers>(readers_), path, file = file->file] {
+            const std::shared_ptr<const Readers> live = weak.lock();
+            if (!live) return Image{};
+            std::optional<Image> pixels = live->decode(file);
+            if (pixels && !pixels->empty()) return std::move(*pixels);
+            if (live->missing) live->missing(path);
+            return Image{};
+        };
+        made = std::make_shared<const PictureData>(path, size->width, size->height, std::move(load),
+                                                   file->twin_scale, repeat, whole ? 1.0f : file->gpu_share);
+    } else {
+        std::optional<Image> pixels = file && readers.decode ? readers.decode(file->file) : std::nullopt;
+        if (!pixels || pixels->empty()) {
+            if (readers.missing) readers.missing(path);
+            return nullptr;
+        }
+        made = std::make_shared<const PictureData>(path, std::move(*pixels), file->twin_scale, repeat);
     }
-    auto made = std::make_shared<const PictureData>(path, std::move(*pixels), file->twin_scale, repeat);
     pictures_[key] = made;
     return made;
 }
@@ -44,18 +86,18 @@ SheetRef PictureCache::sheet(const std::string& path)
     if (auto it = sheets_.find(path); it != sheets_.end()) {
         if (auto live = it->second.lock()) return live;
     }
-    PictureRef picture = this->picture(path);
+    PictureRef picture = load(path, false, true);
     if (!picture) return nullptr;
     // The frame table sits beside the picture that was chosen, twin or not, in that picture's pixels.
     std::string table = path.substr(0, path.rfind('.')) + ".json";
     std::optional<PictureFile> found = find_ ? find_(table) : std::nullopt;
     if (!found) {
-        if (missing_) missing_(table);
+        if (readers_->missing) readers_->missing(table);
         return nullptr;
     }
     nlohmann::json json = nlohmann::json::parse(std::ifstream(found->file), nullptr, false);
     if (json.is_discarded() || !json.contains("frames") || !json["frames"].is_array()) {
-        if (missing_) missing_(table);
+        if (readers_->missing) readers_->missing(table);
         return nullptr;
     }
     auto sheet = std::make_shared<Sheet>();

@@ -21,7 +21,15 @@ class Texture;
 // copy is made the first time it is drawn, so logic and tests run without a GPU.
 class PictureData {
 public:
+    // Gives the picture's pixels when first needed; an empty image when the file turns out damaged.
+    using Load = std::function<Image()>;
+
     PictureData(std::string name, Image pixels, float twin_scale, bool repeat = false);
+    // A picture whose size is known and whose pixels are read only when it is first drawn or looked at, so
+    // one that never comes on screen costs neither the decoding nor the memory. `gpu_share` below 1 keeps
+    // that share of the pixels on each side in the GPU copy, for a twin denser than the display.
+    PictureData(std::string name, int pixel_width, int pixel_height, Load load, float twin_scale,
+                bool repeat = false, float gpu_share = 1);
     PictureData(const PictureData&) = delete;
     PictureData& operator=(const PictureData&) = delete;
 
@@ -32,8 +40,8 @@ public:
     float twin_scale() const { return twin_scale_; }
     int pixel_width() const { return pixel_width_; }
     int pixel_height() const { return pixel_height_; }
-    // The memory copy; empty once the picture is on the GPU.
-    const Image& pixels() const { return pixels_; }
+    // The memory copy, read now if it was not yet; empty once the picture is on the GPU.
+    const Image& pixels() const;
     bool repeat() const { return repeat_; }
 
     // The GPU texture; made on first use with a current GL context, after which the memory copy goes.
@@ -43,9 +51,11 @@ public:
 private:
     std::string name_;
     mutable Image pixels_;
+    mutable Load load_;  // until the pixels are read
     int pixel_width_, pixel_height_;
     float twin_scale_;
     bool repeat_;
+    float gpu_share_ = 1;
     mutable std::shared_ptr<gfx::Texture> texture_;  // shared so that this header needs no GPU types
 };
 using PictureRef = std::shared_ptr<const PictureData>;
@@ -76,10 +86,12 @@ struct Sheet {
 };
 using SheetRef = std::shared_ptr<const Sheet>;
 
-// Where a picture's file lies and at what twin scale (1 for the base picture, 2 for "-hd").
+// Where a picture's file lies and at what twin scale (1 for the base picture, 2 for "-hd"), and how much of
+// it on each side the GPU copy needs to look sharp on this display (below 1 when the twin is denser).
 struct PictureFile {
     std::filesystem::path file;
     float twin_scale = 1;
+    float gpu_share = 1;
 };
 
 // Loads pictures and sheets once and shares them while anything holds them.
@@ -88,8 +100,11 @@ public:
     using Find = std::function<std::optional<PictureFile>(const std::string& path)>;
     using Decode = std::function<std::optional<Image>(const std::filesystem::path&)>;
     using Missing = std::function<void(const std::string& path)>;
+    // The size of a file whose decoding may wait until its picture is drawn; nothing when it must be
+    // decoded at once.
+    using Measure = std::function<std::optional<PixelSize>(const std::filesystem::path&)>;
 
-    PictureCache(Find find, Decode decode, Missing missing);
+    PictureCache(Find find, Decode decode, Missing missing, Measure measure = {});
 
     PictureRef picture(const std::string& path, bool repeat = false);
     SheetRef sheet(const std::string& path);
@@ -99,9 +114,20 @@ public:
     std::size_t live() const;
 
 private:
+    // `whole` keeps every pixel on the GPU, as a packed sheet needs: shrunk, its frames would bleed into
+    // each other.
+    PictureRef load(const std::string& path, bool repeat, bool whole);
+
+    // What a picture read later needs of the cache; it holds them weakly, so a picture that outlives the
+    // cache can no longer read and shows nothing.
+    struct Readers {
+        Decode decode;
+        Missing missing;
+    };
+
     Find find_;
-    Decode decode_;
-    Missing missing_;
+    std::shared_ptr<const Readers> readers_;
+    Measure measure_;
     std::map<std::string, std::weak_ptr<const PictureData>> pictures_;
     std::map<std::string, std::weak_ptr<const Sheet>> sheets_;
 };

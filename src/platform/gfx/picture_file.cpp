@@ -21,11 +21,15 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
 
 void premultiply(Image& image)
 {
-    for (std::size_t i = 0; i + 3 < image.rgba.size(); i += 4) {
-        const unsigned a = image.rgba[i + 3];
-        for (std::size_t c = 0; c < 3; ++c) {
-            image.rgba[i + c] = static_cast<std::uint8_t>((image.rgba[i + c] * a + 127) / 255);
-        }
+    std::uint8_t* p = image.rgba.data();
+    const std::size_t pixels = image.rgba.size() / 4;
+    for (std::size_t i = 0; i < pixels; ++i, p += 4) {
+        // Most pixels of a picture are opaque, which leaves them as they are.
+        const unsigned a = p[3];
+        if (a == 255) continue;
+        p[0] = static_cast<std::uint8_t>((p[0] * a + 127) / 255);
+        p[1] = static_cast<std::uint8_t>((p[1] * a + 127) / 255);
+        p[2] = static_cast<std::uint8_t>((p[2] * a + 127) / 255);
     }
 }
 
@@ -74,7 +78,33 @@ bool is_png(const std::filesystem::path& path)
     return whole && png_sig_cmp(head, 0, sizeof head) == 0;
 }
 
+std::uint32_t big_endian(const unsigned char* p)
+{
+    return std::uint32_t{p[0]} << 24 | std::uint32_t{p[1]} << 16 | std::uint32_t{p[2]} << 8 | p[3];
+}
+
 }  // namespace
+
+std::optional<PixelSize> png_size(const std::filesystem::path& path)
+{
+    // The signature, then the header chunk: length, "IHDR", width, height.
+    unsigned char head[24] = {};
+    unsigned char tail[12] = {};
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return std::nullopt;
+    bool read = std::fread(head, 1, sizeof head, file) == sizeof head;
+    read = read && std::fseek(file, -static_cast<long>(sizeof tail), SEEK_END) == 0 &&
+           std::fread(tail, 1, sizeof tail, file) == sizeof tail;
+    std::fclose(file);
+    constexpr unsigned char kEnd[12] = {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
+    if (!read || png_sig_cmp(head, 0, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0 ||
+        std::memcmp(tail, kEnd, sizeof kEnd) != 0)
+        return std::nullopt;
+    const std::uint32_t w = big_endian(head + 16), h = big_endian(head + 20);
+    constexpr std::uint32_t kLargest = 1u << 15;  // beyond any texture; treat as damaged
+    if (w == 0 || h == 0 || w > kLargest || h > kLargest) return std::nullopt;
+    return PixelSize{.width = static_cast<int>(w), .height = static_cast<int>(h)};
+}
 
 std::optional<Image> load_image(const std::filesystem::path& path)
 {

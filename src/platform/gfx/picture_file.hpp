@@ -10,6 +10,10 @@ namespace zr::gfx {
 // Reads a PNG or JPEG into premultiplied RGBA; nothing when the file is missing or damaged.
 std::optional<Image> load_image(const std::filesystem::path& path);
 
+// A PNG's pixel size from its header, without decoding it; nothing when the file is not a whole PNG (its
+// last chunk missing, as in one cut short).
+std::optional<PixelSize> png_size(const std::filesystem::path& path);
+
 // Writes a PNG with straight alpha, as picture files keep it. The file is complete when this returns
 // true; on false no partial file is left at the path.
 bool save_png(const Image& image, const std::filesystem::path& path);

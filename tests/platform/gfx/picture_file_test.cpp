@@ -67,6 +67,28 @@ TEST(GfxPictureFile, FailuresLeaveNothingBehind)
     std::filesystem::remove_all(path.parent_path());
 }
 
+TEST(GfxPictureFile, SizeComesFromTheHeaderOfAWholePngOnly)
+{
+    const auto path = scratch("sized.png");
+    Image wide{.width = 5, .height = 3, .rgba = std::vector<std::uint8_t>(5 * 3 * 4, 200)};
+    ASSERT_TRUE(save_png(wide, path));
+    const auto size = png_size(path);
+    ASSERT_TRUE(size);
+    EXPECT_EQ(size->width, 5);
+    EXPECT_EQ(size->height, 3);
+
+    // Cut short, as a copy that stopped half-way: its header is whole, its end is not.
+    const auto cut = scratch("cut.png");
+    std::filesystem::copy_file(path, cut);
+    std::filesystem::resize_file(cut, std::filesystem::file_size(path) - 8);
+    EXPECT_FALSE(png_size(cut));
+    const auto text = scratch("text.png");
+    std::ofstream(text) << "no picture at all, only words";
+    EXPECT_FALSE(png_size(text));
+    EXPECT_FALSE(png_size(scratch("absent.png")));
+    std::filesystem::remove_all(path.parent_path());
+}
+
 TEST_F(GfxTest, ASnapshotSavesAsTheSamePicture)
 {
     open_target({0, 0, 0, 0});

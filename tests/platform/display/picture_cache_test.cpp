@@ -1,0 +1,99 @@
+#include "platform/display/picture_data.hpp"
+#include "platform/gfx/picture_file.hpp"
+#include "platform/gfx/texture.hpp"
+#include "platform/gfx/window.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+using namespace zr;
+
+namespace {
+
+// A cache over a folder of real PNG files, counting what it decodes and what it reports missing.
+struct PictureCacheTest : ::testing::Test {
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("zr-pictures-" + std::to_string(::getpid()));
+    int decoded = 0;
+    std::vector<std::string> missing;
+    bool damaged = false;  // the decoder fails past the header, as a file spoilt inside would
+    float gpu_share = 1;
+    PictureCache cache{[this](const std::string& path) -> std::optional<PictureFile> {
+                           const auto file = folder / path;
+                           if (!std::filesystem::exists(file)) return std::nullopt;
+                           return PictureFile{.file = file, .twin_scale = 2, .gpu_share = gpu_share};
+                       },
+                       [this](const std::filesystem::path& file) -> std::optional<Image> {
+                           ++decoded;
+                           return damaged ? std::nullopt : gfx::load_image(file);
+                       },
+                       [this](const std::string& path) { missing.push_back(path); },
+                       [](const std::filesystem::path& file) { return gfx::png_size(file); }};
+
+    void SetUp() override { std::filesystem::create_directories(folder); }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    void write(const std::string& name, int w, int h)
+    {
+        Image image{.width = w, .height = h, .rgba = std::vector<std::uint8_t>(w * h * 4, 255)};
+        ASSERT_TRUE(gfx::save_png(image, folder / name));
+    }
+};
+
+TEST_F(PictureCacheTest, APictureIsDecodedOnlyWhenItsPixelsAreFirstNeeded)
+{
+    write("card.png", 8, 6);
+    const PictureRef card = cache.picture("card.png");
+    ASSERT_TRUE(card);
+    EXPECT_EQ(decoded, 0);
+    EXPECT_FLOAT_EQ(card->width(), 4);  // its size is known from the header, in content units
+    EXPECT_FLOAT_EQ(card->height(), 3);
+    EXPECT_EQ(card->pixels().width, 8);
+    EXPECT_EQ(card->pixels().rgba.size(), 8u * 6 * 4);
+    EXPECT_EQ(cache.picture("card.png"), card);
+    EXPECT_EQ(decoded, 1);
+    EXPECT_TRUE(missing.empty());
+}
+
+TEST_F(PictureCacheTest, AFileFoundDamagedWhenReadIsReportedOnceAndShowsNothing)
+{
+    write("torn.png", 4, 4);
+    damaged = true;
+    const PictureRef torn = cache.picture("torn.png");
+    ASSERT_TRUE(torn);
+    EXPECT_TRUE(torn->pixels().empty());
+    EXPECT_TRUE(torn->pixels().empty());
+    EXPECT_EQ(decoded, 1);
+    EXPECT_EQ(missing, std::vector<std::string>{"torn.png"});
+
+    // A file whose end is missing is not trusted to be read later: it is decoded, and refused, at once.
+    std::ofstream(folder / "text.png") << "words";
+    EXPECT_FALSE(cache.picture("text.png"));
+    EXPECT_EQ(missing.back(), "text.png");
+}
+
+TEST_F(PictureCacheTest, ADenseTwinKeepsItsShareOnTheGpuAndASheetKeepsEveryPixel)
+{
+    auto window = gfx::Window::create({.title = "pictures", .width = 16, .height = 16, .headless = true});
+    if (!window) GTEST_SKIP() << "no OpenGL ES here: " << window.error();
+    write("wide.png", 40, 20);
+    write("sheet.png", 40, 20);
+    std::ofstream(folder / "sheet.json")
+        << R"({"frames": [{"name": "a", "x": 0, "y": 0, "w": 10, "h": 10}]})";
+    gpu_share = 0.5f;
+    const PictureRef wide = cache.picture("wide.png");
+    const SheetRef sheet = cache.sheet("sheet.png");
+    ASSERT_TRUE(wide && sheet);
+    EXPECT_EQ(wide->texture().width(), 20);
+    EXPECT_EQ(wide->texture().height(), 10);
+    EXPECT_FLOAT_EQ(wide->width(), 20);  // its size in content units is that of the file
+    EXPECT_TRUE(wide->pixels().empty()) << "the memory copy goes once the GPU holds it";
+    EXPECT_EQ(sheet->picture->texture().width(), 40);
+    EXPECT_EQ(cache.picture("wide.png", true)->texture().width(), 40) << "a repeating fill is kept whole";
+}
+
+}  // namespace
