@@ -11,10 +11,10 @@
 #include "Classes/Games/Clouds/Paper.hpp"
 #include "Classes/Games/Clouds/Puzzle.hpp"
 #include "Classes/Games/Clouds/Scratch.hpp"
-#include "Classes/Games/Dialogs/CompletedDialog.hpp"
 #include "Scenes/Games/GameScene.hpp"
 #include "app/app.hpp"
 #include "autoplay.hpp"
+#include "game_dialog.hpp"
 
 #include <algorithm>
 
@@ -45,13 +45,7 @@ public:
             finger.wait(100ms);
             return true;
         }
-        if (games::CompletedDialog* done = scene->game_over()) {
-            stars_ = done->stars();
-            const Picture* replay = done->button(games::DialogSection::Replay);
-            if (replay && replay->alpha() >= 1 && replay->y() == 0) return false;
-            finger.wait(200ms);
-            return true;
-        }
+        if (const auto won = settle_on_dialog(*scene, finger, stars_)) return *won;
         auto* game = dynamic_cast<clouds::Clouds*>(scene->game());
         if (!game) {
             finger.wait(200ms);

@@ -3,10 +3,10 @@
 // dialog's buttons.
 #include "Classes/Games/Color/Color.hpp"
 #include "Classes/Games/Color/Grid.hpp"
-#include "Classes/Games/Dialogs/CompletedDialog.hpp"
 #include "Scenes/Games/GameScene.hpp"
 #include "app/app.hpp"
 #include "autoplay.hpp"
+#include "game_dialog.hpp"
 
 #include <algorithm>
 
@@ -28,13 +28,7 @@ public:
             finger.wait(kLook);
             return true;
         }
-        if (games::CompletedDialog* done = scene->game_over()) {
-            stars_ = done->stars();
-            const Picture* replay = done->button(games::DialogSection::Replay);
-            if (replay && replay->alpha() >= 1 && replay->y() == 0) return false;
-            finger.wait(200ms);
-            return true;
-        }
+        if (const auto won = settle_on_dialog(*scene, finger, stars_)) return *won;
         auto* game = dynamic_cast<color::Color*>(scene->game());
         if (!game || game->phase() != color::ColorPhase::playing) {
             finger.wait(kLook);

@@ -1,13 +1,13 @@
 // Plays the dragon hop: looks at the rows ahead and the fireball, and taps the side of the band that keeps
 // the pony on pillars and out of the fire, pausing between hops as a child would.
 #include "Classes/Games/Dragon/Dragon.hpp"
-#include "Classes/Games/Dialogs/CompletedDialog.hpp"
 #include "Classes/Games/Dragon/Fireball.hpp"
 #include "Classes/Games/Dragon/Pillars.hpp"
 #include "Classes/Games/Dragon/Pony.hpp"
 #include "Scenes/Games/GameScene.hpp"
 #include "app/app.hpp"
 #include "autoplay.hpp"
+#include "game_dialog.hpp"
 
 #include <algorithm>
 #include <cstdlib>
@@ -37,13 +37,7 @@ public:
             finger.wait(100ms);
             return true;
         }
-        if (games::CompletedDialog* done = scene->game_over()) {
-            stars_ = done->stars();
-            const Picture* replay = done->button(games::DialogSection::Replay);
-            if (replay && replay->alpha() >= 1 && replay->y() == 0) return false;
-            finger.wait(200ms);
-            return true;
-        }
+        if (const auto won = settle_on_dialog(*scene, finger, stars_)) return *won;
         auto* game = dynamic_cast<dragon::Dragon*>(scene->game());
         if (!game || game->over() || scene->pause_dialog()) {
             finger.wait(200ms);

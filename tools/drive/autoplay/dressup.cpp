@@ -2,12 +2,12 @@
 // other piece covers and drags it at a child's pace to where the pony wears it. A game wears one variant of
 // every kind, chosen by the first kind offered, so that different seeds dress whole outfits.
 #include "Classes/Games/DressUp/DressUp.hpp"
-#include "Classes/Games/Dialogs/CompletedDialog.hpp"
 #include "Classes/Games/DressUp/Clothes.hpp"
 #include "Classes/Games/DressUp/DressUpConfig.hpp"
 #include "Scenes/Games/GameScene.hpp"
 #include "app/app.hpp"
 #include "autoplay.hpp"
+#include "game_dialog.hpp"
 
 #include <cmath>
 
@@ -26,12 +26,7 @@ public:
     {
         auto* scene = dynamic_cast<GameScene*>(app_.engine.scenes.current_scene());
         if (!scene) return idle(finger);
-        if (games::CompletedDialog* done = scene->game_over()) {
-            stars_ = done->stars();
-            const Picture* replay = done->button(games::DialogSection::Replay);
-            if (replay && replay->alpha() >= 1 && replay->y() == 0) return false;
-            return idle(finger);
-        }
+        if (const auto won = settle_on_dialog(*scene, finger, stars_)) return *won;
         auto* game = dynamic_cast<dressup::DressUp*>(scene->game());
         if (!game || game->phase() != dressup::DressPhase::dressing) return idle(finger);
         dressup::ClothPiece* piece = choose(*game);

@@ -1,12 +1,12 @@
 // Plays the feeding game: presses the button of the food on the current plate at a child's quick pace
 // until the minute is up, then waits for the completion dialog's buttons.
 #include "Classes/Games/Feeding/Feeding.hpp"
-#include "Classes/Games/Dialogs/CompletedDialog.hpp"
 #include "Classes/Games/Feeding/Buttons.hpp"
 #include "Classes/Games/Feeding/Table.hpp"
 #include "Scenes/Games/GameScene.hpp"
 #include "app/app.hpp"
 #include "autoplay.hpp"
+#include "game_dialog.hpp"
 
 namespace zr::drive {
 namespace {
@@ -24,13 +24,7 @@ public:
             finger.wait(100ms);
             return true;
         }
-        if (games::CompletedDialog* done = scene->game_over()) {
-            stars_ = done->stars();
-            const Picture* replay = done->button(games::DialogSection::Replay);
-            if (replay && replay->alpha() >= 1 && replay->y() == 0) return false;
-            finger.wait(200ms);
-            return true;
-        }
+        if (const auto won = settle_on_dialog(*scene, finger, stars_)) return *won;
         auto* game = dynamic_cast<feeding::Feeding*>(scene->game());
         if (!game || game->phase() != feeding::FeedingPhase::playing) {
             finger.wait(200ms);

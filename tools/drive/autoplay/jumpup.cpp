@@ -1,11 +1,11 @@
 // Plays the jump-up game: once the unicorn stands still it presses the arrow on the side of the next cloud,
 // at a child's pace, until she is at the top; then it waits for the completion dialog's buttons.
-#include "Classes/Games/Dialogs/CompletedDialog.hpp"
 #include "Classes/Games/JumpUp/Jumping.hpp"
 #include "Classes/Graphics/Button.hpp"
 #include "Scenes/Games/GameScene.hpp"
 #include "app/app.hpp"
 #include "autoplay.hpp"
+#include "game_dialog.hpp"
 
 namespace zr::drive {
 namespace {
@@ -24,13 +24,7 @@ public:
             finger.wait(kLook);
             return true;
         }
-        if (games::CompletedDialog* done = scene->game_over()) {
-            stars_ = done->stars();
-            const Picture* replay = done->button(games::DialogSection::Replay);
-            if (replay && replay->alpha() >= 1 && replay->y() == 0) return false;
-            finger.wait(200ms);
-            return true;
-        }
+        if (const auto won = settle_on_dialog(*scene, finger, stars_)) return *won;
         auto* game = dynamic_cast<jumpup::Jumping*>(scene->game());
         if (!game || game->isAnimating()) {
             finger.wait(kLook);

@@ -2,7 +2,6 @@
 // by dragging the flour, an egg and the milk into the bowl and touching the other tools, switches the stove
 // on, turns the pancake and lifts it out when the hand shows, puts one piece of each ordered topping on the
 // pancake, uses the ordered syrup and moves on with the arrow after each row.
-#include "Classes/Games/Dialogs/CompletedDialog.hpp"
 #include "Classes/Games/Pancakes/Game.hpp"
 #include "Classes/Games/Pancakes/Kitchen.hpp"
 #include "Classes/Games/Pancakes/Make/Cook.hpp"
@@ -11,6 +10,7 @@
 #include "Scenes/Games/GameScene.hpp"
 #include "app/app.hpp"
 #include "autoplay.hpp"
+#include "game_dialog.hpp"
 
 #include <array>
 
@@ -31,12 +31,7 @@ public:
     {
         auto* scene = dynamic_cast<GameScene*>(app_.engine.scenes.current_scene());
         if (!scene) return idle(finger);
-        if (games::CompletedDialog* done = scene->game_over()) {
-            stars_ = done->stars();
-            const Picture* replay = done->button(games::DialogSection::Replay);
-            if (replay && replay->alpha() >= 1 && replay->y() == 0) return false;
-            return idle(finger, 200ms);
-        }
+        if (const auto won = settle_on_dialog(*scene, finger, stars_)) return *won;
         auto* game = dynamic_cast<Game*>(scene->game());
         if (!game || game->finished()) return idle(finger);
 

@@ -1,12 +1,12 @@
 // Plays the race: looks at what lies in the pony's lane ahead and taps the up and down buttons, one tap at
 // a time and no faster than a child would, to catch every star and keep clear of logs and stones.
-#include "Classes/Games/Dialogs/CompletedDialog.hpp"
 #include "Classes/Games/Running/Pony.hpp"
 #include "Classes/Games/Running/Running.hpp"
 #include "Classes/Games/Running/Stage.hpp"
 #include "Scenes/Games/GameScene.hpp"
 #include "app/app.hpp"
 #include "autoplay.hpp"
+#include "game_dialog.hpp"
 
 #include <cmath>
 #include <cstdlib>
@@ -32,13 +32,7 @@ public:
             finger.wait(kLook);
             return true;
         }
-        if (games::CompletedDialog* done = scene->game_over()) {
-            stars_ = done->stars();
-            const Picture* replay = done->button(games::DialogSection::Replay);
-            if (replay && replay->alpha() >= 1 && replay->y() == 0) return false;
-            finger.wait(200ms);
-            return true;
-        }
+        if (const auto won = settle_on_dialog(*scene, finger, stars_)) return *won;
         auto* game = dynamic_cast<running::Running*>(scene->game());
         if (!game || game->pony().hasEnded) {
             finger.wait(kLook);

@@ -1,13 +1,13 @@
 // Plays the slingshot game: watches the board, works out where its bull's-eye will be when a ball shot now
 // would reach it, and pulls the pouch down and across by touch to send the ball there, pausing between shots
 // as a child would.
-#include "Classes/Games/Dialogs/CompletedDialog.hpp"
 #include "Classes/Games/Target/Game.hpp"
 #include "Classes/Games/Target/Pieces.hpp"
 #include "Classes/Games/Target/Sling.hpp"
 #include "Scenes/Games/GameScene.hpp"
 #include "app/app.hpp"
 #include "autoplay.hpp"
+#include "game_dialog.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -33,13 +33,7 @@ public:
             finger.wait(100ms);
             return true;
         }
-        if (games::CompletedDialog* done = scene->game_over()) {
-            stars_ = done->stars();
-            const Picture* replay = done->button(games::DialogSection::Replay);
-            if (replay && replay->alpha() >= 1 && replay->y() == 0) return false;
-            finger.wait(200ms);
-            return true;
-        }
+        if (const auto won = settle_on_dialog(*scene, finger, stars_)) return *won;
         auto* game = dynamic_cast<target::Game*>(scene->game());
         if (!game || game->time_up() || scene->pause_dialog() || !ready(*game)) {
             finger.wait(100ms);

@@ -4,10 +4,10 @@
 #include "Classes/Games/Cleaning/Accessories.hpp"
 #include "Classes/Games/Cleaning/Cleaning.hpp"
 #include "Classes/Games/Cleaning/Tool.hpp"
-#include "Classes/Games/Dialogs/CompletedDialog.hpp"
 #include "Scenes/Games/GameScene.hpp"
 #include "app/app.hpp"
 #include "autoplay.hpp"
+#include "game_dialog.hpp"
 
 #include <cmath>
 #include <limits>
@@ -56,14 +56,8 @@ public:
             finger.wait(100ms);
             return true;
         }
-        if (games::CompletedDialog* done = scene->game_over()) {
-            if (finger.down()) finger.lift();
-            stars_ = done->stars();
-            const Picture* replay = done->button(games::DialogSection::Replay);
-            if (replay && replay->alpha() >= 1 && replay->y() == 0) return false;
-            finger.wait(200ms);
-            return true;
-        }
+        if (scene->game_over() && finger.down()) finger.lift();
+        if (const auto won = settle_on_dialog(*scene, finger, stars_)) return *won;
         auto* game = dynamic_cast<Cleaning*>(scene->game());
         if (!game) {
             finger.wait(200ms);
