@@ -3,8 +3,8 @@
 #include "Assets/theme_config.hpp"
 #include "Classes/Button.hpp"
 #include "Classes/Text.hpp"
+#include "Classes/cheer.hpp"
 #include "Scenes/Jigsaw/JigsawBoard.hpp"
-#include "platform/data/property_list.hpp"
 #include "platform/input/touch.hpp"
 
 namespace zr::jigsaw {
@@ -38,16 +38,8 @@ void JigsawBoard::complete()
 
 void JigsawBoard::cheer()
 {
-    const std::string folder =
-        std::string("Assets/") + current_teheme + "/sounds/Speech/" + services_.settings.language + "/cheer/";
-    const auto file = services_.resources.find(folder + "data.plist");
-    if (!file) return;
-    const auto entries = read_dictionary(*file);
-    if (!entries || entries->empty()) return;
-    const PlistEntry& pick = (*entries)[static_cast<std::size_t>(
-        services_.engine.random.between(0, static_cast<double>(entries->size() - 1)))];
-    services_.sound_controls.prepare_effect({{"cheer", folder + pick.key + ".mp3"}});
-    services_.sound_controls.play_effectseq("cheer", "aplause");
+    play_cheer(services_,
+               {.folder = Settings::speech_path(services_.settings.language), .applause_alone = false});
 }
 
 void JigsawBoard::hold_back_key()

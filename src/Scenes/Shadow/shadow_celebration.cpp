@@ -3,8 +3,8 @@
 #include "Classes/AnimalAnimation.hpp"
 #include "Classes/Button.hpp"
 #include "Classes/Fx/balloon_shower.hpp"
+#include "Classes/cheer.hpp"
 #include "Scenes/Shadow/shadow.hpp"
-#include "platform/data/property_list.hpp"
 
 namespace zr {
 namespace {
@@ -23,19 +23,6 @@ const fx::EmitterOptions kBalloonShower{.radiusRange = 100,
                                         .particleImage = std::nullopt,
                                         .particleImageWidth = 85,
                                         .particleImageHeight = 113};
-
-// The cheer names of the current language, in file order; empty when it has no cheer list.
-std::vector<std::string> cheer_names(const Services& services)
-{
-    std::vector<std::string> names;
-    const std::string list = Settings::speech_path(services.settings.language) + "cheer/data.plist";
-    if (auto file = services.resources.find(list)) {
-        if (auto entries = read_dictionary(*file)) {
-            for (const PlistEntry& e : *entries) names.push_back(e.key);
-        }
-    }
-    return names;
-}
 
 }  // namespace
 
@@ -59,16 +46,7 @@ void ShadowScene::complete()
 
 void ShadowScene::cheer()
 {
-    const std::vector<std::string> names = cheer_names(services_);
-    if (names.empty()) {
-        services_.sound_controls.play_effect("aplause");
-        return;
-    }
-    const auto pick =
-        static_cast<std::size_t>(services_.engine.random.between(1, static_cast<double>(names.size())));
-    services_.sound_controls.prepare_effect({{"cheer", Settings::speech_path(services_.settings.language) +
-                                                           "cheer/" + names[pick - 1] + ".mp3"}});
-    services_.sound_controls.play_effectseq("cheer", "aplause");
+    play_cheer(services_, {.folder = Settings::speech_path(services_.settings.language)});
 }
 
 void ShadowScene::release_balloons()

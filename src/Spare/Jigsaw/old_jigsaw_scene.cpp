@@ -4,8 +4,8 @@
 #include "Classes/AnimalAnimation.hpp"
 #include "Classes/Background.hpp"
 #include "Classes/Button.hpp"
+#include "Classes/cheer.hpp"
 #include "Scenes/Jigsaw/JigsawBoard.hpp"
-#include "platform/data/property_list.hpp"
 #include "platform/display/container.hpp"
 #include "platform/display/shape.hpp"
 #include "platform/input/touch.hpp"
@@ -320,15 +320,8 @@ void OldJigsawScene::celebrate()
 
 void OldJigsawScene::cheer()
 {
-    const std::string folder =
-        std::string("Assets/") + current_teheme + "/sounds/Speech/" + services_.settings.language + "/cheer/";
-    const auto file = services_.resources.find(folder + "data.plist");
-    const auto entries = file ? read_dictionary(*file) : std::nullopt;
-    if (!entries || entries->empty()) return;
-    const PlistEntry& pick = (*entries)[static_cast<std::size_t>(
-        services_.engine.random.between(0, static_cast<double>(entries->size() - 1)))];
-    services_.sound_controls.prepare_effect({{"cheer", folder + pick.key + ".mp3"}});
-    services_.sound_controls.play_effectseq("cheer", "aplause");
+    play_cheer(services_,
+               {.folder = Settings::speech_path(services_.settings.language), .applause_alone = false});
 }
 
 void OldJigsawScene::finish()
