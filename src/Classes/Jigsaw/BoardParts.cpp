@@ -1,5 +1,6 @@
 #include "Classes/Jigsaw/BoardParts.hpp"
 
+#include "Classes/Button.hpp"
 #include "Classes/Fx/emitter.hpp"
 #include "Classes/Jigsaw/PuzzleImage.hpp"
 #include "platform/display/container.hpp"
@@ -14,6 +15,7 @@ namespace {
 
 constexpr Ms kHintBlink = 1000ms;
 constexpr const char* kStar = "Assets/jigsaw/Common/star.png";
+constexpr float kCardWidth = 93, kCardHeight = 70;
 constexpr Colour kPictureAreaColour{215 / 255.f, 196 / 255.f, 185 / 255.f, 1};
 
 }  // namespace
@@ -131,6 +133,25 @@ void return_to_tray(Services& services, PieceMenu& tray, const BoardGeometry& g,
         {.time = 500ms, .ease = Ease::out_quint, .on_complete = [&piece] {
              if (piece.shadow) piece.shadow->set_visible(true);
          }});
+}
+
+Group& add_next_card(Services& services, Node& parent, const JigsawEntry& entry, const char* frame,
+                     float right, std::function<void()> ready)
+{
+    Group& card = parent.add<Group>();
+    add_flat(card, flat_picture(services, entry, false), kCardWidth, kCardHeight);
+    Picture& border = card.add<Picture>(services.pictures.picture(frame), 99, 74);
+    border.set_anchor(0, 0);
+    border.set_position(-2.5f, -2);
+    SheetButton& button = card.add<SheetButton>(
+        services, SheetButtonOptions{.off = "button-next", .on = "button-next", .sc = 1});
+    const Rect box = button.local_bounds();
+    button.set_position((kCardWidth - box.w) / 2 - box.x, box.h + 38 - box.y);
+    card.set_position(right + (services.layout.W - right - kCardWidth) / 2,
+                      (services.layout.H - kCardHeight) / 2);
+    card.set_alpha(0);
+    services.engine.tweens.to(card, {.alpha = 1.0f}, {.time = 300ms, .on_complete = std::move(ready)});
+    return card;
 }
 
 void HintBlink::start(Node& owner, Picture& hint)

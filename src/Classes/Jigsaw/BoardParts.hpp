@@ -35,6 +35,11 @@ void edge_burst(Services& services, Group& layer, const BoardGeometry& g, const 
 // A piece let go away from its place slides back into the tray.
 void return_to_tray(Services& services, PieceMenu& tray, const BoardGeometry& g, JigsawPiece& piece);
 
+// The card of the next picture, fading in halfway between `right` and the screen's right edge: the picture
+// small in the `frame` picture, with a next button below it. `ready` runs once it is fully shown.
+Group& add_next_card(Services& services, Node& parent, const JigsawEntry& entry, const char* frame,
+                     float right, std::function<void()> ready);
+
 // Help for a held piece, with the hint setting: after a wait its place blinks until the piece is let go.
 class HintBlink {
 public:

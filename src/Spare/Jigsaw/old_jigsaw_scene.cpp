@@ -7,6 +7,7 @@
 #include "Classes/Jigsaw/BoardParts.hpp"
 #include "Classes/cheer.hpp"
 #include "Scenes/Jigsaw/JigsawBoard.hpp"
+#include "common/cheers.hpp"
 #include "platform/display/container.hpp"
 #include "platform/display/shape.hpp"
 #include "platform/input/touch.hpp"
@@ -18,7 +19,6 @@ namespace {
 
 constexpr float kTrayWidth = 168;
 constexpr Ms kFadeDelay = 350ms, kCardAfter = 1500ms;
-constexpr float kCardWidth = 93, kCardHeight = 70;
 constexpr const char* kSolvedKey = "SolvedJigsawPuzzles";
 
 JigsawEntry entry_at(int index)
@@ -217,10 +217,7 @@ void OldJigsawScene::remove_board()
 
 void OldJigsawScene::play_object_sound()
 {
-    const int n = services_.engine.random.between(1, 18);
-    services_.sound_controls.prepare_effect(
-        {{"item_sound",
-          std::string("Assets/") + current_teheme + "/sounds/Sounds/" + std::to_string(n) + ".mp3"}});
+    services_.sound_controls.prepare_effect({{"item_sound", dino_sound_path(services_.engine.random)}});
     services_.sound_controls.play_effect_single("item_sound");
 }
 
@@ -229,17 +226,9 @@ void OldJigsawScene::show_next_card()
     const int count = static_cast<int>(themeConf().jigsaw.size());
     const int next = index_ >= count ? 1 : index_ + 1;
     const JigsawEntry entry = entry_at(next);
-    card_ = &view().add<Group>();
+    card_ = &add_next_card(services_, view(), entry, "Assets/Interface/slider-big-green.png",
+                           final_->x() + final_->frame_width(), [this] { card_ready_ = true; });
     card_->name = "next";
-    add_flat(*card_, flat_picture(services_, entry, false), kCardWidth, kCardHeight);
-    Picture& frame =
-        card_->add<Picture>(services_.pictures.picture("Assets/Interface/slider-big-green.png"), 99, 74);
-    frame.set_anchor(0, 0);
-    frame.set_position(-2.5f, -2);
-    SheetButton& button = card_->add<SheetButton>(
-        services_, SheetButtonOptions{.off = "button-next", .on = "button-next", .sc = 1});
-    const Rect box = button.local_bounds();
-    button.set_position((kCardWidth - box.w) / 2 - box.x, box.h + 38 - box.y);
     card_->on_touch([this, next, entry](const TouchEvent& e) {
         if (e.phase == zr::Phase::ended && card_ready_) {
             card_ready_ = false;  // one tap leaves once
@@ -251,12 +240,6 @@ void OldJigsawScene::show_next_card()
         }
         return true;
     });
-    const float right = final_->x() + final_->frame_width();
-    card_->set_position(right + (services_.layout.W - right - kCardWidth) / 2,
-                        (services_.layout.H - kCardHeight) / 2);
-    card_->set_alpha(0);
-    services_.engine.tweens.to(*card_, {.alpha = 1.0f},
-                               {.time = 300ms, .on_complete = [this] { card_ready_ = true; }});
 }
 
 void OldJigsawScene::entered(const std::any&)
