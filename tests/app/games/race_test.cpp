@@ -1,5 +1,6 @@
 // The race by touch: the speed model, the road's layout, the lane buttons, hits, the turbo's leap, the
 // clock, and leaving at the finish.
+#include "app/app_world.hpp"
 #include "game_world.hpp"
 
 #include "Classes/Games/Running/Pony.hpp"
@@ -34,12 +35,7 @@ struct Race : GameWorld {
     void use_screen(int width, int height)
     {
         app.reset();
-        app = std::make_unique<App>(AppOptions{.screen_width = width,
-                                               .screen_height = height,
-                                               .data_dir = data,
-                                               .resources = ZIROZA_BUILD_DIR,
-                                               .sound_device = false});
-        app->start();
+        app = start_app(data, width, height);
         app->engine.run_for(100ms);
     }
     void blend(running::Pony& p, int frames)
