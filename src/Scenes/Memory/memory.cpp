@@ -18,13 +18,6 @@ constexpr Ms kBalloonDelay = 1000ms;  // counted from the cheer
 constexpr float kBoardHeightShare = 0.7f;
 constexpr float kBoardWidthShare = 0.9f;
 
-const fx::EmitterOptions kBalloons{.radiusRange = 100,
-                                   .thickness = 1,
-                                   .particleDuration = 5000ms,
-                                   .initAlpha = 1,
-                                   .endAlpha = 1,
-                                   .particleImageWidth = 85,
-                                   .particleImageHeight = 113};
 constexpr int kBalloonTicks = 20;
 constexpr Ms kBalloonPeriod = 10ms;
 
@@ -113,7 +106,7 @@ void MemoryScene::release_balloons()
         started_physics_ = true;
     }
     physics.set_gravity(0, 0);
-    auto shower = std::make_shared<fx::BalloonShower>(services_, kBalloons, physics);
+    auto shower = std::make_shared<fx::BalloonShower>(services_, fx::kBalloonPictureShower, physics);
     shower->setColor(fx::kRandomTint);
     Group& group = services_.engine.stage.add<Group>();
     balloon_group_ = &group;

@@ -28,14 +28,6 @@ LastShown& last_shown()
 constexpr float kHintWidth = 95, kHintHeight = 46;
 constexpr int kBalloonCount = 20;
 constexpr Ms kBalloonTick = 10ms;
-const fx::EmitterOptions kShower{.radiusRange = 100,
-                                 .thickness = 1,
-                                 .particleDuration = 5000ms,
-                                 .initAlpha = 1,
-                                 .endAlpha = 1,
-                                 .particleImage = std::nullopt,
-                                 .particleImageWidth = 85,
-                                 .particleImageHeight = 113};
 
 }  // namespace
 
@@ -116,7 +108,8 @@ void PuzzlePlay::cheer()
 void PuzzlePlay::balloons()
 {
     if (!shower_) {
-        shower_ = std::make_unique<fx::BalloonShower>(services_, kShower, services_.engine.physics);
+        shower_ = std::make_unique<fx::BalloonShower>(services_, fx::kBalloonPictureShower,
+                                                      services_.engine.physics);
         shower_->setColor(fx::kRandomTint);
     }
     if (!balloons_ || !balloons_alive_.alive()) {

@@ -15,14 +15,6 @@ constexpr Ms kBurstEvery = 10ms;
 constexpr int kBurstTicks = 10, kStarsPerTick = 3, kBalloons = 20;
 
 const fx::EmitterOptions& kStars = fx::kStarPictureBurst;
-const fx::EmitterOptions kBalloonShower{.radiusRange = 100,
-                                        .thickness = 1,
-                                        .particleDuration = 5000ms,
-                                        .initAlpha = 1,
-                                        .endAlpha = 1,
-                                        .particleImage = std::nullopt,
-                                        .particleImageWidth = 85,
-                                        .particleImageHeight = 113};
 
 }  // namespace
 
@@ -55,7 +47,8 @@ void ShadowScene::release_balloons()
     services_.engine.physics.start();
     services_.engine.physics.set_gravity(0, 0);
     balloons_ = &services_.engine.stage.add<Group>();
-    auto shower = std::make_shared<fx::BalloonShower>(services_, kBalloonShower, services_.engine.physics);
+    auto shower =
+        std::make_shared<fx::BalloonShower>(services_, fx::kBalloonPictureShower, services_.engine.physics);
     shower->setColor(fx::kRandomTint);
     Group& group = *balloons_;
     const float bottom = services_.layout.H;
