@@ -14,7 +14,7 @@
 #include "Scenes/Games/GameScene.hpp"
 #include "app/app.hpp"
 #include "autoplay.hpp"
-#include "game_dialog.hpp"
+#include "game_player.hpp"
 
 #include <algorithm>
 
@@ -34,13 +34,13 @@ Vec2 visible_middle(const Node& node, Vec2 screen)
     return {(left + right) / 2, (top + bottom) / 2};
 }
 
-class CloudsPlayer : public Autoplayer {
+class CloudsPlayer : public GamePlayer {
 public:
-    explicit CloudsPlayer(App& app) : app_(app) {}
+    explicit CloudsPlayer(App& app) : GamePlayer(app) {}
 
     bool play(Finger& finger) override
     {
-        auto* scene = dynamic_cast<GameScene*>(app_.engine.scenes.current_scene());
+        GameScene* scene = game_scene();
         if (!scene) {
             finger.wait(100ms);
             return true;
@@ -72,8 +72,6 @@ public:
         }
         return true;
     }
-
-    std::optional<int> stars() const override { return stars_; }
 
 private:
     // A stroke from the first circle left along its row to the last one of that row.
@@ -164,8 +162,6 @@ private:
         finger.tap(choice->screen_bounds().centre());
     }
 
-    App& app_;
-    std::optional<int> stars_;
     int presses_ = 0;
     Rect scene_back_{0, 0, 80, 80};
 };

@@ -6,7 +6,7 @@
 #include "Scenes/Games/GameScene.hpp"
 #include "app/app.hpp"
 #include "autoplay.hpp"
-#include "game_dialog.hpp"
+#include "game_player.hpp"
 
 #include <algorithm>
 
@@ -17,13 +17,13 @@ constexpr Ms kAfterTap = 220ms;       // with the tap itself, about half a secon
 constexpr Ms kLook = 100ms;           // between looks while nothing can be tapped
 constexpr float kGrownEnough = 0.9f;  // a pony is tapped once it has nearly finished popping in
 
-class ColourPlayer : public Autoplayer {
+class ColourPlayer : public GamePlayer {
 public:
-    explicit ColourPlayer(App& app) : app_(app) {}
+    explicit ColourPlayer(App& app) : GamePlayer(app) {}
 
     bool play(Finger& finger) override
     {
-        auto* scene = dynamic_cast<GameScene*>(app_.engine.scenes.current_scene());
+        GameScene* scene = game_scene();
         if (!scene) {
             finger.wait(kLook);
             return true;
@@ -44,8 +44,6 @@ public:
         return true;
     }
 
-    std::optional<int> stars() const override { return stars_; }
-
 private:
     // A grown pony, in reading order, whose colour is not the one most of the grid has.
     static const color::Animal* odd_one_out(const color::Grid& grid)
@@ -63,9 +61,6 @@ private:
         }
         return pick;
     }
-
-    App& app_;
-    std::optional<int> stars_;
 };
 
 const Autoplay registration{"Scenes.Games.Pack2.scene-Color",

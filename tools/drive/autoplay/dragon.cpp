@@ -7,7 +7,7 @@
 #include "Scenes/Games/GameScene.hpp"
 #include "app/app.hpp"
 #include "autoplay.hpp"
-#include "game_dialog.hpp"
+#include "game_player.hpp"
 
 #include <algorithm>
 #include <cstdlib>
@@ -26,13 +26,13 @@ struct Choice {
     int column;
 };
 
-class DragonPlayer : public Autoplayer {
+class DragonPlayer : public GamePlayer {
 public:
-    explicit DragonPlayer(App& app) : app_(app) {}
+    explicit DragonPlayer(App& app) : GamePlayer(app) {}
 
     bool play(Finger& finger) override
     {
-        auto* scene = dynamic_cast<GameScene*>(app_.engine.scenes.current_scene());
+        GameScene* scene = game_scene();
         if (!scene) {
             finger.wait(100ms);
             return true;
@@ -57,8 +57,6 @@ public:
         finger.tap({choice->side == dragon::Hop::left ? W / 4 : 3 * W / 4, H - 80});
         return true;
     }
-
-    std::optional<int> stars() const override { return stars_; }
 
 private:
     // How many rows past the next one the pony can go from `column` on row `index` of the list.
@@ -100,9 +98,6 @@ private:
         if (stay_safe && (!clear || clear_worth < any_worth - 5)) return std::nullopt;
         return clear ? clear : any;
     }
-
-    App& app_;
-    std::optional<int> stars_;
 };
 
 const Autoplay registration{"Scenes.Games.Pack2.scene-Dragon",

@@ -7,7 +7,7 @@
 #include "Scenes/Games/GameScene.hpp"
 #include "app/app.hpp"
 #include "autoplay.hpp"
-#include "game_dialog.hpp"
+#include "game_player.hpp"
 
 #include <cmath>
 
@@ -18,13 +18,13 @@ constexpr Ms kLook = 600ms;  // a child looks at the three pieces before reachin
 constexpr Ms kDrag = 900ms;
 constexpr int kGrid = 6;
 
-class DressUpPlayer : public Autoplayer {
+class DressUpPlayer : public GamePlayer {
 public:
-    explicit DressUpPlayer(App& app) : app_(app) {}
+    explicit DressUpPlayer(App& app) : GamePlayer(app) {}
 
     bool play(Finger& finger) override
     {
-        auto* scene = dynamic_cast<GameScene*>(app_.engine.scenes.current_scene());
+        GameScene* scene = game_scene();
         if (!scene) return idle(finger);
         if (const auto won = settle_on_dialog(*scene, finger, stars_)) return *won;
         auto* game = dynamic_cast<dressup::DressUp*>(scene->game());
@@ -41,8 +41,6 @@ public:
         finger.wait(300ms);
         return true;
     }
-
-    std::optional<int> stars() const override { return stars_; }
 
 private:
     bool idle(Finger& finger)
@@ -83,9 +81,7 @@ private:
         return std::nullopt;
     }
 
-    App& app_;
     std::optional<int> outfit_;
-    std::optional<int> stars_;
 };
 
 const Autoplay registration{"Scenes.Games.Pack2.scene-DressUp",

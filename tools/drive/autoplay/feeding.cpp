@@ -6,20 +6,20 @@
 #include "Scenes/Games/GameScene.hpp"
 #include "app/app.hpp"
 #include "autoplay.hpp"
-#include "game_dialog.hpp"
+#include "game_player.hpp"
 
 namespace zr::drive {
 namespace {
 
 constexpr Ms kBetweenPresses = 320ms;
 
-class FeedingPlayer : public Autoplayer {
+class FeedingPlayer : public GamePlayer {
 public:
-    explicit FeedingPlayer(App& app) : app_(app) {}
+    explicit FeedingPlayer(App& app) : GamePlayer(app) {}
 
     bool play(Finger& finger) override
     {
-        auto* scene = dynamic_cast<GameScene*>(app_.engine.scenes.current_scene());
+        GameScene* scene = game_scene();
         if (!scene) {
             finger.wait(100ms);
             return true;
@@ -37,12 +37,6 @@ public:
         finger.wait(kBetweenPresses);
         return true;
     }
-
-    std::optional<int> stars() const override { return stars_; }
-
-private:
-    App& app_;
-    std::optional<int> stars_;
 };
 
 const Autoplay registration{"Scenes.Games.scene-feeding",

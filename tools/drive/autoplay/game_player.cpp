@@ -1,4 +1,4 @@
-#include "game_dialog.hpp"
+#include "game_player.hpp"
 
 #include "Classes/Games/Dialogs/CompletedDialog.hpp"
 #include "Scenes/Games/GameScene.hpp"
@@ -15,6 +15,11 @@ std::optional<bool> settle_on_dialog(const GameScene& scene, Finger& finger, std
     if (replay && replay->alpha() >= 1 && replay->y() == 0) return false;
     finger.wait(pause);
     return true;
+}
+
+GameScene* GamePlayer::game_scene() const
+{
+    return dynamic_cast<GameScene*>(app_.engine.scenes.current_scene());
 }
 
 }  // namespace zr::drive

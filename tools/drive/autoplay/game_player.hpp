@@ -14,4 +14,18 @@ namespace zr::drive {
 std::optional<bool> settle_on_dialog(const GameScene& scene, Finger& finger, std::optional<int>& stars,
                                      Ms pause = 200ms);
 
+// What every mini-game's player keeps: the app it reads and the stars of the completion dialog.
+class GamePlayer : public Autoplayer {
+public:
+    explicit GamePlayer(App& app) : app_(app) {}
+    std::optional<int> stars() const override { return stars_; }
+
+protected:
+    // The game scene on screen, if one is.
+    GameScene* game_scene() const;
+
+    App& app_;
+    std::optional<int> stars_;
+};
+
 }  // namespace zr::drive

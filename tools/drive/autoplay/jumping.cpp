@@ -7,7 +7,7 @@
 #include "Scenes/Games/GameScene.hpp"
 #include "app/app.hpp"
 #include "autoplay.hpp"
-#include "game_dialog.hpp"
+#include "game_player.hpp"
 
 namespace zr::drive {
 namespace {
@@ -15,13 +15,13 @@ namespace {
 constexpr Ms kLook = 250ms;  // between a hop's end and the next tap, on top of the row's slide
 constexpr Ms kSettle = jumping::kJumpTime;
 
-class JumpingPlayer : public Autoplayer {
+class JumpingPlayer : public GamePlayer {
 public:
-    explicit JumpingPlayer(App& app) : app_(app) {}
+    explicit JumpingPlayer(App& app) : GamePlayer(app) {}
 
     bool play(Finger& finger) override
     {
-        auto* scene = dynamic_cast<GameScene*>(app_.engine.scenes.current_scene());
+        GameScene* scene = game_scene();
         if (!scene) {
             finger.wait(100ms);
             return true;
@@ -40,12 +40,6 @@ public:
         finger.wait(kSettle + kLook);
         return true;
     }
-
-    std::optional<int> stars() const override { return stars_; }
-
-private:
-    App& app_;
-    std::optional<int> stars_;
 };
 
 const Autoplay registration{"Scenes.Games.scene-jumping",

@@ -5,7 +5,7 @@
 #include "Scenes/Games/GameScene.hpp"
 #include "app/app.hpp"
 #include "autoplay.hpp"
-#include "game_dialog.hpp"
+#include "game_player.hpp"
 
 namespace zr::drive {
 namespace {
@@ -13,13 +13,13 @@ namespace {
 constexpr Ms kThink = 350ms;  // a child looks where the next cloud is before pressing
 constexpr Ms kLook = 100ms;
 
-class JumpUpPlayer : public Autoplayer {
+class JumpUpPlayer : public GamePlayer {
 public:
-    explicit JumpUpPlayer(App& app) : app_(app) {}
+    explicit JumpUpPlayer(App& app) : GamePlayer(app) {}
 
     bool play(Finger& finger) override
     {
-        auto* scene = dynamic_cast<GameScene*>(app_.engine.scenes.current_scene());
+        GameScene* scene = game_scene();
         if (!scene) {
             finger.wait(kLook);
             return true;
@@ -35,12 +35,6 @@ public:
         finger.tap(arrow.off->screen_bounds().centre());
         return true;
     }
-
-    std::optional<int> stars() const override { return stars_; }
-
-private:
-    App& app_;
-    std::optional<int> stars_;
 };
 
 const Autoplay registration{"Scenes.Games.Pack2.scene-JumpUp",

@@ -5,7 +5,7 @@
 #include "Scenes/Games/GameScene.hpp"
 #include "app/app.hpp"
 #include "autoplay.hpp"
-#include "game_dialog.hpp"
+#include "game_player.hpp"
 
 namespace zr::drive {
 namespace {
@@ -13,13 +13,13 @@ namespace {
 constexpr Ms kBetweenKeys = 450ms;  // with the tap itself, a little over half a second a key
 constexpr Ms kLook = 100ms;
 
-class MusicPlayer : public Autoplayer {
+class MusicPlayer : public GamePlayer {
 public:
-    explicit MusicPlayer(App& app) : app_(app) {}
+    explicit MusicPlayer(App& app) : GamePlayer(app) {}
 
     bool play(Finger& finger) override
     {
-        auto* scene = dynamic_cast<GameScene*>(app_.engine.scenes.current_scene());
+        GameScene* scene = game_scene();
         if (!scene) {
             finger.wait(kLook);
             return true;
@@ -41,12 +41,6 @@ public:
         finger.wait(kBetweenKeys);
         return true;
     }
-
-    std::optional<int> stars() const override { return stars_; }
-
-private:
-    App& app_;
-    std::optional<int> stars_;
 };
 
 const Autoplay registration{"Scenes.Games.Pack2.scene-Music",

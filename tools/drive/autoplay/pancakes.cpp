@@ -10,7 +10,7 @@
 #include "Scenes/Games/GameScene.hpp"
 #include "app/app.hpp"
 #include "autoplay.hpp"
-#include "game_dialog.hpp"
+#include "game_player.hpp"
 
 #include <array>
 
@@ -23,13 +23,13 @@ constexpr Ms kLook = 400ms;  // a child's pause before each move
 constexpr Ms kDrag = 700ms;  // one drag across the screen
 constexpr Ms kPoll = 100ms;
 
-class PancakesPlayer : public Autoplayer {
+class PancakesPlayer : public GamePlayer {
 public:
-    explicit PancakesPlayer(App& app) : app_(app) {}
+    explicit PancakesPlayer(App& app) : GamePlayer(app) {}
 
     bool play(Finger& finger) override
     {
-        auto* scene = dynamic_cast<GameScene*>(app_.engine.scenes.current_scene());
+        GameScene* scene = game_scene();
         if (!scene) return idle(finger);
         if (const auto won = settle_on_dialog(*scene, finger, stars_)) return *won;
         auto* game = dynamic_cast<Game*>(scene->game());
@@ -42,8 +42,6 @@ public:
         if (PlatesTable* row = game->plates()) return toppings(finger, *game, *row);
         return idle(finger);
     }
-
-    std::optional<int> stars() const override { return stars_; }
 
 private:
     bool idle(Finger& finger, Ms time = kPoll)
@@ -116,8 +114,6 @@ private:
         return idle(finger);
     }
 
-    App& app_;
-    std::optional<int> stars_;
     int busy_tool_ = 0;
     std::size_t placed_ = 0;
 };

@@ -6,7 +6,7 @@
 #include "Scenes/Games/GameScene.hpp"
 #include "app/app.hpp"
 #include "autoplay.hpp"
-#include "game_dialog.hpp"
+#include "game_player.hpp"
 
 #include <cmath>
 #include <cstdlib>
@@ -21,13 +21,13 @@ constexpr float kSameLane = 30;  // elements stand within this of their lane's p
 using running::ElementType;
 using running::TrackElement;
 
-class RacePlayer : public Autoplayer {
+class RacePlayer : public GamePlayer {
 public:
-    explicit RacePlayer(App& app) : app_(app) {}
+    explicit RacePlayer(App& app) : GamePlayer(app) {}
 
     bool play(Finger& finger) override
     {
-        auto* scene = dynamic_cast<GameScene*>(app_.engine.scenes.current_scene());
+        GameScene* scene = game_scene();
         if (!scene) {
             finger.wait(kLook);
             return true;
@@ -50,8 +50,6 @@ public:
         finger.wait(kAfterTap);
         return true;
     }
-
-    std::optional<int> stars() const override { return stars_; }
 
 private:
     struct Seen {
@@ -98,9 +96,6 @@ private:
         if (next && next->type == ElementType::obs) return clear_of(next->lane, 0);
         return lane;
     }
-
-    App& app_;
-    std::optional<int> stars_;
 };
 
 const Autoplay registration{"Scenes.Games.scene-running",

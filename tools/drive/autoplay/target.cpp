@@ -7,7 +7,7 @@
 #include "Scenes/Games/GameScene.hpp"
 #include "app/app.hpp"
 #include "autoplay.hpp"
-#include "game_dialog.hpp"
+#include "game_player.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -22,13 +22,13 @@ constexpr float kSwingLimit = 75, kSwingSpeed = 150.0f / 3500;  // degrees, degr
 constexpr Ms kSwingHold = 500ms;
 constexpr float kReach = 138;  // how far across a pull may go and still be safe from the clamp
 
-class TargetPlayer : public Autoplayer {
+class TargetPlayer : public GamePlayer {
 public:
-    explicit TargetPlayer(App& app) : app_(app) {}
+    explicit TargetPlayer(App& app) : GamePlayer(app) {}
 
     bool play(Finger& finger) override
     {
-        auto* scene = dynamic_cast<GameScene*>(app_.engine.scenes.current_scene());
+        GameScene* scene = game_scene();
         if (!scene) {
             finger.wait(100ms);
             return true;
@@ -63,8 +63,6 @@ public:
         finger.drag(grab, to, pull);
         return true;
     }
-
-    std::optional<int> stars() const override { return stars_; }
 
 private:
     static constexpr Ms kStepTime = 17ms;
@@ -104,8 +102,6 @@ private:
         return Vec2{px, py};
     }
 
-    App& app_;
-    std::optional<int> stars_;
     bool thought_ = false;
     int shots_ = 0;
 };

@@ -7,7 +7,7 @@
 #include "Scenes/Games/GameScene.hpp"
 #include "app/app.hpp"
 #include "autoplay.hpp"
-#include "game_dialog.hpp"
+#include "game_player.hpp"
 
 #include <cmath>
 #include <limits>
@@ -45,13 +45,13 @@ Dirt dirt_of(WashPhase phase)
     }
 }
 
-class WashingPlayer : public Autoplayer {
+class WashingPlayer : public GamePlayer {
 public:
-    explicit WashingPlayer(App& app) : app_(app) {}
+    explicit WashingPlayer(App& app) : GamePlayer(app) {}
 
     bool play(Finger& finger) override
     {
-        auto* scene = dynamic_cast<GameScene*>(app_.engine.scenes.current_scene());
+        GameScene* scene = game_scene();
         if (!scene) {
             finger.wait(100ms);
             return true;
@@ -79,8 +79,6 @@ public:
         }
         return true;
     }
-
-    std::optional<int> stars() const override { return stars_; }
 
 private:
     void wash(Finger& finger, Cleaning& game)
@@ -149,9 +147,6 @@ private:
         finger.drag(from, to, kWearDrag);
         finger.wait(400ms);
     }
-
-    App& app_;
-    std::optional<int> stars_;
 };
 
 const Autoplay registration{"Scenes.Games.scene-cleaning",
