@@ -43,13 +43,17 @@ Drawing symbol(ButtonKind kind, Colour colour)
 
 Drawing button(ButtonKind kind)
 {
-    const Tone& tone = look(kind).tone;
+    return round_button(look(kind).tone, [kind](Colour colour) { return symbol(kind, colour); });
+}
+
+Drawing round_button(const Tone& tone, const std::function<Drawing(Colour)>& symbol)
+{
     const std::string face = circle(48);
     Drawing art = oval(0, 7, 58, 57, colour::ink, 0, .18) + fill(circle(56), colour::white);
     art += fill(face, mix(tone.shade, tone.line, .35));
     art += clip(face, place(fill(face, Gradient{mix(tone.fill, colour::white, .15), tone.shade}), 0, -6));
     art += stroke(face, tone.line, 3) + fill(kButtonGloss, colour::white, {}, .38);
-    return art + place(symbol(kind, tone.line), 0, 3) + symbol(kind, colour::white);
+    return art + place(symbol(tone.line), 0, 3) + symbol(colour::white);
 }
 
 Drawing card(const Tone& tone, Colour background, const Drawing& picture)

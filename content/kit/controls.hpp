@@ -2,6 +2,8 @@
 
 #include "kit/shapes.hpp"
 
+#include <functional>
+
 // Things a child taps: buttons, cards, reward stars and balloons.
 namespace zr::kit {
 
@@ -15,6 +17,9 @@ inline constexpr Rect kBalloonBounds{-55, -65, 110, 220};
 
 // A glossy round button, 112 across, about its centre.
 Drawing button(ButtonKind kind);
+// A glossy round button of any colour wearing `symbol`, a white drawing whose copy in the line colour is
+// painted beneath it a little lower.
+Drawing round_button(const Tone& tone, const std::function<Drawing(Colour)>& symbol);
 // A button's fat rounded symbol alone.
 Drawing symbol(ButtonKind kind, Colour colour);
 // A white-bordered card, 128 x 160 about its centre, with a picture in its window.

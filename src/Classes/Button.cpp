@@ -14,7 +14,7 @@ SheetButton::SheetButton(Services& services, const SheetButtonOptions& o)
         p.name = frame;
         const Vec2 anchor = scaled && o.anchor ? *o.anchor : Vec2{0, 0};
         p.set_anchor(anchor.x, anchor.y);
-        if (scaled && enlarged) p.set_scale(kEnlarged);
+        if (scaled && enlarged) p.set_scale(o.enlarge);
         return &p;
     };
     off = picture(o.off, true);

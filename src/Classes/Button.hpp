@@ -18,11 +18,12 @@ struct SheetButtonOptions {
     std::string on;   // frame of the pressed picture
     std::optional<std::string> disabled;
     Node* parent = nullptr;
-    std::optional<float> sc;  // exactly 1 enlarges the up and pressed pictures by 1.35
+    std::optional<float> sc;  // exactly 1 enlarges the up and pressed pictures by `enlarge`
     std::optional<Vec2> anchor;
     bool ignoreSound = false;
     bool onClickedOver = false;  // latching: stays pressed after a release
     std::string sheet = kInterfaceSheet;
+    float enlarge = kEnlarged;
 };
 
 // A button made of frames of a sheet: it shows its pressed frame while touched and clicks on release. Its

@@ -69,7 +69,7 @@ void Landing::create(const std::any&)
     slider_ = &view().add<Slider>(services_, std::move(options));
     slider_->jumpToSlide(start_page, 0ms);
     add_title();
-    add_footer();
+    add_home_footer(services_, view());
 }
 
 void Landing::add_card(Group& page, std::size_t index, float gap)
@@ -120,14 +120,14 @@ void Landing::add_title()
     title.set_position(services_.layout.nominal_width / 2, title.height() * title.y_scale() + 30);
 }
 
-void Landing::add_footer()
+void add_home_footer(Services& services, Node& view)
 {
-    Footer& footer = view().add<Footer>(services_, std::string(kProduct.store_page()));
-    footer.set_position((services_.layout.W - footer.width()) / 2, services_.layout.H - footer.height() - 5);
-    footer.onLanguageSelected.connect(footer,
-                                      [this] { services_.director.animateTopTo("Scenes.scene-languages"); });
+    Footer& footer = view.add<Footer>(services, std::string(kProduct.store_page()));
+    footer.set_position((services.layout.W - footer.width()) / 2, services.layout.H - footer.height() - 5);
+    footer.onLanguageSelected.connect(
+        footer, [&services] { services.director.animateTopTo("Scenes.scene-languages"); });
     footer.onInfoSelected.connect(footer,
-                                  [this] { services_.director.animateBottomTo("Scenes.scene-parents"); });
+                                  [&services] { services.director.animateBottomTo("Scenes.scene-parents"); });
 }
 
 void Landing::enter(const std::any&)

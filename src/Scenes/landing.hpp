@@ -28,7 +28,6 @@ public:
 private:
     void add_card(Group& page, std::size_t index, float gap);
     void add_title();
-    void add_footer();
 
     Services& services_;
     Slider* slider_ = nullptr;
@@ -36,5 +35,9 @@ private:
 
 // How far a finger may travel sideways on a card and still open it.
 inline constexpr float kCardTravel = 30;
+
+// A home screen's footer, centred at the bottom: its language button leads to the languages screen and
+// its info button to the parents' screen.
+void add_home_footer(Services& services, Node& view);
 
 }  // namespace zr

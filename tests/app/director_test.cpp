@@ -1,4 +1,5 @@
 #include "app/app.hpp"
+#include "app/app_world.hpp"
 
 #include <gtest/gtest.h>
 
@@ -25,14 +26,11 @@ struct Recorder : Scene {
 };
 
 struct DirectorTest : ::testing::Test {
-    std::filesystem::path data =
-        std::filesystem::path(::testing::TempDir()) /
-        ("director_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::path data = zr::testing::fresh_data_dir("director_");
     std::unique_ptr<App> app;
 
     void SetUp() override
     {
-        std::filesystem::remove_all(data);
         app = std::make_unique<App>(
             AppOptions{.data_dir = data, .resources = ZIROZA_BUILD_DIR, .sound_device = false});
         app->engine.scenes.add(kRecorder, [] { return std::make_unique<Recorder>(); });

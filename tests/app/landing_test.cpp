@@ -2,6 +2,7 @@
 #include "Classes/Slider.hpp"
 #include "Scenes/landing.hpp"
 #include "app/app.hpp"
+#include "app/app_world.hpp"
 
 #include <gtest/gtest.h>
 
@@ -28,23 +29,15 @@ template <class T> T* find_type(Node& root)
 }
 
 struct LandingTest : ::testing::Test {
-    std::filesystem::path data =
-        std::filesystem::path(::testing::TempDir()) /
-        ("landing_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::path data = zr::testing::fresh_data_dir("landing_");
     std::unique_ptr<App> app;
 
     void start(int width = 1280, int height = 720)
     {
         app.reset();
-        app = std::make_unique<App>(AppOptions{.screen_width = width,
-                                               .screen_height = height,
-                                               .data_dir = data,
-                                               .resources = ZIROZA_BUILD_DIR,
-                                               .sound_device = false});
-        app->start();
+        app = zr::testing::start_app(data, width, height);
         app->engine.run_for(100ms);
     }
-    void SetUp() override { std::filesystem::remove_all(data); }
     Vec2 centre_of(const std::string& name)
     {
         const Node* n = find(app->engine.stage, name);

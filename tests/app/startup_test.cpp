@@ -1,4 +1,5 @@
 #include "app/app.hpp"
+#include "app/app_world.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +9,7 @@ namespace {
 
 // A fresh app on the build's own content, with a data folder of the test's own.
 struct StartupTest : ::testing::Test {
-    std::filesystem::path data =
-        std::filesystem::path(::testing::TempDir()) /
-        ("startup_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    void SetUp() override { std::filesystem::remove_all(data); }
+    std::filesystem::path data = zr::testing::fresh_data_dir("startup_");
     std::unique_ptr<App> app()
     {
         return std::make_unique<App>(

@@ -2,6 +2,7 @@
 #include "Classes/Slider.hpp"
 #include "Classes/Util/Overlay.hpp"
 #include "app/app.hpp"
+#include "app/app_world.hpp"
 #include "platform/display/shape.hpp"
 
 #include <gtest/gtest.h>
@@ -12,15 +13,12 @@ namespace {
 
 // A fresh app on the build's content, on an empty scene of its own.
 struct UiKitTest : ::testing::Test {
-    std::filesystem::path data =
-        std::filesystem::path(::testing::TempDir()) /
-        ("uikit_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::path data = zr::testing::fresh_data_dir("uikit_");
     std::unique_ptr<App> app;
     Group* root = nullptr;
 
     void SetUp() override
     {
-        std::filesystem::remove_all(data);
         app = std::make_unique<App>(
             AppOptions{.data_dir = data, .resources = ZIROZA_BUILD_DIR, .sound_device = false});
         app->engine.scenes.add("test.blank", [] { return std::make_unique<Scene>(); });

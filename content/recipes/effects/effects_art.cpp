@@ -8,23 +8,12 @@ using namespace kit;
 
 namespace {
 
-constexpr std::string_view kGloss = "M-37,-14C-30,-46 30,-46 37,-14C18,-24 -18,-24 -37,-14Z";
 constexpr double kGlossOpacity = .38;
 constexpr double kShadowOpacity = .18;
 // The least opacity that still leaves a pixel for trimming, far below what an eye can see.
 constexpr double kTrimBackdrop = .012;
 
 }  // namespace
-
-Drawing round_button(const Tone& tone, const std::function<Drawing(Colour)>& symbol)
-{
-    const std::string face = circle(48);
-    Drawing art = oval(0, 7, 58, 57, colour::ink, 0, kShadowOpacity) + fill(circle(56), colour::white);
-    art += fill(face, mix(tone.shade, tone.line, .35));
-    art += clip(face, place(fill(face, Gradient{mix(tone.fill, colour::white, .15), tone.shade}), 0, -6));
-    art += stroke(face, tone.line, 3) + fill(kGloss, colour::white, {}, kGlossOpacity);
-    return art + place(symbol(tone.line), 0, 3) + symbol(colour::white);
-}
 
 Drawing pill(const Tone& tone, double width, double height)
 {

@@ -16,10 +16,6 @@ using kit::Drawing;
 // of its tint with a deeper outline.
 inline constexpr kit::Tone kTintable{{0xFFFFFF}, {0xE6E1F0}, {0xA79CC0}};
 
-// A glossy round button 112 across about its centre (room as kit::kButtonBounds), wearing a white symbol
-// drawn by `symbol` in the colour it is given; a copy in the line colour is painted beneath, a little lower.
-Drawing round_button(const kit::Tone& tone, const std::function<Drawing(kit::Colour)>& symbol);
-
 // A glossy pill with its top-left corner at the origin; its drop shadow lies within `height`.
 Drawing pill(const kit::Tone& tone, double width, double height);
 // A pill wearing a white symbol drawn about its centre.

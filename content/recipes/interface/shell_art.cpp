@@ -7,8 +7,6 @@
 namespace zr::shell {
 namespace {
 
-constexpr std::string_view kGloss = "M-37,-14C-30,-46 30,-46 37,-14C18,-24 -18,-24 -37,-14Z";
-
 // The same box as kit::rounded_box, walked the other way round, so that inside another box it is a hole.
 std::string reversed_box(kit::Rect box, double radius)
 {
@@ -20,17 +18,6 @@ std::string reversed_box(kit::Rect box, double radius)
 }
 
 }  // namespace
-
-Drawing round_button(const kit::Tone& tone, const std::function<Drawing(kit::Colour)>& symbol)
-{
-    using namespace kit;
-    const std::string face = circle(48);
-    Drawing art = oval(0, 7, 58, 57, colour::ink, 0, .18) + fill(circle(56), colour::white);
-    art += fill(face, mix(tone.shade, tone.line, .35));
-    art += clip(face, place(fill(face, Gradient{mix(tone.fill, colour::white, .15), tone.shade}), 0, -6));
-    art += stroke(face, tone.line, 3) + fill(kGloss, colour::white, {}, .38);
-    return art + place(symbol(tone.line), 0, 3) + symbol(colour::white);
-}
 
 Drawing pill_button(const kit::Tone& tone, double width, double height)
 {

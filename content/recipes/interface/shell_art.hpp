@@ -13,10 +13,6 @@ namespace zr::shell {
 
 using kit::Drawing;
 
-// A glossy round button, 112 across about its centre (room as kit::kButtonBounds), wearing `symbol`, a
-// white drawing whose line colour copy is painted beneath it a little lower.
-Drawing round_button(const kit::Tone& tone, const std::function<Drawing(kit::Colour)>& symbol);
-
 // A glossy pill with its top-left corner at the origin, drop shadow included in `height`.
 Drawing pill_button(const kit::Tone& tone, double width, double height);
 

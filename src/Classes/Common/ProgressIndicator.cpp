@@ -24,22 +24,30 @@ void pulse(Services& services, Node& marker)
 
 }  // namespace
 
-ProgressIndicator::ProgressIndicator(Services& services) : services_(services)
+ProgressBar add_progress_bar(Group& into, const SheetRef& sheet, float width, Vec2 at,
+                             const std::string& window_name)
 {
-    name = "progress";
-    const SheetRef sheet = services.pictures.sheet(kWashingSheet);
-    base_ = &add<Picture>(sheet, "bar-base");
-    base_->set_anchor(0, 0);
-    auto& window = add<Container>(100.0f, 0.0f);
+    auto& base = into.add<Picture>(sheet, "bar-base");
+    base.set_anchor(0, 0);
+    auto& window = into.add<Container>(width, 0.0f);
+    if (!window_name.empty()) window.name = window_name;
     window.set_anchor(0, 0);
-    window.set_position(1.5f, 1);
+    window.set_position(at.x, at.y);
     auto& fill = window.add<Picture>(sheet, "bar-progress");
     fill.set_anchor(0, 0);
     window.set_height(fill.height());
-    window_ = &window;
-    auto& target = add<Picture>(sheet, "bar-target");
+    auto& target = into.add<Picture>(sheet, "bar-target");
     target.set_anchor(0.5f, 0);
-    target.set_x(base_->width());
+    target.set_x(base.width());
+    return {.base = &base, .window = &window};
+}
+
+ProgressIndicator::ProgressIndicator(Services& services) : services_(services)
+{
+    name = "progress";
+    const ProgressBar bar = add_progress_bar(*this, services.pictures.sheet(kWashingSheet), 100, {1.5f, 1});
+    base_ = bar.base;
+    window_ = bar.window;
 }
 
 void ProgressIndicator::setIcon(const std::string&)

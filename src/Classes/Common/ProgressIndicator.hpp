@@ -8,6 +8,16 @@ namespace zr::common {
 
 inline constexpr const char* kWashingSheet = "Assets/Images/Games/Cleaning/Cleaning.png";
 
+// The bar of a horizontal progress indicator, from a sheet's "bar-base", "bar-progress" and "bar-target"
+// frames: the base, a window over the fill that widens with progress, and the target mark at the base's
+// end. The window starts `width` wide at `at` and is called `window_name` where that is given.
+struct ProgressBar {
+    Picture* base;
+    Node* window;
+};
+ProgressBar add_progress_bar(Group& into, const SheetRef& sheet, float width, Vec2 at,
+                             const std::string& window_name = {});
+
 // A horizontal bar of how much of a game is done, with a round marker riding on the end of its fill that
 // pulses the first time the bar is full.
 class ProgressIndicator : public Group {

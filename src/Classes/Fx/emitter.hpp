@@ -81,4 +81,14 @@ inline const EmitterOptions kStarPictureBurst{.radiusRange = 60,
                                               .particleImageWidth = 8,
                                               .particleImageHeight = 8};
 
+// The five-second shower of theme balloons that closes the puzzle, memory and shadow activities.
+inline const EmitterOptions kBalloonPictureShower{.radiusRange = 100,
+                                                  .thickness = 1,
+                                                  .particleDuration = 5000ms,
+                                                  .initAlpha = 1,
+                                                  .endAlpha = 1,
+                                                  .particleImage = std::nullopt,
+                                                  .particleImageWidth = 85,
+                                                  .particleImageHeight = 113};
+
 }  // namespace zr::fx

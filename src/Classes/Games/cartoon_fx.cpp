@@ -90,16 +90,17 @@ constexpr std::array<Vec2, 10> kClosingPoints{{{0.15f, 0.15f},
 
 }  // namespace
 
-void closing_bursts(Services& services, Node& owner)
+void closing_bursts(Services& services, Node& owner, const ClosingBurstOptions& options)
 {
     std::vector<Vec2> order(kClosingPoints.begin(), kClosingPoints.end());
     services.utils.tableShuffle(order);
     const float W = services.layout.W, H = services.layout.H;
     for (std::size_t k = 0; k < order.size(); ++k) {
         const Vec2 at{order[k].x * W, order[k].y * H};
-        services.engine.tweens.wait(owner, kBurstStep * static_cast<int>(k + 1), [&services, &owner, at] {
-            CartoonFx(services).emitSmallCirclesFromPoint(owner, at.x, at.y);
-        });
+        services.engine.tweens.wait(
+            owner, options.lead + kBurstStep * static_cast<int>(k + 1),
+            [&services, &owner, at] { CartoonFx(services).emitSmallCirclesFromPoint(owner, at.x, at.y); },
+            options.tag);
     }
 }
 

@@ -28,8 +28,14 @@ public:
     Group& emitHearts(Node& parent, float x, float y);
 };
 
+// How one game's closing bursts differ from the plain ones.
+struct ClosingBurstOptions {
+    Ms lead = Ms{0};  // added to every burst's time (some games let each burst run a 1 ms step)
+    std::string tag;  // so that the game can pause, resume and cancel them with its other closing tweens
+};
+
 // The closing celebration of a won game: ten circle bursts over the screen in a shuffled order, one every
 // 200 ms, each a wait owned by `owner`, so they end with it.
-void closing_bursts(Services& services, Node& owner);
+void closing_bursts(Services& services, Node& owner, const ClosingBurstOptions& options = {});
 
 }  // namespace zr::games

@@ -1,7 +1,6 @@
 #include "Classes/Graphics/Button.hpp"
 
 #include "Classes/Graphics/Text.hpp"
-#include "platform/input/touch.hpp"
 
 namespace zr::graphics {
 namespace {
@@ -10,66 +9,17 @@ constexpr float kLabelSize = 20;
 
 }  // namespace
 
-SheetButton::SheetButton(Services& services, const SheetButtonOptions& o) : latching_(o.onClickedOver)
+SheetButton::SheetButton(Services& services, const SheetButtonOptions& o)
+    : zr::SheetButton(services, {.off = o.off,
+                                 .on = o.on,
+                                 .disabled = o.disabled,
+                                 .sc = o.sc,
+                                 .anchor = o.anchor,
+                                 .ignoreSound = true,
+                                 .onClickedOver = o.onClickedOver,
+                                 .sheet = kGamesUiSheet,
+                                 .enlarge = services.layout.globalScale})
 {
-    const SheetRef sheet = services.pictures.sheet(kGamesUiSheet);
-    const bool scaled = o.sc && *o.sc == 1.0f;
-    const auto picture = [&](const std::string& frame) {
-        Picture& p = add<Picture>(sheet, frame);
-        p.name = frame;
-        p.set_anchor(0, 0);
-        return &p;
-    };
-    for (Picture** p : {&off, &on}) {
-        *p = picture(p == &off ? o.off : o.on);
-        if (scaled) (*p)->set_scale(services.layout.globalScale);
-        if (o.anchor) (*p)->set_anchor(o.anchor->x, o.anchor->y);
-    }
-    on->set_visible(false);
-    on_touch([this](const TouchEvent& e) { return handle(e); });
-    // The disabled picture comes last, neither scaled nor re-anchored.
-    if (o.disabled) {
-        disabled = picture(*o.disabled);
-        disabled->set_visible(false);
-    }
-}
-
-bool SheetButton::enable()
-{
-    if (!disabled) return false;
-    off->set_visible(true);
-    disabled->set_visible(false);
-    enabled_ = true;
-    return true;
-}
-
-bool SheetButton::disable()
-{
-    if (!disabled) return false;
-    off->set_visible(false);
-    disabled->set_visible(true);
-    enabled_ = false;
-    return true;
-}
-
-bool SheetButton::handle(const TouchEvent& e)
-{
-    const bool release = e.phase == Phase::ended || e.phase == Phase::cancelled;
-    if (latching_) {
-        if (e.phase == Phase::began) pressed_mark_ = true;
-        if (release && pressed_mark_) {
-            on->set_visible(true);
-            off->set_visible(false);
-        }
-        if (release) pressed_mark_ = false;
-    } else if (e.phase == Phase::began) {
-        on->set_visible(true);
-        off->set_visible(false);
-    } else if (release) {
-        off->set_visible(true);
-        on->set_visible(false);
-    }
-    return owner_ ? owner_(e) : false;
 }
 
 SheetButton& constructFromSheet(Services& services, const SheetButtonOptions& options)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/Button.hpp"
 #include "Classes/services.hpp"
 #include "platform/display/picture.hpp"
 
@@ -22,31 +23,11 @@ struct SheetButtonOptions {
     bool onClickedOver = false;  // latching: stays pressed after a release
 };
 
-// A button of frames of the games' sheet. Unlike the interface's buttons it makes no sound; its own press
-// handling takes no focus and claims nothing, so the owner's handler hears every phase too.
-class SheetButton : public Group {
+// A button of frames of the games' sheet: an interface sheet button that makes no sound and grows by the
+// widgets' scale.
+class SheetButton : public zr::SheetButton {
 public:
     SheetButton(Services& services, const SheetButtonOptions& options);
-
-    bool isEnabled() const { return enabled_; }
-    // Only with a disabled frame; false without one.
-    bool enable();
-    bool disable();
-    // The owner's handler; clean() removes it and keeps the button's own press handling.
-    void set_touch(std::function<bool(const TouchEvent&)> handler) { owner_ = std::move(handler); }
-    void clean() { owner_ = nullptr; }
-
-    Picture* off = nullptr;
-    Picture* on = nullptr;
-    Picture* disabled = nullptr;
-
-private:
-    bool handle(const TouchEvent& e);
-
-    bool latching_;
-    bool enabled_ = true;
-    bool pressed_mark_ = false;
-    std::function<bool(const TouchEvent&)> owner_;
 };
 
 SheetButton& constructFromSheet(Services& services, const SheetButtonOptions& options);

@@ -1,5 +1,6 @@
 // The catalogue's longer members: the hop walks, and the rides named after vehicles.
 #include "Classes/Jigsaw/Animations.hpp"
+#include "Classes/Jigsaw/animation_steps.hpp"
 
 #include "platform/display/picture.hpp"
 
@@ -9,27 +10,7 @@ namespace zr::jigsaw {
 
 namespace {
 
-using Step = Animations::Step;
-using Chain = Animations::Chain;
-using E = Ease;
-
-Step to(Props p, int ms, Ease e = E::linear, int wait = 0)
-{
-    return {.to = std::move(p), .time = Ms(ms), .ease = e, .wait = Ms(wait), .set = {}};
-}
-Step pause(int wait, int ms = 500)
-{
-    return {.to = {}, .time = Ms(ms), .ease = E::linear, .wait = Ms(wait), .set = {}};
-}
-Step now(std::function<void(Node&)> set)
-{
-    return {.to = {}, .time = 0ms, .ease = E::linear, .wait = 0ms, .set = std::move(set)};
-}
-Props scale(float s, Props p = {})
-{
-    p.x_scale = s, p.y_scale = s;
-    return p;
-}
+using namespace steps;
 
 // Corner offsets of a picture, numbered from the top left against the clock.
 Prop corner(int number, bool y)

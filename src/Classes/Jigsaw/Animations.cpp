@@ -1,36 +1,9 @@
 #include "Classes/Jigsaw/Animations.hpp"
+#include "Classes/Jigsaw/animation_steps.hpp"
 
 namespace zr::jigsaw {
 
-namespace {
-
-using Step = Animations::Step;
-using Chain = Animations::Chain;
-using E = Ease;
-
-Step to(Props p, int ms, Ease e = E::linear, int wait = 0)
-{
-    return {.to = std::move(p), .time = Ms(ms), .ease = e, .wait = Ms(wait), .set = {}};
-}
-
-// A step that only waits: the tween service's default duration unless given.
-Step pause(int wait, int ms = 500)
-{
-    return {.to = {}, .time = Ms(ms), .ease = E::linear, .wait = Ms(wait), .set = {}};
-}
-
-Step now(std::function<void(Node&)> set)
-{
-    return {.to = {}, .time = 0ms, .ease = E::linear, .wait = 0ms, .set = std::move(set)};
-}
-
-Props scale(float s, Props p = {})
-{
-    p.x_scale = s, p.y_scale = s;
-    return p;
-}
-
-}  // namespace
+using namespace steps;
 
 Animations::Animations(Engine& engine, float screen_width, float screen_height)
     : engine_(engine), W_(screen_width), H_(screen_height)

@@ -255,18 +255,22 @@ void Puzzle::snap(PuzzlePiece& piece, Vec2 touch)
     }
 }
 
+void fade_in_solution(Tweens& tweens, Node& solution, const std::vector<Node*>& board)
+{
+    solution.to_front();
+    solution.set_visible(true);
+    solution.set_alpha(0);
+    tweens.to(solution, {.alpha = 1.0f}, {.time = kFade, .ease = Ease::out_quart});
+    for (Node* node : board)
+        tweens.to(*node, {.alpha = 0.0f}, {.time = kFade, .delay = kFade, .ease = Ease::out_quart});
+}
+
 void Puzzle::showSolution()
 {
     if (!solution_) return;
-    solution_->to_front();
-    solution_->set_visible(true);
-    solution_->set_alpha(0);
-    auto& tweens = services_.engine.tweens;
-    tweens.to(*solution_, {.alpha = 1.0f}, {.time = kFade, .ease = Ease::out_quart});
-    for (PuzzlePiece* piece : pieces_)
-        tweens.to(*piece, {.alpha = 0.0f}, {.time = kFade, .delay = kFade, .ease = Ease::out_quart});
-    if (silhouette_)
-        tweens.to(*silhouette_, {.alpha = 0.0f}, {.time = kFade, .delay = kFade, .ease = Ease::out_quart});
+    std::vector<Node*> board(pieces_.begin(), pieces_.end());
+    if (silhouette_) board.push_back(silhouette_);
+    fade_in_solution(services_.engine.tweens, *solution_, board);
 }
 
 void Puzzle::say_my_name()

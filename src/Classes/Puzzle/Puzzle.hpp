@@ -3,6 +3,7 @@
 #include "Classes/Fx/emitter.hpp"
 #include "Classes/Puzzle/piece_table.hpp"
 #include "Classes/services.hpp"
+#include "platform/anim/tweens.hpp"
 #include "platform/core/signal.hpp"
 #include "platform/display/picture.hpp"
 
@@ -95,5 +96,9 @@ private:
     std::vector<std::pair<TimedOverlay*, Watch>> holds_;
     std::unique_ptr<fx::StarBurst> stars_;
 };
+
+// The finished picture fades in on top of a board; what lay there (the pieces, the silhouette) fades out
+// after it.
+void fade_in_solution(Tweens& tweens, Node& solution, const std::vector<Node*>& board);
 
 }  // namespace zr

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/Jigsaw/Animations.hpp"
+#include "Classes/Jigsaw/BoardParts.hpp"
 #include "Classes/Jigsaw/Cut.hpp"
 #include "Classes/Jigsaw/Fx.hpp"
 #include "Classes/Jigsaw/PieceMenu.hpp"
@@ -54,16 +55,8 @@ protected:
     bool resets_back_stack() const override { return false; }
 
 private:
-    void build_panel();
-    void make_pieces();
     bool touch_piece(JigsawPiece& piece, const TouchEvent& e);
-    bool in_reach(const JigsawPiece& piece) const;
     void place(JigsawPiece& piece);
-    void drop_back(JigsawPiece& piece);
-    void edge_burst(const JigsawPiece& piece);
-    void start_hint_wait(JigsawPiece& piece);
-    void stop_hint_wait();
-    void blink(Picture& hint);
 
     // The completion sequence.
     void complete();
@@ -94,9 +87,7 @@ private:
     Group* piece_layer_ = nullptr;
     Group* outline_layer_ = nullptr;
     Fx* fx_ = nullptr;
-    TweenId hint_wait_;
-    Picture* blinking_ = nullptr;
-    Watch blinking_alive_;
+    HintBlink hint_{services_};
     FinalImage* final_ = nullptr;
     Group* label_ = nullptr;
     Group* card_ = nullptr;

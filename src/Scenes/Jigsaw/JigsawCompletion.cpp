@@ -3,8 +3,9 @@
 #include "Assets/theme_config.hpp"
 #include "Classes/Button.hpp"
 #include "Classes/Text.hpp"
+#include "Classes/cheer.hpp"
 #include "Scenes/Jigsaw/JigsawBoard.hpp"
-#include "platform/data/property_list.hpp"
+#include "common/cheers.hpp"
 #include "platform/input/touch.hpp"
 
 namespace zr::jigsaw {
@@ -17,7 +18,6 @@ constexpr Ms kBackKeyHeld = 10000ms;
 constexpr Ms kFadeDelay = 350ms;
 constexpr Ms kLabelAfter = 1500ms;
 constexpr int kHandHints = 6;  // completions that point at what to tap, over the life of the installation
-constexpr float kCardWidth = 93, kCardHeight = 70;
 constexpr const char* kSolvedKey = "SolvedJigsawPuzzles";
 
 }  // namespace
@@ -38,16 +38,8 @@ void JigsawBoard::complete()
 
 void JigsawBoard::cheer()
 {
-    const std::string folder =
-        std::string("Assets/") + current_teheme + "/sounds/Speech/" + services_.settings.language + "/cheer/";
-    const auto file = services_.resources.find(folder + "data.plist");
-    if (!file) return;
-    const auto entries = read_dictionary(*file);
-    if (!entries || entries->empty()) return;
-    const PlistEntry& pick = (*entries)[static_cast<std::size_t>(
-        services_.engine.random.between(0, static_cast<double>(entries->size() - 1)))];
-    services_.sound_controls.prepare_effect({{"cheer", folder + pick.key + ".mp3"}});
-    services_.sound_controls.play_effectseq("cheer", "aplause");
+    play_cheer(services_,
+               {.folder = Settings::speech_path(services_.settings.language), .applause_alone = false});
 }
 
 void JigsawBoard::hold_back_key()
@@ -102,10 +94,7 @@ void JigsawBoard::remove_board()
 
 void JigsawBoard::play_object_sound()
 {
-    const int n = services_.engine.random.between(1, 18);
-    services_.sound_controls.prepare_effect(
-        {{"item_sound",
-          std::string("Assets/") + current_teheme + "/sounds/Sounds/" + std::to_string(n) + ".mp3"}});
+    services_.sound_controls.prepare_effect({{"item_sound", dino_sound_path(services_.engine.random)}});
     services_.sound_controls.play_effect_single("item_sound");
 }
 
@@ -130,16 +119,8 @@ void JigsawBoard::show_next_card()
     const JigsawPicture& picture = list[static_cast<std::size_t>(next - 1)];
     const JigsawEntry entry{.name = picture.name, .x = picture.x, .y = picture.y};
 
-    card_ = &view().add<Group>();
-    add_flat(*card_, flat_picture(services_, entry, false), kCardWidth, kCardHeight);
-    Picture& frame =
-        card_->add<Picture>(services_.pictures.picture("Assets/jigsaw/Common/frame-green.png"), 99, 74);
-    frame.set_anchor(0, 0);
-    frame.set_position(-2.5f, -2);
-    SheetButton& button = card_->add<SheetButton>(
-        services_, SheetButtonOptions{.off = "button-next", .on = "button-next", .sc = 1});
-    const Rect box = button.local_bounds();
-    button.set_position((kCardWidth - box.w) / 2 - box.x, box.h + 38 - box.y);
+    card_ = &add_next_card(services_, view(), entry, "Assets/jigsaw/Common/frame-green.png",
+                           final_->x() + final_->frame_width(), [this] { card_ready_ = true; });
     card_->on_touch([this, next, entry](const TouchEvent& e) {
         if (e.phase == zr::Phase::ended) {
             services_.sound_controls.play_effect("button");
@@ -150,12 +131,6 @@ void JigsawBoard::show_next_card()
         }
         return true;
     });
-    const float right = final_->x() + final_->frame_width();
-    card_->set_position(right + (services_.layout.W - right - kCardWidth) / 2,
-                        (services_.layout.H - kCardHeight) / 2);
-    card_->set_alpha(0);
-    services_.engine.tweens.to(*card_, {.alpha = 1.0f},
-                               {.time = 300ms, .on_complete = [this] { card_ready_ = true; }});
 }
 
 void JigsawBoard::show_hand_hint()

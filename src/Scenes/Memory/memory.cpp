@@ -4,7 +4,7 @@
 #include "Classes/Button.hpp"
 #include "Classes/Fx/balloon_shower.hpp"
 #include "Classes/Memory/Memory.hpp"
-#include "platform/data/property_list.hpp"
+#include "Classes/cheer.hpp"
 
 #include <algorithm>
 #include <memory>
@@ -18,32 +18,12 @@ constexpr Ms kBalloonDelay = 1000ms;  // counted from the cheer
 constexpr float kBoardHeightShare = 0.7f;
 constexpr float kBoardWidthShare = 0.9f;
 
-const fx::EmitterOptions kBalloons{.radiusRange = 100,
-                                   .thickness = 1,
-                                   .particleDuration = 5000ms,
-                                   .initAlpha = 1,
-                                   .endAlpha = 1,
-                                   .particleImageWidth = 85,
-                                   .particleImageHeight = 113};
 constexpr int kBalloonTicks = 20;
 constexpr Ms kBalloonPeriod = 10ms;
 
 constexpr float kNextStartScale = 0.5f;
 constexpr Ms kNextFade = 500ms;
 constexpr Ms kNextGrow = 1000ms;
-
-// The cheer names of the current language, from its speech folder's list; empty when it has none.
-std::vector<std::string> cheer_names(Services& services)
-{
-    const Root root = services.settings.lang_dir == LangDir::temporary ? Root::cache : Root::resources;
-    const auto file = services.resources.find(services.settings.lang_path + "cheer/data.plist", root);
-    std::vector<std::string> names;
-    if (!file) return names;
-    if (const auto entries = read_dictionary(*file)) {
-        for (const PlistEntry& entry : *entries) names.push_back(entry.key);
-    }
-    return names;
-}
 
 }  // namespace
 
@@ -109,16 +89,9 @@ void MemoryScene::celebrate()
 
 void MemoryScene::cheer()
 {
-    const std::vector<std::string> names = cheer_names(services_);
-    if (names.empty()) {
-        services_.sound_controls.play_effect("aplause");
-    } else {
-        const int pick = services_.engine.random.between(0, static_cast<double>(names.size() - 1));
-        const std::string& name = names[static_cast<std::size_t>(pick)];
-        services_.sound_controls.prepare_effect(
-            {{"cheer", services_.settings.lang_path + "cheer/" + name + ".mp3"}});
-        services_.sound_controls.play_effectseq("cheer", "aplause");
-    }
+    const Settings& settings = services_.settings;
+    play_cheer(services_, {.folder = settings.lang_path,
+                           .root = settings.lang_dir == LangDir::temporary ? Root::cache : Root::resources});
     block_for(kNextDelay, [this] { services_.backbutton.unlock(); });
     block_for(kNextDelay, [this] { show_next_button(); });
     block_for(kBalloonDelay, [this] { release_balloons(); });
@@ -133,7 +106,7 @@ void MemoryScene::release_balloons()
         started_physics_ = true;
     }
     physics.set_gravity(0, 0);
-    auto shower = std::make_shared<fx::BalloonShower>(services_, kBalloons, physics);
+    auto shower = std::make_shared<fx::BalloonShower>(services_, fx::kBalloonPictureShower, physics);
     shower->setColor(fx::kRandomTint);
     Group& group = services_.engine.stage.add<Group>();
     balloon_group_ = &group;

@@ -6,8 +6,8 @@
 #include "Classes/Fx/balloon_shower.hpp"
 #include "Classes/Puzzle/Puzzle.hpp"
 #include "Classes/Puzzle/piece_table.hpp"
+#include "Classes/cheer.hpp"
 #include "Scenes/Puzzle/main_menu.hpp"
-#include "platform/data/property_list.hpp"
 #include "platform/display/picture.hpp"
 #include "platform/input/touch.hpp"
 
@@ -28,14 +28,6 @@ LastShown& last_shown()
 constexpr float kHintWidth = 95, kHintHeight = 46;
 constexpr int kBalloonCount = 20;
 constexpr Ms kBalloonTick = 10ms;
-const fx::EmitterOptions kShower{.radiusRange = 100,
-                                 .thickness = 1,
-                                 .particleDuration = 5000ms,
-                                 .initAlpha = 1,
-                                 .endAlpha = 1,
-                                 .particleImage = std::nullopt,
-                                 .particleImageWidth = 85,
-                                 .particleImageHeight = 113};
 
 }  // namespace
 
@@ -110,26 +102,14 @@ void PuzzlePlay::celebrate()
 
 void PuzzlePlay::cheer()
 {
-    const std::string list = services_.settings.lang_path + "cheer/data.plist";
-    std::vector<std::string> names;
-    if (const auto file = services_.resources.find(list)) {
-        if (const auto entries = read_dictionary(*file))
-            for (const PlistEntry& e : *entries) names.push_back(e.key);
-    }
-    if (names.empty()) {
-        services_.sound_controls.play_effect("aplause");
-        return;
-    }
-    const auto pick = static_cast<std::size_t>(services_.engine.random.between(0, names.size() - 1));
-    services_.sound_controls.prepare_effect(
-        {{"cheer", services_.settings.lang_path + "cheer/" + names[pick] + ".mp3"}});
-    services_.sound_controls.play_effectseq("cheer", "aplause");
+    play_cheer(services_, {.folder = services_.settings.lang_path});
 }
 
 void PuzzlePlay::balloons()
 {
     if (!shower_) {
-        shower_ = std::make_unique<fx::BalloonShower>(services_, kShower, services_.engine.physics);
+        shower_ = std::make_unique<fx::BalloonShower>(services_, fx::kBalloonPictureShower,
+                                                      services_.engine.physics);
         shower_->setColor(fx::kRandomTint);
     }
     if (!balloons_ || !balloons_alive_.alive()) {

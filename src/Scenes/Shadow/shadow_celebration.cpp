@@ -3,8 +3,8 @@
 #include "Classes/AnimalAnimation.hpp"
 #include "Classes/Button.hpp"
 #include "Classes/Fx/balloon_shower.hpp"
+#include "Classes/cheer.hpp"
 #include "Scenes/Shadow/shadow.hpp"
-#include "platform/data/property_list.hpp"
 
 namespace zr {
 namespace {
@@ -15,27 +15,6 @@ constexpr Ms kBurstEvery = 10ms;
 constexpr int kBurstTicks = 10, kStarsPerTick = 3, kBalloons = 20;
 
 const fx::EmitterOptions& kStars = fx::kStarPictureBurst;
-const fx::EmitterOptions kBalloonShower{.radiusRange = 100,
-                                        .thickness = 1,
-                                        .particleDuration = 5000ms,
-                                        .initAlpha = 1,
-                                        .endAlpha = 1,
-                                        .particleImage = std::nullopt,
-                                        .particleImageWidth = 85,
-                                        .particleImageHeight = 113};
-
-// The cheer names of the current language, in file order; empty when it has no cheer list.
-std::vector<std::string> cheer_names(const Services& services)
-{
-    std::vector<std::string> names;
-    const std::string list = Settings::speech_path(services.settings.language) + "cheer/data.plist";
-    if (auto file = services.resources.find(list)) {
-        if (auto entries = read_dictionary(*file)) {
-            for (const PlistEntry& e : *entries) names.push_back(e.key);
-        }
-    }
-    return names;
-}
 
 }  // namespace
 
@@ -59,16 +38,7 @@ void ShadowScene::complete()
 
 void ShadowScene::cheer()
 {
-    const std::vector<std::string> names = cheer_names(services_);
-    if (names.empty()) {
-        services_.sound_controls.play_effect("aplause");
-        return;
-    }
-    const auto pick =
-        static_cast<std::size_t>(services_.engine.random.between(1, static_cast<double>(names.size())));
-    services_.sound_controls.prepare_effect({{"cheer", Settings::speech_path(services_.settings.language) +
-                                                           "cheer/" + names[pick - 1] + ".mp3"}});
-    services_.sound_controls.play_effectseq("cheer", "aplause");
+    play_cheer(services_, {.folder = Settings::speech_path(services_.settings.language)});
 }
 
 void ShadowScene::release_balloons()
@@ -77,7 +47,8 @@ void ShadowScene::release_balloons()
     services_.engine.physics.start();
     services_.engine.physics.set_gravity(0, 0);
     balloons_ = &services_.engine.stage.add<Group>();
-    auto shower = std::make_shared<fx::BalloonShower>(services_, kBalloonShower, services_.engine.physics);
+    auto shower =
+        std::make_shared<fx::BalloonShower>(services_, fx::kBalloonPictureShower, services_.engine.physics);
     shower->setColor(fx::kRandomTint);
     Group& group = *balloons_;
     const float bottom = services_.layout.H;

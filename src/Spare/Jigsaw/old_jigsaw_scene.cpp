@@ -4,8 +4,10 @@
 #include "Classes/AnimalAnimation.hpp"
 #include "Classes/Background.hpp"
 #include "Classes/Button.hpp"
+#include "Classes/Jigsaw/BoardParts.hpp"
+#include "Classes/cheer.hpp"
 #include "Scenes/Jigsaw/JigsawBoard.hpp"
-#include "platform/data/property_list.hpp"
+#include "common/cheers.hpp"
 #include "platform/display/container.hpp"
 #include "platform/display/shape.hpp"
 #include "platform/input/touch.hpp"
@@ -16,12 +18,8 @@ namespace zr::jigsaw {
 namespace {
 
 constexpr float kTrayWidth = 168;
-constexpr Ms kHintBlink = 1000ms;
 constexpr Ms kFadeDelay = 350ms, kCardAfter = 1500ms;
-constexpr float kCardWidth = 93, kCardHeight = 70;
-constexpr const char* kStar = "Assets/jigsaw/Common/star.png";
 constexpr const char* kSolvedKey = "SolvedJigsawPuzzles";
-constexpr Colour kPictureAreaColour{215 / 255.f, 196 / 255.f, 185 / 255.f, 1};
 
 JigsawEntry entry_at(int index)
 {
@@ -51,7 +49,7 @@ void OldJigsawScene::create(const std::any& params)
     flat_ = flat_picture(services_, entry_, true);
 
     view().add<Background>(services_, Background::Kind::plain);
-    build_panel();
+    panel_ = &add_board_panel(services_, view(), flat_);
     const float W = services_.layout.W, H = services_.layout.H;
     yoffset_ = (H - BoardGeometry::kPanelHeight - 40) / 2;
     loffsetx_ = (W - BoardGeometry::kPanelWidth - kTrayWidth) / 2;
@@ -61,7 +59,8 @@ void OldJigsawScene::create(const std::any& params)
 
     piece_layer_ = &view().add<Group>();
     guides_ = &piece_layer_->add<Group>();
-    make_pieces();
+    all_ = cut_pieces(services_, g_, size_, flat_, {*piece_layer_, *guides_}, yoffset_,
+                      [this](JigsawPiece& piece, const TouchEvent& e) { return touch_piece(piece, e); });
     tray_list_ = all_;
     services_.engine.random.shuffle(tray_list_);
     tray_ = &view().add<PieceMenu>(services_, tray_list_, g_.piece_height, g_.tray_scale);
@@ -83,76 +82,6 @@ void OldJigsawScene::create(const std::any& params)
     });
 }
 
-void OldJigsawScene::build_panel()
-{
-    constexpr float m = BoardGeometry::kMargin;
-    panel_ = &view().add<Group>();
-    RectShape& base = panel_->add<RectShape>(BoardGeometry::kPictureWidth, BoardGeometry::kPictureHeight);
-    base.set_anchor(0, 0);
-    base.set_position(m, m);
-    Group& frame = panel_->add<Group>();
-    add_flat(frame, flat_, BoardGeometry::kPanelWidth, BoardGeometry::kPanelHeight);
-    if (PictureRef shape = services_.pictures.picture("Assets/jigsaw/panel.png")) {
-        frame.set_mask({.picture = shape,
-                        .x = BoardGeometry::kPanelWidth / 2,
-                        .y = BoardGeometry::kPanelHeight / 2,
-                        .x_scale = BoardGeometry::kPanelWidth / shape->width(),
-                        .y_scale = BoardGeometry::kPanelHeight / shape->height()});
-    }
-    RectShape& area = panel_->add<RectShape>(BoardGeometry::kPictureWidth, BoardGeometry::kPictureHeight);
-    area.set_anchor(0, 0);
-    area.set_position(m, m);
-    area.set_fill_colour(kPictureAreaColour);
-    if (services_.settings.config.overlay) {
-        Container& window =
-            panel_->add<Container>(BoardGeometry::kPictureWidth, BoardGeometry::kPictureHeight);
-        window.set_anchor(0, 0);
-        window.set_position(m, m);
-        Picture& faint =
-            add_flat(window, flat_, BoardGeometry::kPictureWidth + m, BoardGeometry::kPictureHeight + m);
-        faint.set_position(-m / 2, -m / 2);
-        window.set_alpha(0.2f);
-    }
-}
-
-void OldJigsawScene::make_pieces()
-{
-    const std::vector<Edges> cut = cut_grid(g_.columns, g_.rows, services_.engine.random);
-    const Config& config = services_.settings.config;
-    for (int r = 0; r < g_.rows; ++r) {
-        for (int c = 0; c < g_.columns; ++c) {
-            const Edges& e = cut[static_cast<std::size_t>(r * g_.columns + c)];
-            const PictureRef mask = services_.pictures.picture(mask_path(size_, e));
-            const PictureRef edge = services_.pictures.picture(edge_path(size_, e));
-            JigsawPiece& piece = piece_layer_->add<JigsawPiece>(g_, flat_, mask, edge, c, r);
-            piece.set_anchor(0, 0);
-            piece.end_x = g_.cell_width * static_cast<float>(c);
-            piece.end_y = g_.cell_height * static_cast<float>(r) + yoffset_ - 30;
-            piece.set_scale(g_.tray_scale);
-            piece.proxy = &guides_->add<Picture>(edge, g_.piece_width, g_.piece_height);
-            piece.proxy->set_anchor(0, 0);
-            piece.proxy->set_position(piece.end_x, piece.end_y);
-            piece.proxy->set_alpha(0.5f);
-            piece.proxy->set_blend(Blend::add);
-            piece.proxy->set_visible(config.border);
-            piece.hint = &piece_layer_->add<Picture>(mask, g_.piece_width, g_.piece_height);
-            piece.hint->set_anchor(0, 0);
-            piece.hint->set_position(piece.end_x, piece.end_y);
-            piece.hint->set_tint(0.5f, 0, 0);
-            piece.hint->set_alpha(0.5f);
-            piece.hint->set_blend(Blend::multiply);
-            piece.hint->set_visible(false);
-            piece.on_touch([this, &piece](const TouchEvent& ev) { return touch_piece(piece, ev); });
-            all_.push_back(&piece);
-        }
-    }
-}
-
-bool OldJigsawScene::in_reach(const JigsawPiece& piece) const
-{
-    return std::abs(piece.x() - piece.end_x) < kSnapReach && std::abs(piece.y() - piece.end_y) < kSnapReach;
-}
-
 bool OldJigsawScene::touch_piece(JigsawPiece& piece, const TouchEvent& e)
 {
     TouchInput& touch = services_.engine.touch;
@@ -166,7 +95,7 @@ bool OldJigsawScene::touch_piece(JigsawPiece& piece, const TouchEvent& e)
         piece.markX = piece.x(), piece.markY = piece.y();
         piece.hasBegan = true;
         piece.set_scale(1);
-        start_hint_wait(piece);
+        hint_.start(*piece_layer_, *piece.hint);
         piece.move_to(*piece_layer_);
         piece_layer_->to_front();
         touch.set_focus(piece);
@@ -177,15 +106,17 @@ bool OldJigsawScene::touch_piece(JigsawPiece& piece, const TouchEvent& e)
         piece.set_position(e.position.x - e.start.x + piece.markX, e.position.y - e.start.y + piece.markY);
         piece.set_scale(1);
         if (piece.shadow) piece.shadow->set_visible(false);
-        if (autosnap && in_reach(piece)) place(piece);
+        if (autosnap && near_its_place(piece, kSnapReach)) place(piece);
         return true;
     case zr::Phase::ended:
     case zr::Phase::cancelled:
         if (!piece.hasBegan) return true;
-        if (!autosnap && in_reach(piece))
+        if (!autosnap && near_its_place(piece, kSnapReach)) {
             place(piece);
-        else
-            drop_back(piece);
+        } else {
+            return_to_tray(services_, *tray_, g_, piece);
+            hint_.stop();
+        }
         return true;
     }
     return true;
@@ -194,14 +125,14 @@ bool OldJigsawScene::touch_piece(JigsawPiece& piece, const TouchEvent& e)
 void OldJigsawScene::place(JigsawPiece& piece)
 {
     services_.sound_controls.play_effect("piece_place");
-    stop_hint();
+    hint_.stop();
     piece.set_position(piece.end_x, piece.end_y);
     piece.clear_touch_listeners();
     piece.set_rotation(0);
     piece.hasBegan = false;
     piece.placed = true;
     services_.engine.touch.release_focus();
-    star_burst(piece);
+    edge_burst(services_, *piece_layer_, g_, piece);
     tray_->remove_piece(piece.index);
     if (--remaining_ > 0) return;
     // Saved at the last snap, so that leaving during the celebration keeps the mark.
@@ -210,81 +141,6 @@ void OldJigsawScene::place(JigsawPiece& piece)
     services_.preference.set(kSolvedKey, Value(std::move(solved)));
     stage_ = Stage::reward;
     services_.engine.tweens.wait(view(), kRewardAfter, [this] { reward(); });
-}
-
-void OldJigsawScene::star_burst(const JigsawPiece& piece)
-{
-    const float t = g_.allowance;
-    auto burst = std::make_shared<fx::EdgeStarBurst>(services_,
-                                                     fx::EmitterOptions{.radiusRange = 1.2f * t,
-                                                                        .thickness = 1,
-                                                                        .particleDuration = 800ms,
-                                                                        .initAlpha = 1,
-                                                                        .endAlpha = 0.3f,
-                                                                        .particleImage = kStar,
-                                                                        .particleImageWidth = 16 * t / 50,
-                                                                        .particleImageHeight = 16 * t / 50});
-    burst->setColor(fx::kRandomTint);
-    const float cx = piece.end_x + g_.piece_width / 2, cy = piece.end_y + g_.piece_height / 2;
-    const float w = g_.piece_width / 2, h = g_.piece_height / 2;
-    services_.engine.timers.after(
-        *piece_layer_, 10ms,
-        [this, burst, cx, cy, w, h](const TimerTick&) {
-            for (int i = 0; i < 5; ++i) burst->emit(*piece_layer_, cx, cy, w, h);
-        },
-        10);
-}
-
-void OldJigsawScene::drop_back(JigsawPiece& piece)
-{
-    services_.engine.touch.release_focus();
-    piece.hasBegan = false;
-    tray_->to_front();
-    services_.sound_controls.play_effect("piece_missplace");
-    const Vec2 at = tray_->content().to_local(piece.to_content({0, 0}));
-    tray_->putBack(piece);
-    piece.set_position(at.x, at.y);
-    services_.engine.tweens.to(
-        piece, {.x = piece.oldx, .y = piece.oldy, .x_scale = g_.tray_scale, .y_scale = g_.tray_scale},
-        {.time = 500ms, .ease = Ease::out_quint, .on_complete = [&piece] {
-             if (piece.shadow) piece.shadow->set_visible(true);
-         }});
-    stop_hint();
-}
-
-void OldJigsawScene::start_hint_wait(JigsawPiece& piece)
-{
-    if (!services_.settings.config.hint) return;
-    stop_hint();
-    Picture* hint = piece.hint;
-    hint_wait_ = services_.engine.tweens.wait(*piece_layer_, kHintWait, [this, hint] {
-        blinking_ = hint;
-        blinking_alive_ = hint->watch();
-        blink(*hint);
-    });
-}
-
-void OldJigsawScene::stop_hint()
-{
-    if (hint_wait_) services_.engine.tweens.cancel(hint_wait_);
-    hint_wait_ = {};
-    if (blinking_ && blinking_alive_.alive()) {
-        services_.engine.tweens.cancel(*blinking_);
-        blinking_->set_visible(false);
-    }
-    blinking_ = nullptr;
-}
-
-void OldJigsawScene::blink(Picture& hint)
-{
-    hint.set_visible(true);
-    hint.set_alpha(0);
-    services_.engine.tweens.to(hint, {.alpha = 0.5f},
-                               {.time = kHintBlink, .on_complete = [this, &hint] {
-                                    services_.engine.tweens.to(
-                                        hint, {.alpha = 0.0f},
-                                        {.time = kHintBlink, .on_complete = [this, &hint] { blink(hint); }});
-                                }});
 }
 
 void OldJigsawScene::reward()
@@ -320,15 +176,8 @@ void OldJigsawScene::celebrate()
 
 void OldJigsawScene::cheer()
 {
-    const std::string folder =
-        std::string("Assets/") + current_teheme + "/sounds/Speech/" + services_.settings.language + "/cheer/";
-    const auto file = services_.resources.find(folder + "data.plist");
-    const auto entries = file ? read_dictionary(*file) : std::nullopt;
-    if (!entries || entries->empty()) return;
-    const PlistEntry& pick = (*entries)[static_cast<std::size_t>(
-        services_.engine.random.between(0, static_cast<double>(entries->size() - 1)))];
-    services_.sound_controls.prepare_effect({{"cheer", folder + pick.key + ".mp3"}});
-    services_.sound_controls.play_effectseq("cheer", "aplause");
+    play_cheer(services_,
+               {.folder = Settings::speech_path(services_.settings.language), .applause_alone = false});
 }
 
 void OldJigsawScene::finish()
@@ -368,10 +217,7 @@ void OldJigsawScene::remove_board()
 
 void OldJigsawScene::play_object_sound()
 {
-    const int n = services_.engine.random.between(1, 18);
-    services_.sound_controls.prepare_effect(
-        {{"item_sound",
-          std::string("Assets/") + current_teheme + "/sounds/Sounds/" + std::to_string(n) + ".mp3"}});
+    services_.sound_controls.prepare_effect({{"item_sound", dino_sound_path(services_.engine.random)}});
     services_.sound_controls.play_effect_single("item_sound");
 }
 
@@ -380,17 +226,9 @@ void OldJigsawScene::show_next_card()
     const int count = static_cast<int>(themeConf().jigsaw.size());
     const int next = index_ >= count ? 1 : index_ + 1;
     const JigsawEntry entry = entry_at(next);
-    card_ = &view().add<Group>();
+    card_ = &add_next_card(services_, view(), entry, "Assets/Interface/slider-big-green.png",
+                           final_->x() + final_->frame_width(), [this] { card_ready_ = true; });
     card_->name = "next";
-    add_flat(*card_, flat_picture(services_, entry, false), kCardWidth, kCardHeight);
-    Picture& frame =
-        card_->add<Picture>(services_.pictures.picture("Assets/Interface/slider-big-green.png"), 99, 74);
-    frame.set_anchor(0, 0);
-    frame.set_position(-2.5f, -2);
-    SheetButton& button = card_->add<SheetButton>(
-        services_, SheetButtonOptions{.off = "button-next", .on = "button-next", .sc = 1});
-    const Rect box = button.local_bounds();
-    button.set_position((kCardWidth - box.w) / 2 - box.x, box.h + 38 - box.y);
     card_->on_touch([this, next, entry](const TouchEvent& e) {
         if (e.phase == zr::Phase::ended && card_ready_) {
             card_ready_ = false;  // one tap leaves once
@@ -402,12 +240,6 @@ void OldJigsawScene::show_next_card()
         }
         return true;
     });
-    const float right = final_->x() + final_->frame_width();
-    card_->set_position(right + (services_.layout.W - right - kCardWidth) / 2,
-                        (services_.layout.H - kCardHeight) / 2);
-    card_->set_alpha(0);
-    services_.engine.tweens.to(*card_, {.alpha = 1.0f},
-                               {.time = 300ms, .on_complete = [this] { card_ready_ = true; }});
 }
 
 void OldJigsawScene::entered(const std::any&)
@@ -437,7 +269,7 @@ void OldJigsawScene::destroy()
     all_.clear();
     tray_list_.clear();
     final_ = nullptr, card_ = nullptr, tray_ = nullptr, panel_ = nullptr;
-    piece_layer_ = nullptr, guides_ = nullptr, blinking_ = nullptr;
+    piece_layer_ = nullptr, guides_ = nullptr, hint_.forget();
 }
 
 }  // namespace zr::jigsaw

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/Jigsaw/Animations.hpp"
+#include "Classes/Jigsaw/BoardParts.hpp"
 #include "Classes/Jigsaw/Cut.hpp"
 #include "Classes/Jigsaw/Fx.hpp"
 #include "Classes/Jigsaw/JigsawPiece.hpp"
@@ -19,7 +20,7 @@ namespace zr::jigsaw {
 class OldJigsawScene : public ActivityScene {
 public:
     static constexpr float kSnapReach = 25;
-    static constexpr Ms kHintWait = 2000ms;
+    static constexpr Ms kHintWait = HintBlink::kWait;
     static constexpr Ms kRewardAfter = 1000ms;
     static constexpr Ms kBalloonsAt = 1500ms, kFinishAt = 6000ms, kQuietFor = 10000ms;
 
@@ -38,7 +39,7 @@ public:
     Group* next_card() const { return card_; }
     bool card_ready() const { return card_ready_; }
     const JigsawEntry& entry() const { return entry_; }
-    Picture* blinking() const { return blinking_; }
+    Picture* blinking() const { return hint_.blinking(); }
 
 protected:
     void entered(const std::any& params) override;
@@ -47,16 +48,8 @@ protected:
     bool resets_back_stack() const override { return false; }
 
 private:
-    void build_panel();
-    void make_pieces();
     bool touch_piece(JigsawPiece& piece, const TouchEvent& e);
-    bool in_reach(const JigsawPiece& piece) const;
     void place(JigsawPiece& piece);
-    void drop_back(JigsawPiece& piece);
-    void star_burst(const JigsawPiece& piece);
-    void start_hint_wait(JigsawPiece& piece);
-    void stop_hint();
-    void blink(Picture& hint);
     void reward();
     void celebrate();
     void cheer();
@@ -80,9 +73,7 @@ private:
     Group* piece_layer_ = nullptr;
     Group* guides_ = nullptr;
     Fx* fx_ = nullptr;
-    TweenId hint_wait_;
-    Picture* blinking_ = nullptr;
-    Watch blinking_alive_;
+    HintBlink hint_{services_};
     FinalImage* final_ = nullptr;
     Group* card_ = nullptr;
     bool card_ready_ = false;

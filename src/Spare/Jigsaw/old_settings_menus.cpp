@@ -178,16 +178,6 @@ void OldSettingsWindow::close()
     remove();
 }
 
-const std::vector<OldGridSize>& old_size_conf()
-{
-    static const std::vector<OldGridSize> conf{{"3x2", 3, 2, 35, 0.35f},
-                                               {"3x3", 3, 3, 30, 0.45f},
-                                               {"4x3", 4, 3, 27.5f, 0.55f},
-                                               {"4x4", 4, 4, 25, 0.65f},
-                                               {"5x4", 5, 4, 22.5f, 0.7f}};
-    return conf;
-}
-
 OldGridSize read_selected_size(const Preferences& prefs)
 {
     const Value stored = prefs.get("selected_size");
@@ -195,9 +185,8 @@ OldGridSize read_selected_size(const Preferences& prefs)
     if (const auto record = stored.as_map(); record && !label) {
         if (const auto it = record->find("label"); it != record->end()) label = it->second.as_text();
     }
-    for (const OldGridSize& g : old_size_conf())
-        if (label && g.label == *label) return g;
-    return old_size_conf().front();
+    const OldGridSize* row = label ? spare::size_labelled(*label) : nullptr;
+    return row ? *row : spare::size_conf.front();
 }
 
 namespace {
@@ -280,7 +269,7 @@ void OldSizeMenu::open_fan()
     circle_->set_scale(0);
     tweens.to(*circle_, {.x_scale = 1.0f, .y_scale = 1.0f}, {.time = 700ms, .ease = Ease::out_expo});
 
-    const auto& conf = old_size_conf();
+    const auto& conf = spare::size_conf;
     const auto n = static_cast<float>(conf.size());
     items_.clear();
     for (std::size_t i = 0; i < conf.size(); ++i) {
@@ -333,17 +322,12 @@ void OldSizeMenu::choose(std::size_t k)
 {
     services_.sound_controls.play_effect(kClick);
     busy_ = true;
-    const auto& conf = old_size_conf();
+    const auto& conf = spare::size_conf;
     for (std::size_t i = 0; i < items_.size(); ++i)
         if (conf[i].label == selected_.label) paint(i, false);
     selected_ = conf[k];
     paint(k, true);
-    services_.preference.set("selected_size",
-                             Value(Value::Map{{"label", Value(selected_.label)},
-                                              {"x", Value(double(selected_.x))},
-                                              {"y", Value(double(selected_.y))},
-                                              {"node", Value(double(selected_.node))},
-                                              {"lscalex", Value(double(selected_.lscalex))}}));
+    services_.preference.set("selected_size", spare::stored_size(selected_));
     // The live board plays the sizes it has pieces for.
     if (const GridSize* live = grid_size(selected_.label)) services_.settings.selected_size = *live;
     update_label();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/services.hpp"
+#include "Spare/Jigsaw/old_sizes.hpp"
 #include "platform/core/signal.hpp"
 
 #include <string>
@@ -59,14 +60,7 @@ private:
     bool back_pushed_ = false;
 };
 
-// The older list of grid sizes: five of them, the first the smallest.
-struct OldGridSize {
-    std::string label;
-    int x = 0, y = 0;
-    float node = 0;
-    float lscalex = 0;
-};
-const std::vector<OldGridSize>& old_size_conf();
+using spare::OldGridSize;
 // The stored size: a whole record as the size menu saves it, or a label as the live settings save it.
 // Anything that is neither, or names no size of the list, gives the first.
 OldGridSize read_selected_size(const Preferences& prefs);

@@ -1,5 +1,6 @@
 #include "Spare/Puzzle/authoring_board.hpp"
 
+#include "Classes/Puzzle/Puzzle.hpp"
 #include "Classes/Text.hpp"
 #include "platform/data/log.hpp"
 #include "platform/display/picture.hpp"
@@ -16,7 +17,7 @@ namespace {
 
 constexpr Colour kShadowDark{60 / 255.0f, 40 / 255.0f, 20 / 255.0f, 1};
 constexpr Colour kShadowGlow{140 / 255.0f, 123 / 255.0f, 99 / 255.0f, 1};
-constexpr Ms kFade = 250ms, kNameHold = 1500ms, kNameDelay = 500ms, kWobble = 200ms;
+constexpr Ms kNameHold = 1500ms, kNameDelay = 500ms, kWobble = 200ms;
 constexpr float kCorner = 50;
 
 // Half away from zero, as the table's integers were rounded.
@@ -160,15 +161,9 @@ std::string AuthoringBoard::table_text() const
 void AuthoringBoard::showSolution()
 {
     if (!solution_) return;
-    solution_->to_front();
-    solution_->set_visible(true);
-    solution_->set_alpha(0);
-    auto& tweens = services_.engine.tweens;
-    tweens.to(*solution_, {.alpha = 1.0f}, {.time = kFade, .ease = Ease::out_quart});
-    for (Row* piece : pieces_)
-        tweens.to(*piece, {.alpha = 0.0f}, {.time = kFade, .delay = kFade, .ease = Ease::out_quart});
-    if (shadow_)
-        tweens.to(*shadow_, {.alpha = 0.0f}, {.time = kFade, .delay = kFade, .ease = Ease::out_quart});
+    std::vector<Node*> board(pieces_.begin(), pieces_.end());
+    if (shadow_) board.push_back(shadow_);
+    fade_in_solution(services_.engine.tweens, *solution_, board);
 }
 
 void AuthoringBoard::say_my_name()

@@ -39,14 +39,6 @@ constexpr Ms kFadeShadow = 400ms, kCheerAt = 400ms, kBalloonsAt = 1400ms, kNameA
 constexpr Ms kNameDelay = 500ms, kReplayGuard = 1500ms, kWobble = 200ms;
 constexpr int kBurstTicks = 10, kStarsPerTick = 3, kBalloonCount = 20;
 constexpr Ms kTick = 10ms;
-const fx::EmitterOptions kShower{.radiusRange = 100,
-                                 .thickness = 1,
-                                 .particleDuration = 5000ms,
-                                 .initAlpha = 1,
-                                 .endAlpha = 1,
-                                 .particleImage = std::nullopt,
-                                 .particleImageWidth = 85,
-                                 .particleImageHeight = 113};
 
 }  // namespace
 
@@ -278,7 +270,8 @@ void OldPuzzleScene::cheer()
 void OldPuzzleScene::balloons()
 {
     if (!shower_) {
-        shower_ = std::make_unique<fx::BalloonShower>(services_, kShower, services_.engine.physics);
+        shower_ = std::make_unique<fx::BalloonShower>(services_, fx::kBalloonPictureShower,
+                                                      services_.engine.physics);
         shower_->setColor(fx::kRandomTint);
     }
     balloons_ = &services_.engine.stage.add<Group>();

@@ -56,37 +56,6 @@ const std::map<std::string, std::string> kEffects{
 
 }  // namespace
 
-const std::array<OldGridSize, 5> size_conf{{
-    {"3x2", 3, 2, 35, 0.35},
-    {"3x3", 3, 3, 30, 0.45},
-    {"4x3", 4, 3, 27.5, 0.55},
-    {"4x4", 4, 4, 25, 0.65},
-    {"5x4", 5, 4, 22.5, 0.7},
-}};
-
-Value stored_size(const OldGridSize& size)
-{
-    return Value(Value::Map{{"label", Value(size.label)},
-                            {"x", Value(static_cast<double>(size.x))},
-                            {"y", Value(static_cast<double>(size.y))},
-                            {"node", Value(size.node)},
-                            {"lscalex", Value(size.lscalex)}});
-}
-
-OldGridSize read_size(const Value& stored)
-{
-    if (const auto label = stored.as_text()) {
-        for (const OldGridSize& row : size_conf)
-            if (row.label == *label) return row;
-        return size_conf[0];
-    }
-    const auto label = stored.at("label").as_text();
-    const auto x = stored.at("x").as_number(), y = stored.at("y").as_number();
-    const auto node = stored.at("node").as_number(), scale = stored.at("lscalex").as_number();
-    if (!label || !x || !y || !node || !scale || *x < 1 || *y < 1) return size_conf[0];
-    return {*label, static_cast<int>(*x), static_cast<int>(*y), *node, *scale};
-}
-
 std::optional<std::vector<std::string>> OldStartup::get_random_cheer() const
 {
     const std::filesystem::path file = lang_dir / (lang_path + "cheer/data.plist");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/services.hpp"
+#include "Spare/Jigsaw/old_sizes.hpp"
 #include "platform/data/value.hpp"
 
 #include <array>
@@ -12,23 +13,6 @@
 #include <vector>
 
 namespace zr::spare {
-
-// A jigsaw grid of the earlier start-up: columns, rows, the tab allowance added to each cell and the scale
-// of a piece in the tray.
-struct OldGridSize {
-    std::string label;
-    int x = 0, y = 0;
-    double node = 0, lscalex = 0;
-    bool operator==(const OldGridSize&) const = default;
-};
-
-extern const std::array<OldGridSize, 5> size_conf;
-
-// The stored form of a size: the whole record, as the earlier size menu saves it.
-Value stored_size(const OldGridSize& size);
-// The size a stored value names: a whole record of the right form, or the label of a row (the form the
-// live start-up stores); anything else gives the first row.
-OldGridSize read_size(const Value& stored);
 
 // Where the earlier start-up looks: the device's language code and the two base folders of the speech.
 struct OldStartupPlaces {

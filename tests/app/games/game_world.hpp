@@ -7,6 +7,7 @@
 #include "Classes/Games/Feeding/Table.hpp"
 #include "Scenes/Games/GameScene.hpp"
 #include "app/app.hpp"
+#include "app/app_world.hpp"
 
 #include <gtest/gtest.h>
 
@@ -21,14 +22,11 @@ inline constexpr const char* kFeedingScene = "Scenes.Games.scene-feeding";
 
 // A real app on the baked content, with the touches and keys a child would use on a game scene.
 struct GameWorld : ::testing::Test {
-    std::filesystem::path data =
-        std::filesystem::path(::testing::TempDir()) /
-        ("games_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::path data = fresh_data_dir("games_");
     std::unique_ptr<App> app;
 
     void SetUp() override
     {
-        std::filesystem::remove_all(data);
         feeding::food_order().reset();
         use_screen(1280, 720);
     }
@@ -36,12 +34,7 @@ struct GameWorld : ::testing::Test {
     void use_screen(int width, int height)
     {
         app.reset();
-        app = std::make_unique<App>(AppOptions{.screen_width = width,
-                                               .screen_height = height,
-                                               .data_dir = data,
-                                               .resources = ZIROZA_BUILD_DIR,
-                                               .sound_device = false});
-        app->start();
+        app = start_app(data, width, height);
         app->engine.run_for(100ms);
     }
 

@@ -1,5 +1,6 @@
 // The race by touch: the speed model, the road's layout, the lane buttons, hits, the turbo's leap, the
 // clock, and leaving at the finish.
+#include "app/app_world.hpp"
 #include "game_world.hpp"
 
 #include "Classes/Games/Running/Pony.hpp"

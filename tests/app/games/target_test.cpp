@@ -3,7 +3,6 @@
 #include "game_world.hpp"
 
 #include "Classes/Common/Stars.hpp"
-#include "Classes/Games/Target/Countdown.hpp"
 #include "Classes/Games/Target/Game.hpp"
 #include "Classes/Games/Target/Pieces.hpp"
 #include "Classes/Games/Target/Sling.hpp"
@@ -31,7 +30,7 @@ TEST(TargetRules, StarsByScoreAndCountdownText)
     for (const auto& [score, count] : stars) EXPECT_EQ(target::stars_for(score), count) << score;
     const std::pair<int, const char*> texts[] = {
         {90, "01:30"}, {75, "01:15"}, {60, "01:00"}, {59, "00:59"}, {5, "00:05"}};
-    for (const auto& [seconds, text] : texts) EXPECT_EQ(target::Countdown::format(seconds), text);
+    for (const auto& [seconds, text] : texts) EXPECT_EQ(common::Timer::adjustFormat(seconds), text);
 }
 
 struct TargetGame : GameWorld {

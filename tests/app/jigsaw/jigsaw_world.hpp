@@ -5,6 +5,7 @@
 #include "Scenes/Jigsaw/JigsawBoard.hpp"
 #include "Scenes/Jigsaw/JigsawMenu.hpp"
 #include "app/app.hpp"
+#include "app/app_world.hpp"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -14,23 +15,15 @@ using namespace std::chrono_literals;
 
 // A real app on the build's baked content, with the means to open a jigsaw and touch its pieces.
 struct JigsawWorld : ::testing::Test {
-    std::filesystem::path data =
-        std::filesystem::path(::testing::TempDir()) /
-        ("jigsaw_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::path data = zr::testing::fresh_data_dir("jigsaw_");
     std::unique_ptr<zr::App> app;
 
-    void SetUp() override { std::filesystem::remove_all(data); }
     void TearDown() override { app.reset(); }
 
     void start(int width = 1024, int height = 768)
     {
         app.reset();
-        app = std::make_unique<zr::App>(zr::AppOptions{.screen_width = width,
-                                                       .screen_height = height,
-                                                       .data_dir = data,
-                                                       .resources = ZIROZA_BUILD_DIR,
-                                                       .sound_device = false});
-        app->start();
+        app = zr::testing::start_app(data, width, height);
         app->engine.run_for(100ms);
     }
     zr::Services& services() { return app->services; }

@@ -3,6 +3,7 @@
 #include "Classes/Memory/Memory.hpp"
 #include "Scenes/Memory/memory.hpp"
 #include "app/app.hpp"
+#include "app/app_world.hpp"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -10,21 +11,13 @@
 
 // A real app on the build's content, with the memory game open at a level, and a child's fingers.
 struct MemoryTest : ::testing::Test {
-    std::filesystem::path data =
-        std::filesystem::path(::testing::TempDir()) /
-        ("memory_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::path data = zr::testing::fresh_data_dir("memory_");
     std::unique_ptr<zr::App> app;
 
     void SetUp() override
     {
         using namespace std::chrono_literals;
-        std::filesystem::remove_all(data);
-        app = std::make_unique<zr::App>(zr::AppOptions{.screen_width = 1280,
-                                                       .screen_height = 720,
-                                                       .data_dir = data,
-                                                       .resources = ZIROZA_BUILD_DIR,
-                                                       .sound_device = false});
-        app->start();
+        app = zr::testing::start_app(data, 1280, 720);
         app->engine.run_for(100ms);
     }
 

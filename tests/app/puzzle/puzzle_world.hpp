@@ -4,29 +4,21 @@
 #include "Scenes/Puzzle/main_menu.hpp"
 #include "Scenes/Puzzle/scene_puzzle_pieces.hpp"
 #include "app/app.hpp"
+#include "app/app_world.hpp"
 
 #include <filesystem>
 #include <gtest/gtest.h>
 
 // A real app on the build's baked content, with helpers to open the puzzle's screens and move pieces.
 struct PuzzleWorld : ::testing::Test {
-    std::filesystem::path data =
-        std::filesystem::path(::testing::TempDir()) /
-        ("puzzle_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::path data = zr::testing::fresh_data_dir("puzzle_");
     std::unique_ptr<zr::App> app;
-
-    void SetUp() override { std::filesystem::remove_all(data); }
 
     void start(int width = 1280, int height = 720)
     {
         using namespace std::chrono_literals;
         app.reset();
-        app = std::make_unique<zr::App>(zr::AppOptions{.screen_width = width,
-                                                       .screen_height = height,
-                                                       .data_dir = data,
-                                                       .resources = ZIROZA_BUILD_DIR,
-                                                       .sound_device = false});
-        app->start();
+        app = zr::testing::start_app(data, width, height);
         app->engine.run_for(100ms);
     }
 

@@ -3,6 +3,7 @@
 #include "Classes/Button.hpp"
 #include "Scenes/Shadow/shadow.hpp"
 #include "app/app.hpp"
+#include "app/app_world.hpp"
 
 #include <gtest/gtest.h>
 
@@ -15,21 +16,12 @@ namespace zr::shadow_test {
 
 // A real app on the baked content, opened on the shadow game, with hands that drag its figures.
 struct ShadowWorld : ::testing::Test {
-    std::filesystem::path data =
-        std::filesystem::path(::testing::TempDir()) /
-        ("shadow_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::path data = zr::testing::fresh_data_dir("shadow_");
     std::unique_ptr<App> app;
-
-    void SetUp() override { std::filesystem::remove_all(data); }
 
     void start(int width = 1280, int height = 720)
     {
-        app = std::make_unique<App>(AppOptions{.screen_width = width,
-                                               .screen_height = height,
-                                               .data_dir = data,
-                                               .resources = ZIROZA_BUILD_DIR,
-                                               .sound_device = false});
-        app->start();
+        app = zr::testing::start_app(data, width, height);
         app->engine.run_for(100ms);
     }
     void open_slide(std::optional<int> index)

@@ -2,6 +2,7 @@
 #include "Scenes/Puzzle/main_menu.hpp"
 #include "Scenes/SpinWheel/daily_spin.hpp"
 #include "app/app.hpp"
+#include "app/app_world.hpp"
 #include "app/scenes.hpp"
 #include "platform/display/picture.hpp"
 
@@ -55,20 +56,12 @@ TEST(DailySpinChoice, OnceAllAreWonEightDifferentOnesComeInAFreshOrder)
 }
 
 struct DailySpinTest : ::testing::Test {
-    std::filesystem::path data =
-        std::filesystem::path(::testing::TempDir()) /
-        ("spin_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::path data = zr::testing::fresh_data_dir("spin_");
     std::unique_ptr<App> app;
 
     void SetUp() override
     {
-        std::filesystem::remove_all(data);
-        app = std::make_unique<App>(AppOptions{.screen_width = 1280,
-                                               .screen_height = 720,
-                                               .data_dir = data,
-                                               .resources = ZIROZA_BUILD_DIR,
-                                               .sound_device = false});
-        app->start();
+        app = zr::testing::start_app(data, 1280, 720);
         app->engine.run_for(100ms);
         app->director.jumpToScene(kDailySpinScene);
         app->engine.run_for(100ms);

@@ -8,6 +8,7 @@
 #include "Scenes/Games/GameScene.hpp"
 #include "app/app.hpp"
 #include "autoplay.hpp"
+#include "game_player.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -22,13 +23,13 @@ constexpr float kBandSlack = 8;       // the touch band reaches a little below t
 constexpr double kLeadSeconds = 0.3;  // half a shot interval, on average, before the next ball leaves
 constexpr int kLastLevel = 5;
 
-class BubblesPlayer : public Autoplayer {
+class BubblesPlayer : public GamePlayer {
 public:
-    explicit BubblesPlayer(App& app) : app_(app) {}
+    explicit BubblesPlayer(App& app) : GamePlayer(app) {}
 
     bool play(Finger& finger) override
     {
-        auto* scene = dynamic_cast<GameScene*>(app_.engine.scenes.current_scene());
+        GameScene* scene = game_scene();
         auto* game = scene ? dynamic_cast<bubbles::Game*>(scene->game()) : nullptr;
         if (!game) {
             finger.wait(100ms);
@@ -42,8 +43,6 @@ public:
         aim(finger, *game, *scene);
         return true;
     }
-
-    std::optional<int> stars() const override { return stars_; }
 
 private:
     bool after_level(Finger& finger, const bubbles::Game& game, games::CompletedDialog& done)
@@ -111,8 +110,6 @@ private:
         Vec2 where;
         Ms at;
     };
-    App& app_;
-    std::optional<int> stars_;
     std::map<int, Seen> seen_;
 };
 

@@ -11,10 +11,10 @@
 #include "Classes/Games/Clouds/Paper.hpp"
 #include "Classes/Games/Clouds/Puzzle.hpp"
 #include "Classes/Games/Clouds/Scratch.hpp"
-#include "Classes/Games/Dialogs/CompletedDialog.hpp"
 #include "Scenes/Games/GameScene.hpp"
 #include "app/app.hpp"
 #include "autoplay.hpp"
+#include "game_player.hpp"
 
 #include <algorithm>
 
@@ -34,24 +34,18 @@ Vec2 visible_middle(const Node& node, Vec2 screen)
     return {(left + right) / 2, (top + bottom) / 2};
 }
 
-class CloudsPlayer : public Autoplayer {
+class CloudsPlayer : public GamePlayer {
 public:
-    explicit CloudsPlayer(App& app) : app_(app) {}
+    explicit CloudsPlayer(App& app) : GamePlayer(app) {}
 
     bool play(Finger& finger) override
     {
-        auto* scene = dynamic_cast<GameScene*>(app_.engine.scenes.current_scene());
+        GameScene* scene = game_scene();
         if (!scene) {
             finger.wait(100ms);
             return true;
         }
-        if (games::CompletedDialog* done = scene->game_over()) {
-            stars_ = done->stars();
-            const Picture* replay = done->button(games::DialogSection::Replay);
-            if (replay && replay->alpha() >= 1 && replay->y() == 0) return false;
-            finger.wait(200ms);
-            return true;
-        }
+        if (const auto won = settle_on_dialog(*scene, finger, stars_)) return *won;
         auto* game = dynamic_cast<clouds::Clouds*>(scene->game());
         if (!game) {
             finger.wait(200ms);
@@ -78,8 +72,6 @@ public:
         }
         return true;
     }
-
-    std::optional<int> stars() const override { return stars_; }
 
 private:
     // A stroke from the first circle left along its row to the last one of that row.
@@ -170,8 +162,6 @@ private:
         finger.tap(choice->screen_bounds().centre());
     }
 
-    App& app_;
-    std::optional<int> stars_;
     int presses_ = 0;
     Rect scene_back_{0, 0, 80, 80};
 };

@@ -3,10 +3,10 @@
 // dialog's buttons.
 #include "Classes/Games/Color/Color.hpp"
 #include "Classes/Games/Color/Grid.hpp"
-#include "Classes/Games/Dialogs/CompletedDialog.hpp"
 #include "Scenes/Games/GameScene.hpp"
 #include "app/app.hpp"
 #include "autoplay.hpp"
+#include "game_player.hpp"
 
 #include <algorithm>
 
@@ -17,24 +17,18 @@ constexpr Ms kAfterTap = 220ms;       // with the tap itself, about half a secon
 constexpr Ms kLook = 100ms;           // between looks while nothing can be tapped
 constexpr float kGrownEnough = 0.9f;  // a pony is tapped once it has nearly finished popping in
 
-class ColourPlayer : public Autoplayer {
+class ColourPlayer : public GamePlayer {
 public:
-    explicit ColourPlayer(App& app) : app_(app) {}
+    explicit ColourPlayer(App& app) : GamePlayer(app) {}
 
     bool play(Finger& finger) override
     {
-        auto* scene = dynamic_cast<GameScene*>(app_.engine.scenes.current_scene());
+        GameScene* scene = game_scene();
         if (!scene) {
             finger.wait(kLook);
             return true;
         }
-        if (games::CompletedDialog* done = scene->game_over()) {
-            stars_ = done->stars();
-            const Picture* replay = done->button(games::DialogSection::Replay);
-            if (replay && replay->alpha() >= 1 && replay->y() == 0) return false;
-            finger.wait(200ms);
-            return true;
-        }
+        if (const auto won = settle_on_dialog(*scene, finger, stars_)) return *won;
         auto* game = dynamic_cast<color::Color*>(scene->game());
         if (!game || game->phase() != color::ColorPhase::playing) {
             finger.wait(kLook);
@@ -49,8 +43,6 @@ public:
         finger.wait(kAfterTap);
         return true;
     }
-
-    std::optional<int> stars() const override { return stars_; }
 
 private:
     // A grown pony, in reading order, whose colour is not the one most of the grid has.
@@ -69,9 +61,6 @@ private:
         }
         return pick;
     }
-
-    App& app_;
-    std::optional<int> stars_;
 };
 
 const Autoplay registration{"Scenes.Games.Pack2.scene-Color",

@@ -1,13 +1,13 @@
 // Plays the dragon hop: looks at the rows ahead and the fireball, and taps the side of the band that keeps
 // the pony on pillars and out of the fire, pausing between hops as a child would.
 #include "Classes/Games/Dragon/Dragon.hpp"
-#include "Classes/Games/Dialogs/CompletedDialog.hpp"
 #include "Classes/Games/Dragon/Fireball.hpp"
 #include "Classes/Games/Dragon/Pillars.hpp"
 #include "Classes/Games/Dragon/Pony.hpp"
 #include "Scenes/Games/GameScene.hpp"
 #include "app/app.hpp"
 #include "autoplay.hpp"
+#include "game_player.hpp"
 
 #include <algorithm>
 #include <cstdlib>
@@ -26,24 +26,18 @@ struct Choice {
     int column;
 };
 
-class DragonPlayer : public Autoplayer {
+class DragonPlayer : public GamePlayer {
 public:
-    explicit DragonPlayer(App& app) : app_(app) {}
+    explicit DragonPlayer(App& app) : GamePlayer(app) {}
 
     bool play(Finger& finger) override
     {
-        auto* scene = dynamic_cast<GameScene*>(app_.engine.scenes.current_scene());
+        GameScene* scene = game_scene();
         if (!scene) {
             finger.wait(100ms);
             return true;
         }
-        if (games::CompletedDialog* done = scene->game_over()) {
-            stars_ = done->stars();
-            const Picture* replay = done->button(games::DialogSection::Replay);
-            if (replay && replay->alpha() >= 1 && replay->y() == 0) return false;
-            finger.wait(200ms);
-            return true;
-        }
+        if (const auto won = settle_on_dialog(*scene, finger, stars_)) return *won;
         auto* game = dynamic_cast<dragon::Dragon*>(scene->game());
         if (!game || game->over() || scene->pause_dialog()) {
             finger.wait(200ms);
@@ -63,8 +57,6 @@ public:
         finger.tap({choice->side == dragon::Hop::left ? W / 4 : 3 * W / 4, H - 80});
         return true;
     }
-
-    std::optional<int> stars() const override { return stars_; }
 
 private:
     // How many rows past the next one the pony can go from `column` on row `index` of the list.
@@ -106,9 +98,6 @@ private:
         if (stay_safe && (!clear || clear_worth < any_worth - 5)) return std::nullopt;
         return clear ? clear : any;
     }
-
-    App& app_;
-    std::optional<int> stars_;
 };
 
 const Autoplay registration{"Scenes.Games.Pack2.scene-Dragon",

@@ -2,12 +2,12 @@
 // other piece covers and drags it at a child's pace to where the pony wears it. A game wears one variant of
 // every kind, chosen by the first kind offered, so that different seeds dress whole outfits.
 #include "Classes/Games/DressUp/DressUp.hpp"
-#include "Classes/Games/Dialogs/CompletedDialog.hpp"
 #include "Classes/Games/DressUp/Clothes.hpp"
 #include "Classes/Games/DressUp/DressUpConfig.hpp"
 #include "Scenes/Games/GameScene.hpp"
 #include "app/app.hpp"
 #include "autoplay.hpp"
+#include "game_player.hpp"
 
 #include <cmath>
 
@@ -18,20 +18,15 @@ constexpr Ms kLook = 600ms;  // a child looks at the three pieces before reachin
 constexpr Ms kDrag = 900ms;
 constexpr int kGrid = 6;
 
-class DressUpPlayer : public Autoplayer {
+class DressUpPlayer : public GamePlayer {
 public:
-    explicit DressUpPlayer(App& app) : app_(app) {}
+    explicit DressUpPlayer(App& app) : GamePlayer(app) {}
 
     bool play(Finger& finger) override
     {
-        auto* scene = dynamic_cast<GameScene*>(app_.engine.scenes.current_scene());
+        GameScene* scene = game_scene();
         if (!scene) return idle(finger);
-        if (games::CompletedDialog* done = scene->game_over()) {
-            stars_ = done->stars();
-            const Picture* replay = done->button(games::DialogSection::Replay);
-            if (replay && replay->alpha() >= 1 && replay->y() == 0) return false;
-            return idle(finger);
-        }
+        if (const auto won = settle_on_dialog(*scene, finger, stars_)) return *won;
         auto* game = dynamic_cast<dressup::DressUp*>(scene->game());
         if (!game || game->phase() != dressup::DressPhase::dressing) return idle(finger);
         dressup::ClothPiece* piece = choose(*game);
@@ -46,8 +41,6 @@ public:
         finger.wait(300ms);
         return true;
     }
-
-    std::optional<int> stars() const override { return stars_; }
 
 private:
     bool idle(Finger& finger)
@@ -87,9 +80,7 @@ private:
         return std::nullopt;
     }
 
-    App& app_;
     std::optional<int> outfit_;
-    std::optional<int> stars_;
 };
 
 const Autoplay registration{"Scenes.Games.Pack2.scene-DressUp",

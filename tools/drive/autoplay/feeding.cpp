@@ -1,36 +1,30 @@
 // Plays the feeding game: presses the button of the food on the current plate at a child's quick pace
 // until the minute is up, then waits for the completion dialog's buttons.
 #include "Classes/Games/Feeding/Feeding.hpp"
-#include "Classes/Games/Dialogs/CompletedDialog.hpp"
 #include "Classes/Games/Feeding/Buttons.hpp"
 #include "Classes/Games/Feeding/Table.hpp"
 #include "Scenes/Games/GameScene.hpp"
 #include "app/app.hpp"
 #include "autoplay.hpp"
+#include "game_player.hpp"
 
 namespace zr::drive {
 namespace {
 
 constexpr Ms kBetweenPresses = 320ms;
 
-class FeedingPlayer : public Autoplayer {
+class FeedingPlayer : public GamePlayer {
 public:
-    explicit FeedingPlayer(App& app) : app_(app) {}
+    explicit FeedingPlayer(App& app) : GamePlayer(app) {}
 
     bool play(Finger& finger) override
     {
-        auto* scene = dynamic_cast<GameScene*>(app_.engine.scenes.current_scene());
+        GameScene* scene = game_scene();
         if (!scene) {
             finger.wait(100ms);
             return true;
         }
-        if (games::CompletedDialog* done = scene->game_over()) {
-            stars_ = done->stars();
-            const Picture* replay = done->button(games::DialogSection::Replay);
-            if (replay && replay->alpha() >= 1 && replay->y() == 0) return false;
-            finger.wait(200ms);
-            return true;
-        }
+        if (const auto won = settle_on_dialog(*scene, finger, stars_)) return *won;
         auto* game = dynamic_cast<feeding::Feeding*>(scene->game());
         if (!game || game->phase() != feeding::FeedingPhase::playing) {
             finger.wait(200ms);
@@ -43,12 +37,6 @@ public:
         finger.wait(kBetweenPresses);
         return true;
     }
-
-    std::optional<int> stars() const override { return stars_; }
-
-private:
-    App& app_;
-    std::optional<int> stars_;
 };
 
 const Autoplay registration{"Scenes.Games.scene-feeding",

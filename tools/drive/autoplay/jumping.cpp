@@ -2,12 +2,12 @@
 // two steps over the gap when it is not, waiting for each hop and the row's slide to settle as a child
 // would; then waits for the completion dialog's buttons.
 #include "Classes/Games/Jumping/Jumping.hpp"
-#include "Classes/Games/Dialogs/CompletedDialog.hpp"
 #include "Classes/Games/Jumping/Pony.hpp"
 #include "Classes/Games/Jumping/Stage.hpp"
 #include "Scenes/Games/GameScene.hpp"
 #include "app/app.hpp"
 #include "autoplay.hpp"
+#include "game_player.hpp"
 
 namespace zr::drive {
 namespace {
@@ -15,24 +15,18 @@ namespace {
 constexpr Ms kLook = 250ms;  // between a hop's end and the next tap, on top of the row's slide
 constexpr Ms kSettle = jumping::kJumpTime;
 
-class JumpingPlayer : public Autoplayer {
+class JumpingPlayer : public GamePlayer {
 public:
-    explicit JumpingPlayer(App& app) : app_(app) {}
+    explicit JumpingPlayer(App& app) : GamePlayer(app) {}
 
     bool play(Finger& finger) override
     {
-        auto* scene = dynamic_cast<GameScene*>(app_.engine.scenes.current_scene());
+        GameScene* scene = game_scene();
         if (!scene) {
             finger.wait(100ms);
             return true;
         }
-        if (games::CompletedDialog* done = scene->game_over()) {
-            stars_ = done->stars();
-            const Picture* replay = done->button(games::DialogSection::Replay);
-            if (replay && replay->alpha() >= 1 && replay->y() == 0) return false;
-            finger.wait(200ms);
-            return true;
-        }
+        if (const auto won = settle_on_dialog(*scene, finger, stars_)) return *won;
         auto* game = dynamic_cast<jumping::Jumping*>(scene->game());
         if (!game || game->finished() || !game->input() || !game->pony().canJump()) {
             finger.wait(100ms);
@@ -46,12 +40,6 @@ public:
         finger.wait(kSettle + kLook);
         return true;
     }
-
-    std::optional<int> stars() const override { return stars_; }
-
-private:
-    App& app_;
-    std::optional<int> stars_;
 };
 
 const Autoplay registration{"Scenes.Games.scene-jumping",

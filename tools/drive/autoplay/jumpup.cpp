@@ -1,11 +1,11 @@
 // Plays the jump-up game: once the unicorn stands still it presses the arrow on the side of the next cloud,
 // at a child's pace, until she is at the top; then it waits for the completion dialog's buttons.
-#include "Classes/Games/Dialogs/CompletedDialog.hpp"
 #include "Classes/Games/JumpUp/Jumping.hpp"
 #include "Classes/Graphics/Button.hpp"
 #include "Scenes/Games/GameScene.hpp"
 #include "app/app.hpp"
 #include "autoplay.hpp"
+#include "game_player.hpp"
 
 namespace zr::drive {
 namespace {
@@ -13,24 +13,18 @@ namespace {
 constexpr Ms kThink = 350ms;  // a child looks where the next cloud is before pressing
 constexpr Ms kLook = 100ms;
 
-class JumpUpPlayer : public Autoplayer {
+class JumpUpPlayer : public GamePlayer {
 public:
-    explicit JumpUpPlayer(App& app) : app_(app) {}
+    explicit JumpUpPlayer(App& app) : GamePlayer(app) {}
 
     bool play(Finger& finger) override
     {
-        auto* scene = dynamic_cast<GameScene*>(app_.engine.scenes.current_scene());
+        GameScene* scene = game_scene();
         if (!scene) {
             finger.wait(kLook);
             return true;
         }
-        if (games::CompletedDialog* done = scene->game_over()) {
-            stars_ = done->stars();
-            const Picture* replay = done->button(games::DialogSection::Replay);
-            if (replay && replay->alpha() >= 1 && replay->y() == 0) return false;
-            finger.wait(200ms);
-            return true;
-        }
+        if (const auto won = settle_on_dialog(*scene, finger, stars_)) return *won;
         auto* game = dynamic_cast<jumpup::Jumping*>(scene->game());
         if (!game || game->isAnimating()) {
             finger.wait(kLook);
@@ -41,12 +35,6 @@ public:
         finger.tap(arrow.off->screen_bounds().centre());
         return true;
     }
-
-    std::optional<int> stars() const override { return stars_; }
-
-private:
-    App& app_;
-    std::optional<int> stars_;
 };
 
 const Autoplay registration{"Scenes.Games.Pack2.scene-JumpUp",

@@ -1,11 +1,11 @@
 // Plays the music game: it watches the pony's tune, and when the pony sits to listen it presses the same
 // keys in the same order at a child's pace; then it waits for the completion dialog's buttons.
-#include "Classes/Games/Dialogs/CompletedDialog.hpp"
 #include "Classes/Games/Music/Game.hpp"
 #include "Classes/Games/Music/Keyboard.hpp"
 #include "Scenes/Games/GameScene.hpp"
 #include "app/app.hpp"
 #include "autoplay.hpp"
+#include "game_player.hpp"
 
 namespace zr::drive {
 namespace {
@@ -13,24 +13,18 @@ namespace {
 constexpr Ms kBetweenKeys = 450ms;  // with the tap itself, a little over half a second a key
 constexpr Ms kLook = 100ms;
 
-class MusicPlayer : public Autoplayer {
+class MusicPlayer : public GamePlayer {
 public:
-    explicit MusicPlayer(App& app) : app_(app) {}
+    explicit MusicPlayer(App& app) : GamePlayer(app) {}
 
     bool play(Finger& finger) override
     {
-        auto* scene = dynamic_cast<GameScene*>(app_.engine.scenes.current_scene());
+        GameScene* scene = game_scene();
         if (!scene) {
             finger.wait(kLook);
             return true;
         }
-        if (games::CompletedDialog* done = scene->game_over()) {
-            stars_ = done->stars();
-            const Picture* replay = done->button(games::DialogSection::Replay);
-            if (replay && replay->alpha() >= 1 && replay->y() == 0) return false;
-            finger.wait(200ms);
-            return true;
-        }
+        if (const auto won = settle_on_dialog(*scene, finger, stars_)) return *won;
         auto* game = dynamic_cast<music::Game*>(scene->game());
         if (!game || game->phase() != music::MusicPhase::listening || !game->input_open()) {
             finger.wait(kLook);
@@ -47,12 +41,6 @@ public:
         finger.wait(kBetweenKeys);
         return true;
     }
-
-    std::optional<int> stars() const override { return stars_; }
-
-private:
-    App& app_;
-    std::optional<int> stars_;
 };
 
 const Autoplay registration{"Scenes.Games.Pack2.scene-Music",

@@ -2,7 +2,6 @@
 // by dragging the flour, an egg and the milk into the bowl and touching the other tools, switches the stove
 // on, turns the pancake and lifts it out when the hand shows, puts one piece of each ordered topping on the
 // pancake, uses the ordered syrup and moves on with the arrow after each row.
-#include "Classes/Games/Dialogs/CompletedDialog.hpp"
 #include "Classes/Games/Pancakes/Game.hpp"
 #include "Classes/Games/Pancakes/Kitchen.hpp"
 #include "Classes/Games/Pancakes/Make/Cook.hpp"
@@ -11,6 +10,7 @@
 #include "Scenes/Games/GameScene.hpp"
 #include "app/app.hpp"
 #include "autoplay.hpp"
+#include "game_player.hpp"
 
 #include <array>
 
@@ -23,20 +23,15 @@ constexpr Ms kLook = 400ms;  // a child's pause before each move
 constexpr Ms kDrag = 700ms;  // one drag across the screen
 constexpr Ms kPoll = 100ms;
 
-class PancakesPlayer : public Autoplayer {
+class PancakesPlayer : public GamePlayer {
 public:
-    explicit PancakesPlayer(App& app) : app_(app) {}
+    explicit PancakesPlayer(App& app) : GamePlayer(app) {}
 
     bool play(Finger& finger) override
     {
-        auto* scene = dynamic_cast<GameScene*>(app_.engine.scenes.current_scene());
+        GameScene* scene = game_scene();
         if (!scene) return idle(finger);
-        if (games::CompletedDialog* done = scene->game_over()) {
-            stars_ = done->stars();
-            const Picture* replay = done->button(games::DialogSection::Replay);
-            if (replay && replay->alpha() >= 1 && replay->y() == 0) return false;
-            return idle(finger, 200ms);
-        }
+        if (const auto won = settle_on_dialog(*scene, finger, stars_)) return *won;
         auto* game = dynamic_cast<Game*>(scene->game());
         if (!game || game->finished()) return idle(finger);
 
@@ -47,8 +42,6 @@ public:
         if (PlatesTable* row = game->plates()) return toppings(finger, *game, *row);
         return idle(finger);
     }
-
-    std::optional<int> stars() const override { return stars_; }
 
 private:
     bool idle(Finger& finger, Ms time = kPoll)
@@ -121,8 +114,6 @@ private:
         return idle(finger);
     }
 
-    App& app_;
-    std::optional<int> stars_;
     int busy_tool_ = 0;
     std::size_t placed_ = 0;
 };

@@ -1,12 +1,12 @@
 // Plays the race: looks at what lies in the pony's lane ahead and taps the up and down buttons, one tap at
 // a time and no faster than a child would, to catch every star and keep clear of logs and stones.
-#include "Classes/Games/Dialogs/CompletedDialog.hpp"
 #include "Classes/Games/Running/Pony.hpp"
 #include "Classes/Games/Running/Running.hpp"
 #include "Classes/Games/Running/Stage.hpp"
 #include "Scenes/Games/GameScene.hpp"
 #include "app/app.hpp"
 #include "autoplay.hpp"
+#include "game_player.hpp"
 
 #include <cmath>
 #include <cstdlib>
@@ -21,24 +21,18 @@ constexpr float kSameLane = 30;  // elements stand within this of their lane's p
 using running::ElementType;
 using running::TrackElement;
 
-class RacePlayer : public Autoplayer {
+class RacePlayer : public GamePlayer {
 public:
-    explicit RacePlayer(App& app) : app_(app) {}
+    explicit RacePlayer(App& app) : GamePlayer(app) {}
 
     bool play(Finger& finger) override
     {
-        auto* scene = dynamic_cast<GameScene*>(app_.engine.scenes.current_scene());
+        GameScene* scene = game_scene();
         if (!scene) {
             finger.wait(kLook);
             return true;
         }
-        if (games::CompletedDialog* done = scene->game_over()) {
-            stars_ = done->stars();
-            const Picture* replay = done->button(games::DialogSection::Replay);
-            if (replay && replay->alpha() >= 1 && replay->y() == 0) return false;
-            finger.wait(200ms);
-            return true;
-        }
+        if (const auto won = settle_on_dialog(*scene, finger, stars_)) return *won;
         auto* game = dynamic_cast<running::Running*>(scene->game());
         if (!game || game->pony().hasEnded) {
             finger.wait(kLook);
@@ -56,8 +50,6 @@ public:
         finger.wait(kAfterTap);
         return true;
     }
-
-    std::optional<int> stars() const override { return stars_; }
 
 private:
     struct Seen {
@@ -104,9 +96,6 @@ private:
         if (next && next->type == ElementType::obs) return clear_of(next->lane, 0);
         return lane;
     }
-
-    App& app_;
-    std::optional<int> stars_;
 };
 
 const Autoplay registration{"Scenes.Games.scene-running",

@@ -1,13 +1,13 @@
 // Plays the slingshot game: watches the board, works out where its bull's-eye will be when a ball shot now
 // would reach it, and pulls the pouch down and across by touch to send the ball there, pausing between shots
 // as a child would.
-#include "Classes/Games/Dialogs/CompletedDialog.hpp"
 #include "Classes/Games/Target/Game.hpp"
 #include "Classes/Games/Target/Pieces.hpp"
 #include "Classes/Games/Target/Sling.hpp"
 #include "Scenes/Games/GameScene.hpp"
 #include "app/app.hpp"
 #include "autoplay.hpp"
+#include "game_player.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -22,24 +22,18 @@ constexpr float kSwingLimit = 75, kSwingSpeed = 150.0f / 3500;  // degrees, degr
 constexpr Ms kSwingHold = 500ms;
 constexpr float kReach = 138;  // how far across a pull may go and still be safe from the clamp
 
-class TargetPlayer : public Autoplayer {
+class TargetPlayer : public GamePlayer {
 public:
-    explicit TargetPlayer(App& app) : app_(app) {}
+    explicit TargetPlayer(App& app) : GamePlayer(app) {}
 
     bool play(Finger& finger) override
     {
-        auto* scene = dynamic_cast<GameScene*>(app_.engine.scenes.current_scene());
+        GameScene* scene = game_scene();
         if (!scene) {
             finger.wait(100ms);
             return true;
         }
-        if (games::CompletedDialog* done = scene->game_over()) {
-            stars_ = done->stars();
-            const Picture* replay = done->button(games::DialogSection::Replay);
-            if (replay && replay->alpha() >= 1 && replay->y() == 0) return false;
-            finger.wait(200ms);
-            return true;
-        }
+        if (const auto won = settle_on_dialog(*scene, finger, stars_)) return *won;
         auto* game = dynamic_cast<target::Game*>(scene->game());
         if (!game || game->time_up() || scene->pause_dialog() || !ready(*game)) {
             finger.wait(100ms);
@@ -69,8 +63,6 @@ public:
         finger.drag(grab, to, pull);
         return true;
     }
-
-    std::optional<int> stars() const override { return stars_; }
 
 private:
     static constexpr Ms kStepTime = 17ms;
@@ -110,8 +102,6 @@ private:
         return Vec2{px, py};
     }
 
-    App& app_;
-    std::optional<int> stars_;
     bool thought_ = false;
     int shots_ = 0;
 };

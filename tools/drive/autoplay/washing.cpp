@@ -4,10 +4,10 @@
 #include "Classes/Games/Cleaning/Accessories.hpp"
 #include "Classes/Games/Cleaning/Cleaning.hpp"
 #include "Classes/Games/Cleaning/Tool.hpp"
-#include "Classes/Games/Dialogs/CompletedDialog.hpp"
 #include "Scenes/Games/GameScene.hpp"
 #include "app/app.hpp"
 #include "autoplay.hpp"
+#include "game_player.hpp"
 
 #include <cmath>
 #include <limits>
@@ -45,25 +45,19 @@ Dirt dirt_of(WashPhase phase)
     }
 }
 
-class WashingPlayer : public Autoplayer {
+class WashingPlayer : public GamePlayer {
 public:
-    explicit WashingPlayer(App& app) : app_(app) {}
+    explicit WashingPlayer(App& app) : GamePlayer(app) {}
 
     bool play(Finger& finger) override
     {
-        auto* scene = dynamic_cast<GameScene*>(app_.engine.scenes.current_scene());
+        GameScene* scene = game_scene();
         if (!scene) {
             finger.wait(100ms);
             return true;
         }
-        if (games::CompletedDialog* done = scene->game_over()) {
-            if (finger.down()) finger.lift();
-            stars_ = done->stars();
-            const Picture* replay = done->button(games::DialogSection::Replay);
-            if (replay && replay->alpha() >= 1 && replay->y() == 0) return false;
-            finger.wait(200ms);
-            return true;
-        }
+        if (scene->game_over() && finger.down()) finger.lift();
+        if (const auto won = settle_on_dialog(*scene, finger, stars_)) return *won;
         auto* game = dynamic_cast<Cleaning*>(scene->game());
         if (!game) {
             finger.wait(200ms);
@@ -85,8 +79,6 @@ public:
         }
         return true;
     }
-
-    std::optional<int> stars() const override { return stars_; }
 
 private:
     void wash(Finger& finger, Cleaning& game)
@@ -155,9 +147,6 @@ private:
         finger.drag(from, to, kWearDrag);
         finger.wait(400ms);
     }
-
-    App& app_;
-    std::optional<int> stars_;
 };
 
 const Autoplay registration{"Scenes.Games.scene-cleaning",

@@ -35,5 +35,7 @@ inline constexpr std::array<SpawnPattern, 3> kEnemiesOrder{{
 }};
 
 inline constexpr const char* kLevelKey = "bubblesLevel";
+// How often the board looks for lost lives, a finished level and what the storm reaches.
+inline constexpr Ms kCheckEvery = 500ms;
 
 }  // namespace zr::bubbles

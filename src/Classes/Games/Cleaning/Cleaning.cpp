@@ -15,7 +15,7 @@ namespace zr::cleaning {
 namespace {
 
 constexpr Ms kHandOver = 700ms;
-constexpr Ms kCelebrationWait = 2000ms, kEndWait = 4500ms, kBurstStep = 200ms;
+constexpr Ms kCelebrationWait = 2000ms, kEndWait = 4500ms;
 constexpr float kBarScale = 1.25f, kBarTop = 30, kBarLeft = 0.25f;
 constexpr float kToolLeft = 100;
 constexpr int kScore = 3;
@@ -37,17 +37,6 @@ constexpr std::array<Stage, 4> kStages{
      {WashPhase::sponge, make_tool<Sponge>, Dirt::stains, 2000ms, "bar-sponge"},
      {WashPhase::rain, make_tool<Rain>, Dirt::foam, 1000ms, "bar-rain"},
      {WashPhase::sun, make_tool<Sun>, Dirt::drops, 1000ms, "bar-sun"}}};
-
-constexpr std::array<Vec2, 10> kCelebrationPoints{{{0.15f, 0.15f},
-                                                   {0.3f, 0.15f},
-                                                   {0.6f, 0.15f},
-                                                   {0.85f, 0.15f},
-                                                   {0.15f, 0.6f},
-                                                   {0.85f, 0.6f},
-                                                   {0.15f, 0.8f},
-                                                   {0.3f, 0.8f},
-                                                   {0.6f, 0.8f},
-                                                   {0.85f, 0.8f}}};
 
 const std::map<std::string, std::string>& cleaning_sounds()
 {
@@ -154,17 +143,7 @@ void Cleaning::finale()
 
 void Cleaning::celebrate()
 {
-    std::vector<Vec2> order(kCelebrationPoints.begin(), kCelebrationPoints.end());
-    services_.utils.tableShuffle(order);
-    const float W = services_.layout.W, H = services_.layout.H;
-    for (std::size_t k = 0; k < order.size(); ++k) {
-        const Vec2 at{order[k].x * W, order[k].y * H};
-        services_.engine.tweens.to(
-            *this, {},
-            {.time = 1ms, .delay = kBurstStep * static_cast<int>(k + 1), .on_complete = [this, at] {
-                 games::CartoonFx(services_).emitSmallCirclesFromPoint(*this, at.x, at.y);
-             }});
-    }
+    games::closing_bursts(services_, *this, {.lead = 1ms});  // each burst a 1 ms step after its turn
     wait(kEndWait, [this] {
         phase_ = WashPhase::ended;
         ended.emit(GameEndEvent{.name = GameEnd::onGameEnd, .stars = kScore});

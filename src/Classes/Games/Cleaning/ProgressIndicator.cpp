@@ -1,5 +1,6 @@
 #include "Classes/Games/Cleaning/ProgressIndicator.hpp"
 
+#include "Classes/Common/ProgressIndicator.hpp"
 #include "Classes/Games/Cleaning/CleaningSheet.hpp"
 #include "platform/display/container.hpp"
 #include "platform/engine.hpp"
@@ -17,19 +18,10 @@ ProgressIndicator::ProgressIndicator(Services& services)
     : services_(services), sheet_(services.pictures.sheet(kCleaningSheet))
 {
     name = "cleaning-progress";
-    base_ = &add<Picture>(sheet_, "bar-base");
-    base_->set_anchor(0, 0);
-    auto& window = add<Container>(kInitialWindow, 0.0f);
-    window.name = "cleaning-progress-window";
-    window.set_anchor(0, 0);
-    window.set_position(1.5f, 1);
-    auto& fill = window.add<Picture>(sheet_, "bar-progress");
-    fill.set_anchor(0, 0);
-    window.set_height(fill.height());
-    window_ = &window;
-    auto& target = add<Picture>(sheet_, "bar-target");
-    target.set_anchor(0.5f, 0);
-    target.set_x(base_->width());
+    const common::ProgressBar bar =
+        common::add_progress_bar(*this, sheet_, kInitialWindow, {1.5f, 1}, "cleaning-progress-window");
+    base_ = bar.base;
+    window_ = bar.window;
 }
 
 void ProgressIndicator::setIcon(const std::string& frame)

@@ -5,24 +5,12 @@
 #include "Classes/Games/cartoon_fx.hpp"
 #include "Classes/Util/Overlay.hpp"
 
-#include <vector>
-
 namespace zr::clouds {
 namespace {
 
 constexpr Ms kEndWait = 4500ms;
 constexpr Ms kRiseStep = 500ms;
 constexpr float kCrownScale = 0.5f;
-constexpr std::array<Vec2, 10> kBurstPoints{{{0.15f, 0.15f},
-                                             {0.3f, 0.15f},
-                                             {0.6f, 0.15f},
-                                             {0.85f, 0.15f},
-                                             {0.15f, 0.6f},
-                                             {0.85f, 0.6f},
-                                             {0.15f, 0.8f},
-                                             {0.3f, 0.8f},
-                                             {0.6f, 0.8f},
-                                             {0.85f, 0.8f}}};
 
 bool beats(const std::string& a, const std::string& b)
 {
@@ -236,15 +224,7 @@ void Game::removeItemsWin()
 
 void Game::startEndAnimation()
 {
-    const float W = services_.layout.W, H = services_.layout.H;
-    std::vector<Vec2> order(kBurstPoints.begin(), kBurstPoints.end());
-    services_.utils.tableShuffle(order);
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        const Vec2 at{order[i].x * W, order[i].y * H};
-        services_.engine.tweens.wait(*this, 1ms + 200ms * static_cast<int>(i + 1), [this, at] {
-            games::CartoonFx(services_).emitSmallCirclesFromPoint(*this, at.x, at.y);
-        });
-    }
+    games::closing_bursts(services_, *this, {.lead = 1ms});
     auto done = [this] { onGameEnd.emit(); };
     if (wait_)
         wait_(kEndWait, done, false);

@@ -91,9 +91,4 @@ void Animal::enableClicks()
     clicks = true;
 }
 
-bool Animal::clicksEnabled()
-{
-    return clicks;
-}
-
 }  // namespace zr::color

@@ -25,7 +25,6 @@ public:
     // it is on.
     static void disableClicks();
     static void enableClicks();
-    static bool clicksEnabled();
 
     Signal<> onAnimalClicked;  // a flip's pictures have swapped
 

@@ -8,7 +8,6 @@
 
 #include <fmt/format.h>
 
-#include <array>
 #include <map>
 
 namespace zr::color {
@@ -25,18 +24,6 @@ constexpr Ms kLastHideDelay = 500ms;
 constexpr Ms kApplauseAt = 750ms;
 constexpr Ms kEndAfter = 3500ms;
 constexpr Ms kCelebrationBlock = 4500ms;
-constexpr Ms kBurstStep = 200ms;
-
-constexpr std::array<Vec2, 10> kBurstPoints{{{0.15f, 0.15f},
-                                             {0.3f, 0.15f},
-                                             {0.6f, 0.15f},
-                                             {0.85f, 0.15f},
-                                             {0.15f, 0.6f},
-                                             {0.85f, 0.6f},
-                                             {0.15f, 0.8f},
-                                             {0.3f, 0.8f},
-                                             {0.6f, 0.8f},
-                                             {0.85f, 0.8f}}};
 
 const std::map<std::string, std::string>& color_sounds()
 {
@@ -136,20 +123,7 @@ void Color::close()
 
 void Color::celebrate()
 {
-    std::vector<Vec2> points(kBurstPoints.begin(), kBurstPoints.end());
-    services_.utils.tableShuffle(points);
-    const float W = services_.layout.W, H = services_.layout.H;
-    for (std::size_t k = 0; k < points.size(); ++k) {
-        const Vec2 at{points[k].x * W, points[k].y * H};
-        services_.engine.tweens.to(*this, {},
-                                   {.time = 1ms,
-                                    .delay = kBurstStep * static_cast<int>(k + 1),
-                                    .tag = kEndTag,
-                                    .on_complete = [this, at] {
-                                        games::CartoonFx(services_).emitSmallCirclesFromPoint(*this, at.x,
-                                                                                              at.y);
-                                    }});
-    }
+    games::closing_bursts(services_, *this, {.lead = 1ms, .tag = kEndTag});
     overlay(kCelebrationBlock, {});
 }
 

@@ -1,5 +1,6 @@
 #include "Classes/Games/Feeding/Timer.hpp"
 
+#include "Classes/Common/ProgressIndicator.hpp"
 #include "Classes/Games/Feeding/FeedingSheet.hpp"
 #include "Classes/Graphics/pie_chart.hpp"
 #include "platform/display/container.hpp"
@@ -48,20 +49,11 @@ ProgressIndicator::ProgressIndicator(Services& services)
     : services_(services), sheet_(services.pictures.sheet(kFeedingSheet))
 {
     name = "feeding-progress";
-    base_ = &add<Picture>(sheet_, "bar-base");
-    base_->set_anchor(0, 0);
+    const common::ProgressBar bar =
+        common::add_progress_bar(*this, sheet_, kWindowStart, kWindowAt, "bar-window");
+    base_ = bar.base;
     base_->set_tint(kBaseTint);
-    auto& window = add<Container>(kWindowStart, 0.0f);
-    window.name = "bar-window";
-    window.set_anchor(0, 0);
-    window.set_position(kWindowAt.x, kWindowAt.y);
-    auto& fill = window.add<Picture>(sheet_, "bar-progress");
-    fill.set_anchor(0, 0);
-    window.set_height(fill.height());
-    window_ = &window;
-    auto& target = add<Picture>(sheet_, "bar-target");
-    target.set_anchor(0.5f, 0);
-    target.set_x(base_->width());
+    window_ = bar.window;
 }
 
 void ProgressIndicator::setIcon(const std::string& frame)

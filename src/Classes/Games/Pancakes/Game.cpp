@@ -15,16 +15,6 @@ namespace {
 
 constexpr float kCardScale = 0.65f;
 constexpr const char* kPulseTag = "nextButtonPulse";
-constexpr std::array<Vec2, 10> kFinalePoints{{{0.15f, 0.15f},
-                                              {0.3f, 0.15f},
-                                              {0.6f, 0.15f},
-                                              {0.85f, 0.15f},
-                                              {0.15f, 0.6f},
-                                              {0.85f, 0.6f},
-                                              {0.15f, 0.8f},
-                                              {0.3f, 0.8f},
-                                              {0.6f, 0.8f},
-                                              {0.85f, 0.8f}}};
 
 const std::map<std::string, std::string>& pancake_sounds()
 {
@@ -530,13 +520,7 @@ void Game::showFinalMenu()
 void Game::celebrate()
 {
     services_.sound_controls.play_effect("aplauz");
-    std::vector<Vec2> order(kFinalePoints.begin(), kFinalePoints.end());
-    services_.utils.tableShuffle(order);
-    for (std::size_t k = 0; k < order.size(); ++k) {
-        const Vec2 at{order[k].x * W, order[k].y * H};
-        wait(200ms * static_cast<int>(k + 1),
-             [this, at] { games::CartoonFx(services_).emitSmallCirclesFromPoint(*this, at.x, at.y); });
-    }
+    games::closing_bursts(services_, *this);
 }
 
 // The end: a blocking wait, then the stars. It ends with the scene, so a game left meanwhile reports nothing.

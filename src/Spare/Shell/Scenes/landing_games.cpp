@@ -1,10 +1,8 @@
 #include "Spare/Shell/Scenes/landing_games.hpp"
 
-#include "Assets/product.hpp"
 #include "Assets/theme_config.hpp"
 #include "Classes/Background.hpp"
 #include "Classes/Button.hpp"
-#include "Classes/Footer.hpp"
 #include "Classes/Text.hpp"
 #include "Scenes/landing.hpp"
 #include "platform/display/picture.hpp"
@@ -61,7 +59,7 @@ void LandingGames::create(const std::any&)
         pulse(*cards_[0]);
     }
     add_title();
-    add_footer();
+    add_home_footer(services_, view());
 }
 
 void LandingGames::pulse(Group& card)
@@ -92,16 +90,6 @@ void LandingGames::add_title()
     const float widest = 0.8f * services_.layout.W;
     if (title.width() > widest) title.set_scale(widest / title.width());
     title.set_position(services_.layout.W / 2, row_->y() / 2 + title.height() * title.y_scale() / 2);
-}
-
-void LandingGames::add_footer()
-{
-    Footer& footer = view().add<Footer>(services_, std::string(kProduct.store_page()));
-    footer.set_position((services_.layout.W - footer.width()) / 2, services_.layout.H - footer.height() - 5);
-    footer.onLanguageSelected.connect(footer,
-                                      [this] { services_.director.animateTopTo("Scenes.scene-languages"); });
-    footer.onInfoSelected.connect(footer,
-                                  [this] { services_.director.animateBottomTo("Scenes.scene-parents"); });
 }
 
 void LandingGames::enter(const std::any&)

@@ -32,7 +32,6 @@ public:
 private:
     void pulse(Group& card);
     void add_title();
-    void add_footer();
 
     Services& services_;
     std::shared_ptr<bool> pulsed_;

@@ -1,5 +1,6 @@
 #include "Spare/Jigsaw/old_settings_menus.hpp"
 #include "app/app.hpp"
+#include "app/app_world.hpp"
 #include "platform/widgets/switch.hpp"
 
 #include <gtest/gtest.h>
@@ -18,12 +19,7 @@ struct OldSettingsWorld : ::testing::Test {
     void SetUp() override
     {
         fs::remove_all(data);
-        app = std::make_unique<zr::App>(zr::AppOptions{.screen_width = 1280,
-                                                       .screen_height = 720,
-                                                       .data_dir = data,
-                                                       .resources = ZIROZA_BUILD_DIR,
-                                                       .sound_device = false});
-        app->start();
+        app = zr::testing::start_app(data, 1280, 720);
         app->engine.run_for(100ms);
     }
 

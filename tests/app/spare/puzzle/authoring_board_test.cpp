@@ -1,5 +1,6 @@
 #include "Spare/Puzzle/authoring_board.hpp"
 #include "app/app.hpp"
+#include "app/app_world.hpp"
 #include "platform/display/shape.hpp"
 
 #include <fmt/format.h>
@@ -17,12 +18,7 @@ struct AuthoringWorld : ::testing::Test {
     zr::AuthoringBoard& open()
     {
         fs::remove_all(data);
-        app = std::make_unique<zr::App>(zr::AppOptions{.screen_width = 1280,
-                                                       .screen_height = 720,
-                                                       .data_dir = data,
-                                                       .resources = ZIROZA_BUILD_DIR,
-                                                       .sound_device = false});
-        app->start();
+        app = zr::testing::start_app(data, 1280, 720);
         app->engine.run_for(100ms);
         app->director.jumpToScene("Scenes.landing");
         app->engine.run_for(100ms);

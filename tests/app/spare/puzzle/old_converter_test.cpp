@@ -2,6 +2,7 @@
 #include "Spare/Puzzle/old_converter_scene.hpp"
 #include "Spare/Puzzle/puzzle_db.hpp"
 #include "app/app.hpp"
+#include "app/app_world.hpp"
 #include "platform/display/shape.hpp"
 
 #include <gtest/gtest.h>
@@ -21,12 +22,7 @@ struct OldConverterWorld : ::testing::Test {
     void SetUp() override
     {
         fs::remove_all(data);
-        app = std::make_unique<zr::App>(zr::AppOptions{.screen_width = 1280,
-                                                       .screen_height = 720,
-                                                       .data_dir = data,
-                                                       .resources = ZIROZA_BUILD_DIR,
-                                                       .sound_device = false});
-        app->start();
+        app = zr::testing::start_app(data, 1280, 720);
         app->engine.run_for(100ms);
     }
 

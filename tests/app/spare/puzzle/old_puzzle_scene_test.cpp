@@ -3,6 +3,7 @@
 #include "Spare/Puzzle/old_puzzle_scene.hpp"
 #include "Spare/Puzzle/puzzle_db.hpp"
 #include "app/app.hpp"
+#include "app/app_world.hpp"
 
 #include <gtest/gtest.h>
 
@@ -24,12 +25,7 @@ struct OldPuzzleWorld : ::testing::Test {
 
     zr::OldPuzzleScene& open()
     {
-        app = std::make_unique<zr::App>(zr::AppOptions{.screen_width = 1280,
-                                                       .screen_height = 720,
-                                                       .data_dir = data,
-                                                       .resources = ZIROZA_BUILD_DIR,
-                                                       .sound_device = false});
-        app->start();
+        app = zr::testing::start_app(data, 1280, 720);
         app->engine.run_for(100ms);
         app->director.jumpToScene(kScene,
                                   zr::SceneParams{.selected_object = "05", .selected_object_index = 5});

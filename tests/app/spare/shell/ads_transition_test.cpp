@@ -1,5 +1,6 @@
 #include "Spare/Shell/Scenes/transition_helper_ads.hpp"
 #include "app/app.hpp"
+#include "app/app_world.hpp"
 
 #include <gtest/gtest.h>
 
@@ -13,21 +14,13 @@ constexpr const char* kGame = "Scenes.Games.scene-feeding";
 
 // The road opened as the game dialogs would open it: an overlay over a game, going on to the game again.
 struct AdsTransition : ::testing::Test {
-    std::filesystem::path data =
-        std::filesystem::path(::testing::TempDir()) /
-        ("ads_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::path data = fresh_data_dir("ads_");
     std::unique_ptr<App> app;
     std::vector<std::string> shown;
 
     void SetUp() override
     {
-        std::filesystem::remove_all(data);
-        app = std::make_unique<App>(AppOptions{.screen_width = 1280,
-                                               .screen_height = 720,
-                                               .data_dir = data,
-                                               .resources = ZIROZA_BUILD_DIR,
-                                               .sound_device = false});
-        app->start();
+        app = start_app(data, 1280, 720);
         app->engine.run_for(1500ms);
         app->services.director.showOverlay(spare::kAdsTransitionScene, SceneParams{.next_scene = kGame});
         step();

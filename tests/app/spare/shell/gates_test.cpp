@@ -1,6 +1,7 @@
 #include "Spare/Shell/common/Classes/Parental.hpp"
 #include "Spare/Shell/common/comp_parental_gate.hpp"
 #include "app/app.hpp"
+#include "app/app_world.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,22 +12,14 @@ namespace zr::testing {
 namespace {
 
 struct Gates : ::testing::Test {
-    std::filesystem::path data =
-        std::filesystem::path(::testing::TempDir()) /
-        ("gates_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::path data = fresh_data_dir("gates_");
     std::unique_ptr<App> app;
     Group* screen = nullptr;
     int beneath = 0;  // touches and taps that reached the screen below a gate
 
     void SetUp() override
     {
-        std::filesystem::remove_all(data);
-        app = std::make_unique<App>(AppOptions{.screen_width = 1280,
-                                               .screen_height = 720,
-                                               .data_dir = data,
-                                               .resources = ZIROZA_BUILD_DIR,
-                                               .sound_device = false});
-        app->start();
+        app = start_app(data, 1280, 720);
         app->engine.run_for(1500ms);
         screen = &app->engine.scenes.current_scene()->view();
         auto& under = screen->add<RectShape>(app->services.layout.W, app->services.layout.H);

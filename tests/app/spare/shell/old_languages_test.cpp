@@ -1,5 +1,6 @@
 #include "Spare/Shell/common/scene_languages.hpp"
 #include "app/app.hpp"
+#include "app/app_world.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,20 +10,12 @@ namespace zr::testing {
 namespace {
 
 struct OldLanguages : ::testing::Test {
-    std::filesystem::path data =
-        std::filesystem::path(::testing::TempDir()) /
-        ("oldlang_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::path data = fresh_data_dir("oldlang_");
     std::unique_ptr<App> app;
 
     void SetUp() override
     {
-        std::filesystem::remove_all(data);
-        app = std::make_unique<App>(AppOptions{.screen_width = 1024,
-                                               .screen_height = 768,
-                                               .data_dir = data,
-                                               .resources = ZIROZA_BUILD_DIR,
-                                               .sound_device = false});
-        app->start();
+        app = start_app(data, 1024, 768);
         app->engine.run_for(1500ms);
     }
     spare::OldLanguagesScene& open(std::any params = {})

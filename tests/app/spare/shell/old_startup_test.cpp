@@ -1,5 +1,6 @@
 #include "Spare/Shell/main_old.hpp"
 #include "app/app.hpp"
+#include "app/app_world.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,20 +11,12 @@ namespace zr::testing {
 namespace {
 
 struct OldStartupRun : ::testing::Test {
-    std::filesystem::path data =
-        std::filesystem::path(::testing::TempDir()) /
-        ("old_startup_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::path data = fresh_data_dir("old_startup_");
     std::unique_ptr<App> app;
 
     void SetUp() override
     {
-        std::filesystem::remove_all(data);
-        app = std::make_unique<App>(AppOptions{.screen_width = 1280,
-                                               .screen_height = 720,
-                                               .data_dir = data,
-                                               .resources = ZIROZA_BUILD_DIR,
-                                               .sound_device = false});
-        app->start();
+        app = start_app(data, 1280, 720);
         app->engine.run_for(200ms);
     }
     Preferences& prefs() { return app->services.preference; }
