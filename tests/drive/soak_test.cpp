@@ -28,6 +28,16 @@ std::string safe_name(std::string s)
     return s;
 }
 
+TEST(Homing, FromEverySceneHomeIsReachedByTouchesAndTheBackKey)
+{
+    for (const std::string& scene : all_scenes()) {
+        SoakWorld world("homing", 1);
+        world.open(scene);
+        world.expect("wait 1500", scene);
+        world.home(scene);
+    }
+}
+
 // The monkey starts from each scene in turn, on each seed; the scenes are dealt among a few shards so that
 // they run side by side.
 constexpr int kShards = 4;
@@ -175,6 +185,7 @@ constexpr WrongValue kWrongValues[] = {
     {"false", "false"},
     {"a mixed list", R"([1, "a", null, [], {"x": 2}])"},
     {"an empty table", "{}"},
+    {"a grid out of range", R"({"label": "9x9", "x": 1e300, "y": -1e300, "node": 1e300, "lscalex": 1e300})"},
     {"an odd table", R"({"1": "x", "label": 5, "-3": 1e300, "a": {"b": []}})"},
 };
 

@@ -67,7 +67,7 @@ HomeWalk walk_home(Finger& finger, int bound)
             walk.reached = true;
             return walk;
         }
-        // Every other try uses the back key even where a button shows, so a button that does nothing
+        // Every third try uses the back key even where a button shows, so a button that does nothing
         // (under a blocker, say) cannot hold the walk.
         const auto button = way_back_button(finger.app());
         if (button && tries % 3 != 2) {
@@ -79,8 +79,9 @@ HomeWalk walk_home(Finger& finger, int bound)
         }
         if (finger.app().quit_requested()) break;
     }
-    finger.wait(kSettle);
-    walk.reached = home_stands(finger.app()) && !finger.app().quit_requested();
+    walk.quit = finger.app().quit_requested();
+    if (!walk.quit) finger.wait(kSettle);
+    walk.reached = !walk.quit && home_stands(finger.app());
     if (!walk.reached) walk.stuck_in = finger.app().engine.scenes.current();
     return walk;
 }

@@ -13,6 +13,7 @@ struct HomeWalk {
     int taps = 0;          // on-screen buttons tapped
     int back_presses = 0;  // back keys pressed
     std::string stuck_in;  // the scene where it gave up
+    bool quit = false;     // the back key left the app from there
 };
 
 // Walks back to the home screen as a child's parent would: it taps the dialog's menu button or an on-screen

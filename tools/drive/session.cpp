@@ -138,7 +138,12 @@ void Session::register_commands()
         const HomeWalk walk = walk_home(finger);
         a.json["taps"] = walk.taps;
         a.json["backs"] = walk.back_presses;
-        if (!walk.reached) a.error = "home not reached from " + walk.stuck_in;
+        if (walk.quit) {
+            a.json["quit_from"] = walk.stuck_in;
+            a.error = "the app quit from " + walk.stuck_in;
+        } else if (!walk.reached) {
+            a.error = "home not reached from " + walk.stuck_in;
+        }
     };
     commands_["heard"] = [this](std::istringstream&, Answer& a) {
         nlohmann::json sounds = nlohmann::json::array();
