@@ -49,7 +49,7 @@ TEST_P(MonkeySoak, FromEverySceneNothingFailsAndHomeIsReached)
     const SoakSize size = SoakSize::get();
     const std::vector<std::string> scenes = all_scenes();
     long events = 0;
-    for (int seed = size.first_seed; seed <= size.last_seed; ++seed) {
+    for (int seed = size.first_seed; seed <= size.last_seed && !HasFailure(); ++seed) {
         for (std::size_t i = static_cast<std::size_t>(GetParam()); i < scenes.size(); i += kShards) {
             const std::string& scene = scenes[i];
             const std::string context = scene + " seed " + std::to_string(seed);
@@ -60,7 +60,7 @@ TEST_P(MonkeySoak, FromEverySceneNothingFailsAndHomeIsReached)
             world.expect("monkey " + std::to_string(size.monkey_events), context);
             world.home(context);
             events += size.monkey_events;
-            if (::testing::Test::HasFailure()) return;
+            if (::testing::Test::HasFailure()) break;
         }
     }
     std::cerr << "monkey: " << events << " events\n";

@@ -83,7 +83,9 @@ OldGridSize read_size(const Value& stored)
     const auto label = stored.at("label").as_text();
     const auto x = stored.at("x").as_number(), y = stored.at("y").as_number();
     const auto node = stored.at("node").as_number(), scale = stored.at("lscalex").as_number();
-    if (!label || !x || !y || !node || !scale || *x < 1 || *y < 1) return size_conf[0];
+    constexpr double kWidest = 99;  // far past any grid, and well inside an int
+    if (!label || !x || !y || !node || !scale || *x < 1 || *y < 1 || *x > kWidest || *y > kWidest)
+        return size_conf[0];
     return {*label, static_cast<int>(*x), static_cast<int>(*y), *node, *scale};
 }
 
@@ -162,7 +164,8 @@ OldStartup run_old_startup(Services& services, const OldStartupPlaces& places)
     services.analytics.logEvent("app_level", "start");
 
     if (const auto installed = prefs.get("day_of_install").as_number()) {
-        out.install_time = static_cast<std::int64_t>(*installed);
+        // Seconds since 1970 fit a 64-bit count with room to spare; anything stored beyond reads as 0.
+        out.install_time = *installed >= 0 && *installed < 1e17 ? static_cast<std::int64_t>(*installed) : 0;
     } else {
         out.install_time = services.clock.seconds();
         prefs.set("day_of_install", Value(static_cast<double>(out.install_time)));
