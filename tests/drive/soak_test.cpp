@@ -112,12 +112,18 @@ TEST_P(Leaving, AtAnyMomentOfPlayLeavesNothingBehind)
     const std::string scene = GetParam();
     const SoakSize size = SoakSize::get();
     SoakWorld world("leave_" + safe_name(scene), 3);
+    world.expect("wait 3000");  // the home screen's own entrance ends
+    const nlohmann::json fresh = world.stats();
     world.open(scene);
     world.expect("wait 600");
     const Ms whole = play(world, scene, kLongestPlay);
     std::cerr << scene << ": won in " << whole.count() << " ms\n";
     ASSERT_TRUE(world.home(scene + " after a whole play"));
     const nlohmann::json after_whole = world.stats();
+    // Nothing that runs may outlive the play, even once: what the home screen caches may differ.
+    for (const char* running : {"tweens", "timers", "bodies", "frames", "loops"}) {
+        EXPECT_EQ(after_whole[running], fresh[running]) << scene << ": " << running;
+    }
     for (int moment = 1; moment <= size.leave_moments; ++moment) {
         const Ms at = whole * moment / (size.leave_moments + 1);
         const std::string context = scene + " left at " + std::to_string(at.count()) + " ms";
