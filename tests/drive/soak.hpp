@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace zr::testing {
@@ -46,11 +47,21 @@ struct SoakWorld {
     std::unique_ptr<drive::Session> session;
 
     SoakWorld(const std::string& name, std::uint64_t seed, ScreenSize screen = kScreens[1])
-        : data(std::filesystem::path(::testing::TempDir()) / ("soak_" + name))
+        // The process's number keeps runs that go side by side out of each other's folders.
+        : data(std::filesystem::path(::testing::TempDir()) /
+               ("soak_" + name + "_" + std::to_string(::getpid())))
     {
         std::filesystem::remove_all(data);
         start(seed, screen);
     }
+    ~SoakWorld()
+    {
+        session.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(data, ignored);
+    }
+    SoakWorld(const SoakWorld&) = delete;
+    SoakWorld& operator=(const SoakWorld&) = delete;
     void start(std::uint64_t seed, ScreenSize screen)
     {
         session.reset();
