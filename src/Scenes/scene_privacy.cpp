@@ -71,7 +71,12 @@ void PrivacyScene::close()
     if (web_) web_->remove();
     web_ = nullptr;
     // Hiding discards this scene's view; it is freed after the step, so nothing here runs on freed memory.
-    services_.engine.scenes.hide_overlay();
+    // Opened as a screen of its own, there is nothing under it to uncover: it leads home instead.
+    if (services_.engine.scenes.overlay() == kPrivacyScene) {
+        services_.engine.scenes.hide_overlay();
+    } else {
+        services_.director.animateBottomTo(services_.director.home);
+    }
 }
 
 void PrivacyScene::enter(const std::any&)

@@ -55,9 +55,10 @@ TEST_F(SessionTest, MonkeyVisitsScreensAndLeavesTheAppWhole)
         const auto result = answer(*s, "monkey 200");
         EXPECT_FALSE(result.contains("error")) << result.dump();
         EXPECT_GE(result["visited"].size(), 1u);
-        // Home can always be reached again: back presses from wherever the monkey left it.
-        for (int i = 0; i < 6 && answer(*s, "wait 700")["scene"] != "Scenes.landing"; ++i) answer(*s, "back");
-        EXPECT_EQ(answer(*s, "wait 700")["scene"], "Scenes.landing");
+        // Home can always be reached again, by touches and the back key, from wherever the monkey left it.
+        const auto home = answer(*s, "home");
+        EXPECT_FALSE(home.contains("error")) << home.dump();
+        EXPECT_EQ(home["scene"], "Scenes.landing");
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/scene_params_json.hpp"
 #include "autoplay.hpp"
+#include "homing.hpp"
 #include "hosts.hpp"
 #include "monkey.hpp"
 #include "tree.hpp"
@@ -131,6 +132,18 @@ void Session::register_commands()
         monkey.play(events);
         a.json["visited"] = std::vector<std::string>(monkey.visited().begin(), monkey.visited().end());
         a.json["restarts"] = monkey.restarts();
+    };
+    commands_["home"] = [this](std::istringstream&, Answer& a) {
+        Finger finger([this]() -> App& { return *app_; });
+        const HomeWalk walk = walk_home(finger);
+        a.json["taps"] = walk.taps;
+        a.json["backs"] = walk.back_presses;
+        if (walk.quit) {
+            a.json["quit_from"] = walk.stuck_in;
+            a.error = "the app quit from " + walk.stuck_in;
+        } else if (!walk.reached) {
+            a.error = "home not reached from " + walk.stuck_in;
+        }
     };
     commands_["heard"] = [this](std::istringstream&, Answer& a) {
         nlohmann::json sounds = nlohmann::json::array();

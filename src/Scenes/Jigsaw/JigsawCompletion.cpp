@@ -8,6 +8,8 @@
 #include "common/cheers.hpp"
 #include "platform/input/touch.hpp"
 
+#include <algorithm>
+
 namespace zr::jigsaw {
 
 namespace {
@@ -135,7 +137,10 @@ void JigsawBoard::show_next_card()
 
 void JigsawBoard::show_hand_hint()
 {
-    const int n = static_cast<int>(services_.preference.get("start_count").as_number().value_or(0)) + 1;
+    // A stored count of any size reads as one in range: past the last hint, no hint shows.
+    const double shown = std::clamp(services_.preference.get("start_count").as_number().value_or(0), 0.0,
+                                    static_cast<double>(kHandHints));
+    const int n = static_cast<int>(shown) + 1;
     if (n > kHandHints) return;
     services_.preference.set("start_count", Value(n));
     const bool odd = n % 2 == 1;

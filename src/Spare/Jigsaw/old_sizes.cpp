@@ -35,7 +35,9 @@ OldGridSize read_size(const Value& stored)
     const auto label = stored.at("label").as_text();
     const auto x = stored.at("x").as_number(), y = stored.at("y").as_number();
     const auto node = stored.at("node").as_number(), scale = stored.at("lscalex").as_number();
-    if (!label || !x || !y || !node || !scale || *x < 1 || *y < 1) return size_conf[0];
+    constexpr double kWidest = 99;  // far past any grid, and well inside an int
+    if (!label || !x || !y || !node || !scale || *x < 1 || *y < 1 || *x > kWidest || *y > kWidest)
+        return size_conf[0];
     return {*label, static_cast<int>(*x), static_cast<int>(*y), *node, *scale};
 }
 

@@ -131,7 +131,8 @@ OldStartup run_old_startup(Services& services, const OldStartupPlaces& places)
     services.analytics.logEvent("app_level", "start");
 
     if (const auto installed = prefs.get("day_of_install").as_number()) {
-        out.install_time = static_cast<std::int64_t>(*installed);
+        // Seconds since 1970 fit a 64-bit count with room to spare; anything stored beyond reads as 0.
+        out.install_time = *installed >= 0 && *installed < 1e17 ? static_cast<std::int64_t>(*installed) : 0;
     } else {
         out.install_time = services.clock.seconds();
         prefs.set("day_of_install", Value(static_cast<double>(out.install_time)));

@@ -171,6 +171,21 @@ TEST_F(JigsawBoardTest, CompletionShowsTheNextCardAndTheHandOnlySixTimes)
     EXPECT_EQ(board().phase(), JigsawBoard::Phase::playing);
 }
 
+TEST_F(JigsawBoardTest, AStoredHandCountOfAnySizeReadsAsOneInRange)
+{
+    struct Case {
+        double stored, after;
+    };
+    start();
+    for (const Case c : {Case{-7, 1}, Case{2.5, 3}, Case{1e300, 1e300}}) {
+        services().preference.set("start_count", c.stored);
+        open_board(12);
+        solve();
+        app->engine.run_for(12500ms);
+        EXPECT_EQ(services().preference.get("start_count").as_number(), c.after) << c.stored;
+    }
+}
+
 TEST_F(JigsawBoardTest, LeavingMidDragOrMidCelebrationLeavesNothingBehind)
 {
     start();

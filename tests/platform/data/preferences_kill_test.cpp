@@ -18,7 +18,7 @@ using zr::testing::ScratchFolder;
 
 namespace {
 
-constexpr int kKills = 8;
+constexpr int kKills = 200;
 
 // Saves an ever larger counter, reporting each save that succeeded on `confirmations`, until killed.
 [[noreturn]] void save_forever(const std::filesystem::path& folder, int confirmations)
@@ -47,6 +47,9 @@ TEST(PreferencesKill, AKillInMidSaveLosesNothingConfirmed)
 {
     ScratchFolder folder;
     std::mt19937 random(20261229);
+    // Progress stored before the saving starts: every later save rewrites it, so every kill puts it at risk.
+    const Value::Map solved{{"3", 1}, {"17", 1}, {"29", 1}};
+    ASSERT_TRUE(Preferences(folder.path()).set("SolvedPuzzles", Value(solved)));
     std::int64_t confirmed = 0;
     for (int kill = 0; kill < kKills; ++kill) {
         int fds[2];
@@ -62,7 +65,7 @@ TEST(PreferencesKill, AKillInMidSaveLosesNothingConfirmed)
         pollfd ready{.fd = fds[0], .events = POLLIN, .revents = 0};
         ASSERT_EQ(::poll(&ready, 1, 10000), 1);
         std::this_thread::sleep_for(
-            std::chrono::microseconds(std::uniform_int_distribution(200, 20000)(random)));
+            std::chrono::microseconds(std::uniform_int_distribution(0, 8000)(random)));
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
@@ -76,6 +79,7 @@ TEST(PreferencesKill, AKillInMidSaveLosesNothingConfirmed)
         ASSERT_TRUE(stored.has_value());
         EXPECT_GE(*stored, static_cast<double>(confirmed)) << "kill " << kill;
         EXPECT_LE(*stored, static_cast<double>(confirmed + 1)) << "kill " << kill;
+        ASSERT_EQ(survivor.get("SolvedPuzzles"), Value(solved)) << "kill " << kill;
     }
     EXPECT_GT(confirmed, kKills);
 }

@@ -5,6 +5,8 @@
 #include "Classes/Util/Collision.hpp"
 #include "platform/engine.hpp"
 
+#include <algorithm>
+
 namespace zr::pancakes {
 namespace {
 
@@ -45,7 +47,10 @@ Plate::Plate(Services& services, const std::vector<std::string>& items, int stag
         dish.set_anchor(0, 0);
         plate_w = dish.width(), plate_h = dish.height();
     }
-    slot_ = static_cast<int>(services.preference.get("plateIndex").as_number().value_or(0)) + 1;
+    // A stored index out of range gives a slot that set_slot ignores, never an unbounded conversion.
+    slot_ = static_cast<int>(std::clamp(services.preference.get("plateIndex").as_number().value_or(0), -1.0,
+                                        static_cast<double>(kSlots))) +
+            1;
     const auto& config =
         plate_config()[static_cast<std::size_t>(stage - 1)][static_cast<std::size_t>(number - 1)];
     if (stage == 4) {
