@@ -50,8 +50,10 @@ public:
     void set(Prop, float) override {}
     Watch watch() const override { return life_.watch(); }
 
-private:
+    // The sound registered under that name, if any.
     std::shared_ptr<const audio::Sound> sound_of(const std::string& name) const;
+
+private:
     Ms wait_for(const std::string& name) const;
     int next_effect_channel(int restart);
     bool play_on(int channel, const std::string& name, int times = 1);
