@@ -1,5 +1,6 @@
 #include "Spare/spare_scenes.hpp"
 
+#include "Spare/Fx/racing_scene.hpp"
 #include "Spare/Jigsaw/old_jigsaw_scene.hpp"
 #include "Spare/Puzzle/old_converter_scene.hpp"
 #include "Spare/Puzzle/old_puzzle_scene.hpp"
