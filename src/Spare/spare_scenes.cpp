@@ -27,6 +27,8 @@ void register_spare_scenes(SceneManager& scenes, Services& services)
     });
     scenes.add(spare::kOldLanguagesScene,
                [&services] { return std::make_unique<spare::OldLanguagesScene>(services); });
+    scenes.add(spare::kRacingScene,
+               [&services] { return std::make_unique<GameScene>(services, spare::racing_scene()); });
 }
 
 }  // namespace zr

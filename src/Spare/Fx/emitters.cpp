@@ -13,8 +13,10 @@ constexpr int kCloudLastTurn = -60;
 constexpr float kConfettiMargin = 30;                        // pieces start this far in from either side
 constexpr int kConfettiLowest = 20, kConfettiHighest = 150;  // how far above the top edge
 constexpr float kConfettiSpin = 50;                          // degrees per second
+// Paper: light, slippery and springy. A body without mass feels no gravity in the world, so the pieces
+// carry a little density where paper would carry none.
 constexpr BodyOptions kConfettiBody{
-    .density = 0, .friction = 0, .bounce = 1, .group_index = 2, .gravity_scale = 0.4f};
+    .density = 0.05f, .friction = 0, .bounce = 1, .group_index = 2, .gravity_scale = 0.4f};
 constexpr int kCrumbSideways = 10, kCrumbDrift = 50;
 constexpr int kCrumbFallMin = 120, kCrumbFallMax = 150;
 

@@ -74,6 +74,7 @@ Scoretable::Scoretable(Services& services) : services_(services)
 {
     name = "scoretable";
     Picture& badge = add<Picture>(services.pictures.sheet(common::kGamesUi), "timer");
+    badge.set_anchor(0, 0);
     badge.set_scale(kBadgeScale);
     number_ = &graphics::renderWithStyle(services, *this, "0", kNumberSize * services.layout.globalScale,
                                          {.font = "Roboto-Bold.ttf",

@@ -8,7 +8,7 @@ namespace zr::drive {
 namespace {
 
 constexpr const char* kCup = "Assets/Images/Fx/cocoa-cup.png";
-constexpr float kCupWidth = 150, kCupHeight = 130;
+constexpr float kCupWidth = 150, kCupHeight = 130, kRimDown = 0.15f;
 
 class FxModuleHost : public FxHost {
 public:
@@ -24,7 +24,9 @@ public:
         const Layout& l = services_.layout;
         cup_ = &layer_->add<Picture>(services_.pictures.picture(kCup), kCupWidth, kCupHeight);
         cup_->name = "cocoa-cup";
-        cup_->set_position(l.W * 0.62f, l.H * 0.62f);
+        // Its rim is where the steam starts.
+        cup_->set_anchor(0.5f, kRimDown);
+        cup_->set_position(l.W * 0.62f, l.H * 0.5f);
         pill("Steam", [this] { steam(); });
         pill("Stars", [this] { choose(false); });
         pill("Confetti", [this] { choose(true); });

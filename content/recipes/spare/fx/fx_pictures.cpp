@@ -103,9 +103,17 @@ Drawing kitchen(double w, double h)
     }
     art += box(0, h - 210, w, 24, Gradient{Colour{0xFFFFFF}, Colour{0xF6E4EE}}, 0);
     art += box(0, h - 186, w, 186, Gradient{tone::biscuit.fill, tone::toffee.shade});
-    for (int i = 0; i < 4; ++i)
-        art += fill(rounded_box(30 + 185.0 * i, h - 150, 150, 120, 18),
-                    Gradient{tone::biscuit.fill, tone::biscuit.shade}, {tone::toffee.line, 4});
+    for (int i = 0; i < 4; ++i) {
+        const double x = 30 + 185.0 * i;
+        art += fill(rounded_box(x, h - 150, 150, 120, 18), Gradient{tone::biscuit.fill, tone::biscuit.shade},
+                    {tone::toffee.line, 4});
+        art += fill(rounded_box(x + 16, h - 136, 118, 10, 5), colour::white, {}, .35);
+        art += oval(x + 75, h - 112, 11, 8, tone::pink.fill, 0, 1) +
+               oval(x + 72, h - 115, 4, 2.5, colour::white);
+    }
+    art += box(0, h - 214, w, 8, tone::pink.fill);
+    for (const double x : {60.0, 700.0})
+        art += place(flower(tone::blossom), x, 140, .9) + place(flower(tone::ice), x, 250, .7);
     return art;
 }
 
