@@ -76,21 +76,9 @@ void CloudEmitter::emit(Node& group, std::optional<float> x, float y)
     const Throw t = draw_throw(random, options.radiusRange);
     const Vec2 target = Vec2{*x, y} + fx::VecFromAngleFixed(t.angle, t.distance);
 
-    Node* puff = nullptr;
-    if (options.particleImage) {
-        Picture& p = group.add<Picture>(services_.pictures.picture(*options.particleImage),
-                                        options.particleImageWidth, options.particleImageHeight);
-        p.set_rotation(kCloudTurn);
-        p.set_scale(0.5f + rnd(random, 0, 10) / 10.0f);
-        puff = &p;
-    } else {
-        RectShape& square = group.add<RectShape>(options.thickness, options.thickness);
-        square.set_alpha(options.initAlpha);
-        puff = &square;
-    }
+    Node* puff = &particle(group, *x, y);
     puff->name = "cloud";
-    puff->set_anchor(0.5f, 0.5f);
-    puff->set_position(*x, y);
+    if (options.particleImage) puff->set_rotation(kCloudTurn);
     services_.engine.tweens.to(
         *puff, {.x = target.x, .y = target.y, .rotation = rnd(random, kCloudLastTurn, 0)},
         {.time = options.particleDuration, .ease = Ease::out_quad, .on_complete = [puff] {

@@ -22,9 +22,9 @@ public:
         stage().add<spare::PancakesBackground>(services_);
         stage().add<spare::DragonFire>(services_);
         score_ = &stage().add<spare::Scoretable>(services_);
-        score_->set_position(l.W * 0.36f, l.H * 0.5f);
+        score_->set_position(l.W / 2 - 170, l.H * 0.5f);
         clock_ = &stage().add<spare::ColorTimer>(services_, kCountFrom);
-        clock_->set_position(l.W * 0.56f, l.H * 0.5f);
+        clock_->set_position(l.W / 2 + 30, l.H * 0.5f);
         clock_->onTimerComplete.connect(*clock_, [this] { say("Time is up"); });
         pill("Score", [this] { score_->update(++points_); });
         pill("Start", [this] {
