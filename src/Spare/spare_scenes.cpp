@@ -1,5 +1,6 @@
 #include "Spare/spare_scenes.hpp"
 
+#include "Spare/Fx/racing_scene.hpp"
 #include "Spare/Jigsaw/old_jigsaw_scene.hpp"
 #include "Spare/Pages/scene_info.hpp"
 #include "Spare/Pages/scene_more_apps.hpp"
@@ -31,6 +32,8 @@ void register_spare_scenes(SceneManager& scenes, Services& services)
     scenes.add(spare::kMoreAppsScene,
                [&services] { return std::make_unique<spare::MoreAppsScene>(services); });
     scenes.add(spare::kInfoScene, [&services] { return std::make_unique<spare::InfoScene>(services); });
+    scenes.add(spare::kRacingScene,
+               [&services] { return std::make_unique<GameScene>(services, spare::racing_scene()); });
 }
 
 }  // namespace zr

@@ -42,10 +42,10 @@ Group& CartoonFx::emitSmallStarsFromPointWithColor(Node& parent, float x, float 
     return emitSmallStars(parent, record);
 }
 
-Group& CartoonFx::emitSmallCirclesFromPoint(Node& parent, float x, float y)
+Group& CartoonFx::emitSmallCirclesFromPoint(Node& parent, float x, float y, std::optional<std::string> colour)
 {
     Particles record = at_point(kCircles, x, y);
-    record.color = kCircleColour;
+    record.color = colour.value_or(kCircleColour);
     record.endAlpha = 0;
     return emitSmallStars(parent, record);
 }

@@ -16,7 +16,9 @@ public:
     Group& emitSmallStarsFromPoint(Node& parent, float x, float y);
     // "red", "yellow", "green" or "blue"; any other name gives palette colours.
     Group& emitSmallStarsFromPointWithColor(Node& parent, float x, float y, const std::string& name);
-    Group& emitSmallCirclesFromPoint(Node& parent, float x, float y);
+    // In the colour given (RRGGBB), else a warm crumb brown; they fade out as they fly.
+    Group& emitSmallCirclesFromPoint(Node& parent, float x, float y,
+                                     std::optional<std::string> colour = std::nullopt);
     Group& emitSmallHeartsFromPoint(Node& parent, float x, float y);
     Group& emitSmallStarsFromPointUpAndDown(Node& parent, float x, float y);
     // 500 stars, one every 200 ms, each rising `rise` from y within the band x .. x + width over 2.5 s.

@@ -43,6 +43,24 @@ std::optional<Colour> Emitter::tint()
     return Colour{*colorR, colorG.value_or(kRandomTint), colorB.value_or(kRandomTint), 1};
 }
 
+Node& Emitter::particle(Node& group, float x, float y)
+{
+    Node* p = nullptr;
+    if (options.particleImage) {
+        Picture& picture = group.add<Picture>(services_.pictures.picture(*options.particleImage),
+                                              options.particleImageWidth, options.particleImageHeight);
+        picture.set_scale(0.5f + static_cast<float>(services_.engine.random.between(0, 10)) / 10.0f);
+        p = &picture;
+    } else {
+        RectShape& square = group.add<RectShape>(options.thickness, options.thickness);
+        square.set_alpha(options.initAlpha);
+        p = &square;
+    }
+    p->set_anchor(0.5f, 0.5f);
+    p->set_position(x, y);
+    return *p;
+}
+
 Vec2 VecFromAngleFixed(float angle, std::optional<float> length)
 {
     const float a = radians(angle + 90);
@@ -59,22 +77,12 @@ void StarBurst::emit(Node& group, std::optional<float> x, float y)
     const auto d = static_cast<float>(random.between(r - kSpread * r, r + kSpread * r));
     const Vec2 target = Vec2{*x, y} + VecFromAngleFixed(theta, d);
 
-    Node* star = nullptr;
-    if (options.particleImage) {
-        Picture& p = group.add<Picture>(services_.pictures.picture(*options.particleImage),
-                                        options.particleImageWidth, options.particleImageHeight);
-        p.set_blend(Blend::add);
-        p.set_scale(0.5f + static_cast<float>(random.between(0, 10)) / 10.0f);
-        p.set_rotation(theta);
-        star = &p;
-    } else {
-        RectShape& square = group.add<RectShape>(options.thickness, options.thickness);
-        square.set_alpha(options.initAlpha);
-        star = &square;
-    }
+    Node* star = &particle(group, *x, y);
     star->name = "star";
-    star->set_anchor(0.5f, 0.5f);
-    star->set_position(*x, y);
+    if (options.particleImage) {
+        star->set_blend(Blend::add);
+        star->set_rotation(theta);
+    }
     if (auto colour = tint()) star->set_tint(*colour);
 
     const auto turn = static_cast<float>(random.between(0, kLastTurn));
@@ -107,18 +115,14 @@ void EdgeStarBurst::emit(Node& group, std::optional<float> x, float y, float w, 
     }
     const Vec2 target = start + VecFromAngleFixed(theta, d);
 
-    Picture& star = group.add<Picture>(services_.pictures.picture(*options.particleImage),
-                                       options.particleImageWidth, options.particleImageHeight);
+    Node& star = particle(group, start.x, start.y);
     star.name = "star";
-    star.set_anchor(0.5f, 0.5f);
     star.set_blend(Blend::add);
-    star.set_position(start.x, start.y);
-    star.set_scale(0.5f + static_cast<float>(random.between(0, 10)) / 10.0f);
     star.set_rotation(theta);
     star.set_tint(random_colour());
 
     const auto turn = static_cast<float>(random.between(0, kLastTurn));
-    Picture* p = &star;
+    Node* p = &star;
     services_.engine.tweens.to(
         star, {.x = target.x, .y = target.y, .rotation = turn, .alpha = kEdgeEndAlpha},
         {.time = options.particleDuration, .ease = Ease::out_quad, .on_complete = [p] { p->remove(); }});

@@ -44,6 +44,9 @@ public:
     bool isactive = true;
 
 protected:
+    // The particle the family draws, at (x, y) about its middle: the picture at its size and a random scale
+    // of 0.5 to 1.5, or, without a picture, a square of `thickness` at `initAlpha`.
+    Node& particle(Node& group, float x, float y);
     // A random colour, or the fixed tint, or nothing when setColor was never called.
     std::optional<Colour> tint();
     Colour random_colour();

@@ -127,7 +127,8 @@ void GameScene::replay()
 {
     if (leaving_ || !on_screen_) return;
     leaving_ = true;
-    const std::string next = spec_.replays_current ? services_.director.currentScene : spec_.name;
+    std::string next = spec_.replays_current ? services_.director.currentScene : spec_.name;
+    if (spec_.replays_other) next = *spec_.replays_other;
     services_.director.animateFadeTo(kTransitionScene, SceneParams{.next_scene = next});
 }
 

@@ -39,6 +39,7 @@ struct GameSceneSpec {
     bool cleans_game = true;       // the game's clean() runs as the scene is left
     bool top_left_anchor = false;  // new pictures and shapes are anchored top-left during the stay
     bool replays_current = false;  // Replay re-enters the director's current scene rather than this one
+    std::optional<std::string> replays_other;  // Replay opens this scene instead
     std::function<void(MiniGame&)> on_enter;
 };
 
