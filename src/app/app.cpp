@@ -131,10 +131,12 @@ void App::step()
     if (suspended_) return;
     engine.step();
     audio.advance(kStep);
-    // Once a scene change is over, the sounds that only the old scene played are let go.
-    const bool changing = engine.scenes.changing();
-    if (changing_scene_ && !changing) audio.drop_unused();
-    changing_scene_ = changing;
+    // Once a scene change is over, with or without an effect, the sounds that only the old scene played are
+    // let go.
+    if (!engine.scenes.changing() && engine.scenes.current() != settled_scene_) {
+        settled_scene_ = engine.scenes.current();
+        audio.drop_unused();
+    }
 }
 
 void App::suspend()

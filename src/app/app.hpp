@@ -99,7 +99,7 @@ public:
 private:
     bool suspended_ = false;
     bool quit_ = false;
-    bool changing_scene_ = false;  // as of the last step
+    std::string settled_scene_;  // the scene that stood at the end of the last step
 };
 
 }  // namespace zr
