@@ -21,12 +21,12 @@ void GameScene::create(const std::any&)
     leaving_ = false;
     pause_dialog_ = nullptr;
     game_over_ = nullptr;
-    if (spec_.top_left_anchor) services_.engine.stage.set_default_anchor(0, 0);
-    if (spec_.backdrop) spec_.backdrop(services_, view());
+    if (options_.top_left_anchor) services_.engine.stage.set_default_anchor(0, 0);
+    if (options_.backdrop) options_.backdrop(services_, view());
     const OverlayWait wait = [this](Ms time, std::function<void()> then, bool no_block) -> TimedOverlay& {
         return overlay_and_wait(time, std::move(then), no_block);
     };
-    game_ = &spec_.build(services_, view(), wait);
+    game_ = &options_.build(services_, view(), wait);
     game_alive_ = game_->watch();
     game_->ended.connect(view(), [this](const GameEndEvent& e) { show_game_over(e); });
 
@@ -36,22 +36,22 @@ void GameScene::create(const std::any&)
     back_button_->set_position(kBackButtonInset, kBackButtonInset);
     back_button_->set_touch([this](const TouchEvent& e) {
         if (e.phase == Phase::ended) open_pause();
-        return spec_.button_claims;
+        return options_.button_claims;
     });
 }
 
 void GameScene::entered(const std::any&)
 {
-    if (spec_.on_enter && game_alive_.alive()) spec_.on_enter(*game_);
+    if (options_.on_enter && game_alive_.alive()) options_.on_enter(*game_);
 }
 
 void GameScene::leaving()
 {
-    if (spec_.top_left_anchor) services_.engine.stage.set_default_anchor(0.5f, 0.5f);
+    if (options_.top_left_anchor) services_.engine.stage.set_default_anchor(0.5f, 0.5f);
     on_screen_ = false;
     pause_dialog_ = nullptr;
     game_over_ = nullptr;
-    if (spec_.cleans_game && game_alive_.alive()) game_->clean();
+    if (options_.cleans_game && game_alive_.alive()) game_->clean();
 }
 
 void GameScene::destroy()
@@ -79,20 +79,20 @@ void GameScene::open_pause()
 {
     if (!on_screen_ || pause_dialog_) return;
     const bool holds = game_alive_.alive();
-    if (holds && spec_.pause == GamePause::before_dialog) game_->pause();
+    if (holds && options_.pause == GamePause::before_dialog) game_->pause();
     auto& dialog = view().add<games::PauseDialog>(services_);
     pause_dialog_ = &dialog;
     dialog.show();
-    if (holds && spec_.pause == GamePause::after_show) game_->pause();
+    if (holds && options_.pause == GamePause::after_show) game_->pause();
     dialog.selected.connect(dialog,
                             [this, &dialog](const games::DialogButtonEvent& e) { route(e, &dialog); });
 }
 
 void GameScene::show_game_over(const GameEndEvent& event)
 {
-    if (!on_screen_ || std::ranges::find(spec_.ends, event.name) == spec_.ends.end()) return;
-    if (spec_.pauses_on_end && game_alive_.alive()) game_->pause();
-    auto& dialog = view().add<games::CompletedDialog>(services_, spec_.fixed_stars.value_or(event.stars));
+    if (!on_screen_ || std::ranges::find(options_.ends, event.name) == options_.ends.end()) return;
+    if (options_.pauses_on_end && game_alive_.alive()) game_->pause();
+    auto& dialog = view().add<games::CompletedDialog>(services_, options_.fixed_stars.value_or(event.stars));
     game_over_ = &dialog;
     dialog.show();
     dialog.selected.connect(dialog, [this](const games::DialogButtonEvent& e) { route(e, nullptr); });
@@ -109,7 +109,7 @@ void GameScene::route(const games::DialogButtonEvent& event, games::PauseDialog*
         break;
     case games::DialogSection::Resume:
         if (!from || from != pause_dialog_ || leaving_) break;
-        if (spec_.pause != GamePause::never && game_alive_.alive()) game_->resume();
+        if (options_.pause != GamePause::never && game_alive_.alive()) game_->resume();
         from->remove();
         pause_dialog_ = nullptr;
         break;
@@ -127,8 +127,8 @@ void GameScene::replay()
 {
     if (leaving_ || !on_screen_) return;
     leaving_ = true;
-    std::string next = spec_.replays_current ? services_.director.currentScene : spec_.name;
-    if (spec_.replays_other) next = *spec_.replays_other;
+    std::string next = options_.replays_current ? services_.director.currentScene : options_.name;
+    if (options_.replays_other) next = *options_.replays_other;
     services_.director.animateFadeTo(kTransitionScene, SceneParams{.next_scene = next});
 }
 

@@ -26,7 +26,7 @@ enum class GamePause {
 
 // What one game scene is: the frame's parts it fills in and the ways it differs. Every game scene is a
 // GameScene with one of these.
-struct GameSceneSpec {
+struct GameSceneOptions {
     std::string name;  // the scene's own dotted name
     // Builds what lies under the game (a background, decorations), then the game itself, into the view.
     std::function<void(Services&, Group& view)> backdrop;
@@ -48,8 +48,8 @@ struct GameSceneSpec {
 // game reports, and the routes home or into a fresh copy of the scene through the transition scene.
 class GameScene : public ActivityScene {
 public:
-    GameScene(Services& services, GameSceneSpec description)
-        : ActivityScene(services), spec_(std::move(description))
+    GameScene(Services& services, GameSceneOptions description)
+        : ActivityScene(services), options_(std::move(description))
     {
     }
 
@@ -73,7 +73,7 @@ private:
     void go_home();
     void replay();
 
-    GameSceneSpec spec_;
+    GameSceneOptions options_;
     MiniGame* game_ = nullptr;
     Watch game_alive_;
     games::PauseDialog* pause_dialog_ = nullptr;

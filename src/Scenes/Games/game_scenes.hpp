@@ -5,19 +5,19 @@
 namespace zr {
 
 // Each game's scene, as the frame plus what differs.
-GameSceneSpec feeding_scene();
-GameSceneSpec jumping_scene();
-GameSceneSpec color_scene();
-GameSceneSpec bubbles_scene();
-GameSceneSpec dragon_scene();
-GameSceneSpec target_scene();
-GameSceneSpec clouds_scene();
-GameSceneSpec cleaning_scene();
-GameSceneSpec dressup_scene();
-GameSceneSpec running_scene();
-GameSceneSpec jumpup_scene();
-GameSceneSpec pancakes_scene();
-GameSceneSpec runup_scene();
-GameSceneSpec music_scene();
+GameSceneOptions feeding_scene();
+GameSceneOptions jumping_scene();
+GameSceneOptions color_scene();
+GameSceneOptions bubbles_scene();
+GameSceneOptions dragon_scene();
+GameSceneOptions target_scene();
+GameSceneOptions clouds_scene();
+GameSceneOptions cleaning_scene();
+GameSceneOptions dressup_scene();
+GameSceneOptions running_scene();
+GameSceneOptions jumpup_scene();
+GameSceneOptions pancakes_scene();
+GameSceneOptions runup_scene();
+GameSceneOptions music_scene();
 
 }  // namespace zr

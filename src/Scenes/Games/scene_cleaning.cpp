@@ -5,7 +5,7 @@
 
 namespace zr {
 
-GameSceneSpec cleaning_scene()
+GameSceneOptions cleaning_scene()
 {
     return {.name = "Scenes.Games.scene-cleaning",
             .build = [](Services& services, Group& view, const OverlayWait& wait) -> MiniGame& {

@@ -20,7 +20,7 @@ void dressing_room(Services& services, Group& view)
 
 }  // namespace
 
-GameSceneSpec dressup_scene()
+GameSceneOptions dressup_scene()
 {
     return {.name = "Scenes.Games.Pack2.scene-DressUp",
             .backdrop = dressing_room,

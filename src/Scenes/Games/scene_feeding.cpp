@@ -28,7 +28,7 @@ void kitchen(Services& services, Group& view)
 
 }  // namespace
 
-GameSceneSpec feeding_scene()
+GameSceneOptions feeding_scene()
 {
     return {.name = "Scenes.Games.scene-feeding",
             .backdrop = kitchen,

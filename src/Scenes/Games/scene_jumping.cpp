@@ -5,7 +5,7 @@
 
 namespace zr {
 
-GameSceneSpec jumping_scene()
+GameSceneOptions jumping_scene()
 {
     return {.name = "Scenes.Games.scene-jumping",
             .build = [](Services& services, Group& view, const OverlayWait& wait) -> MiniGame& {

@@ -6,7 +6,7 @@
 
 namespace zr {
 
-GameSceneSpec pancakes_scene()
+GameSceneOptions pancakes_scene()
 {
     return {.name = "Scenes.Games.Pack2.scene-Pancakes",
             .backdrop =

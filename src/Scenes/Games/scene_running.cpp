@@ -5,7 +5,7 @@
 
 namespace zr {
 
-GameSceneSpec running_scene()
+GameSceneOptions running_scene()
 {
     return {.name = "Scenes.Games.scene-running",
             .build = [](Services& services, Group& view, const OverlayWait& wait) -> MiniGame& {

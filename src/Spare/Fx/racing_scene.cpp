@@ -4,7 +4,7 @@
 
 namespace zr::spare {
 
-GameSceneSpec racing_scene()
+GameSceneOptions racing_scene()
 {
     return {.name = kRacingScene,
             .build = [](Services& services, Group& view, const OverlayWait& wait) -> MiniGame& {

@@ -20,7 +20,7 @@ void clouds(Services& services, Group& view)
 
 }  // namespace
 
-GameSceneSpec dragon_scene()
+GameSceneOptions dragon_scene()
 {
     return {.name = "Scenes.Games.Pack2.scene-Dragon",
             .backdrop = clouds,

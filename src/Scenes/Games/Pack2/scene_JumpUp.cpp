@@ -19,7 +19,7 @@ void sky(Services& services, Group& view)
 
 }  // namespace
 
-GameSceneSpec jumpup_scene()
+GameSceneOptions jumpup_scene()
 {
     return {.name = "Scenes.Games.Pack2.scene-JumpUp",
             .backdrop = sky,

@@ -7,7 +7,7 @@
 
 namespace zr {
 
-GameSceneSpec target_scene()
+GameSceneOptions target_scene()
 {
     return {.name = "Scenes.Games.Pack2.--scene-Target",
             .backdrop =

@@ -8,7 +8,7 @@
 
 namespace zr {
 
-GameSceneSpec bubbles_scene()
+GameSceneOptions bubbles_scene()
 {
     return {.name = "Scenes.Games.Pack2.scene-Bubbles",
             .backdrop =

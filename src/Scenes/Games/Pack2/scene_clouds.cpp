@@ -6,7 +6,7 @@
 
 namespace zr {
 
-GameSceneSpec clouds_scene()
+GameSceneOptions clouds_scene()
 {
     return {.name = "Scenes.Games.Pack2.scene-Clouds",
             .backdrop =

@@ -19,7 +19,7 @@ void meadow(Services& services, Group& view)
 
 }  // namespace
 
-GameSceneSpec color_scene()
+GameSceneOptions color_scene()
 {
     return {.name = "Scenes.Games.Pack2.scene-Color",
             .backdrop = meadow,

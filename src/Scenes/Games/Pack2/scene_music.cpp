@@ -19,7 +19,7 @@ void hall(Services& services, Group& view)
 
 }  // namespace
 
-GameSceneSpec music_scene()
+GameSceneOptions music_scene()
 {
     return {.name = "Scenes.Games.Pack2.scene-Music",
             .backdrop = hall,

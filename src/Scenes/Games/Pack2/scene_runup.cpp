@@ -8,7 +8,7 @@
 
 namespace zr {
 
-GameSceneSpec runup_scene()
+GameSceneOptions runup_scene()
 {
     return {.name = "Scenes.Games.Pack2.--scene-RunUp",
             .backdrop =
