@@ -11,7 +11,7 @@ class Picture;
 
 namespace zr::spare {
 
-// Placeholder boxes for a sorting screen: one large drop box on the right, and a row of three boxes along
+// Drop boxes for a sorting screen: one large drop box on the right, and a row of three boxes along
 // the bottom, grey or in three colours.
 class Holder : public Group {
 public:
