@@ -68,8 +68,10 @@ Drawing gear()
         outline += fmt::format("{}{:.2f},{:.2f}", i ? "L" : "M", std::cos(angle) * r, std::sin(angle) * r);
     }
     outline += "Z";
-    Drawing art = oval(28, 30, 26, 26, colour::ink, 0, .15) + form(circle(26), tone::sky, {0, 3});
-    return art + place(fill(outline, colour::white) + oval(0, 0, 7, 7, tone::sky.fill), 27.5, 27.5);
+    // The disc is drawn about the origin and set on the picture's centre, its outline inside the edge.
+    Drawing art =
+        oval(28, 29, 25, 25, colour::ink, 0, .15) + place(form(circle(22), tone::sky, {0, 3}), 27.5, 27);
+    return art + place(fill(outline, colour::white) + oval(0, 0, 7, 7, tone::sky.fill), 27.5, 27, .84);
 }
 
 // A white glove in a frilled rose cuff, pointing right.
