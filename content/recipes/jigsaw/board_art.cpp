@@ -1,5 +1,5 @@
 // The jigsaw's own interface pictures: the board's panel and the finished picture's frame, the placing star,
-// the pointing hand, the tray's parts, the menu's thumbnail frames and the settings panel with its options.
+// the pointing hand, the tray's parts and the settings panel with its options.
 #include "bake/recipe.hpp"
 #include "kit/controls.hpp"
 #include "kit/lettering.hpp"
@@ -105,19 +105,7 @@ void add_board_art(bake::Registry& registry)
         return fill(star_outline(16, 17, 15, 6.5), Colour{0xFFFFFF}) +
                glow(16, 17, 7, 7, Colour{0xFFFFFF}, .9);
     }));
-    registry.add(picture("Assets/jigsaw/Common/thumb-clip.png", 296, 223,
-                         [] { return fill(rounded(10, 10, 276, 203, 18), Colour{0xFFFFFF}); }));
     registry.add(picture("Assets/jigsaw/hand-touch.png", 64, 64, hand));
-    registry.add(picture("Assets/jigsaw/Common/checkmark.png", 30, 24, [] {
-        return stroke("M5,12L12,19L26,4", Colour{0xFFFFFF}, 8) + stroke("M5,12L12,19L26,4", kLeaf, 4.5);
-    }));
-    for (auto [path, colour] : {std::pair{"Assets/jigsaw/Common/frame-white.png", Colour{0xFFFFFF}},
-                                std::pair{"Assets/jigsaw/Common/frame-green.png", Colour{0x6FD07A}}}) {
-        registry.add(picture(path, 176, 132, [colour] {
-            return stroke(rounded(3.5, 3.5, 169, 125, 10), Colour{0x8E6AB8}, 7) +
-                   stroke(rounded(3.5, 3.5, 169, 125, 10), colour, 4.5);
-        }));
-    }
     registry.add(picture("Assets/Interface/scroll-base.png", 148, 200, [] {
         return box(0, 0, 148, 200, Gradient{Colour{0xF5E4CF}, Colour{0xEBD3B8}}) +
                box(0, 0, 5, 200, kWoodLight) + box(0, 0, 2, 200, kWood);
@@ -128,13 +116,6 @@ void add_board_art(bake::Registry& registry)
                          [] { return fill(rounded(0, 0, 7, 42, 3.5), kBerry); }));
     registry.add(picture("Assets/Interface/jigsaw-shadow.png", 110, 110,
                          [] { return glow(50, 50, 40, 36, Colour{0xB89A84}, .45, .3); }));
-    registry.add(picture("Assets/jigsaw/Common/settings.png", 55, 55, [] {
-        Drawing gear;
-        for (int i = 0; i < 8; ++i)
-            gear += place(box(-5, -24, 10, 12, Colour{0xFFFFFF}, 2), 27.5, 27.5, 1, i * 45.0);
-        return oval(27.5, 27.5, 26, 26, Gradient{Colour{0xC3A0F7}, Colour{0x7350B4}}) + gear +
-               oval(27.5, 27.5, 14, 14, Colour{0xFFFFFF}) + oval(27.5, 27.5, 6.5, 6.5, Colour{0x7350B4});
-    }));
     registry.add(picture("Assets/jigsaw/Settings/panel.png", 531, 427, [] {
         return fill(rounded(4, 4, 523, 419, 28), Gradient{kWoodLight, kWood},
                     {.colour = kWoodDark, .width = 5}) +

@@ -1,10 +1,12 @@
-// The shadow game's own interface pictures: the round tray that brings each figure in, the green frame of
-// the menu's thumbnails with its rounded window, the window's mask, and the check mark of a solved slide.
+// The shadow game's interface pictures, and the thumbnail frames the jigsaw's menu shares: the round tray
+// that brings each figure in, the green and the white frame of a menu thumbnail with its rounded window, the
+// window's mask, and the check mark of a solved picture.
 #include "bake/recipe.hpp"
 #include "kit/palette.hpp"
 #include "kit/shapes.hpp"
 
 #include <fmt/format.h>
+#include <utility>
 
 namespace zr::shadow_art {
 namespace {
@@ -12,6 +14,7 @@ namespace {
 using namespace kit;
 
 constexpr Tone kFrameGreen{{0x9BE07A}, {0x6CC262}, {0x3F9150}};
+constexpr Tone kFrameWhite{{0xFFFFFF}, {0xF1E8FA}, {0x9B7CC4}};
 
 std::string rounded(double x, double y, double w, double h, double r)
 {
@@ -33,12 +36,11 @@ Drawing panel()
 }
 
 // A frame ring: green rim with a white inner line, its window left clear for the thumbnail behind it.
-Drawing thumb_frame(double w, double h)
+Drawing thumb_frame(double w, double h, const Tone& tone)
 {
     const std::string outer = rounded(1, 1, w - 2, h - 2, 18);
     const std::string inner = rounded(9, 8, w - 18, h - 16, 12);
-    Drawing ring =
-        fill(outer + inner, Gradient{kFrameGreen.fill, kFrameGreen.shade}, {kFrameGreen.line, 2.5});
+    Drawing ring = fill(outer + inner, Gradient{tone.fill, tone.shade}, {tone.line, 2.5});
     ring = fmt::format("<g fill-rule=\"evenodd\">{}</g>", ring);
     return ring + stroke(inner, colour::white, 2.5) +
            stroke(rounded(4, 3.5, w - 8, h - 8, 15), colour::white, 1.5);
@@ -56,16 +58,18 @@ void add_interface(bake::Registry& registry)
         .path = "Assets/Interface/shadow-panel.png", .width = 280, .height = 280, .svg = [] {
             return document(280, 280, panel());
         }});
-    registry.add(bake::PictureRecipe{
-        .path = "Assets/Interface/slider-big-green.png", .width = 176, .height = 132, .svg = [] {
-            return document(176, 132, thumb_frame(176, 132));
-        }});
+    for (const auto& [path, tone] : {std::pair{"Assets/Interface/slider-big-green.png", kFrameGreen},
+                                     std::pair{"Assets/Interface/slider-big-white.png", kFrameWhite}}) {
+        registry.add(bake::PictureRecipe{.path = path, .width = 176, .height = 132, .svg = [tone] {
+                                             return document(176, 132, thumb_frame(176, 132, tone));
+                                         }});
+    }
     registry.add(bake::PictureRecipe{.path = "Assets/checkmark.png", .width = 30, .height = 24, .svg = [] {
                                          return document(30, 24, check_mark());
                                      }});
     // A luminance mask: white where the thumbnail shows, black around its rounded corners.
     registry.add(bake::PictureRecipe{
-        .path = "Assets/Ziroza/slides/thumb-clip.png", .width = 308, .height = 232, .svg = [] {
+        .path = "Assets/jigsaw/Common/thumb-clip.png", .width = 308, .height = 232, .svg = [] {
             return document(308, 232,
                             box(0, 0, 308, 232, Colour{0x000000}) +
                                 fill(rounded(4, 4, 300, 224, 30), colour::white));

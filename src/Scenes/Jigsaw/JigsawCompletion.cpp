@@ -121,7 +121,7 @@ void JigsawBoard::show_next_card()
     const JigsawPicture& picture = list[static_cast<std::size_t>(next - 1)];
     const JigsawEntry entry{.name = picture.name, .x = picture.x, .y = picture.y};
 
-    card_ = &add_next_card(services_, view(), entry, "Assets/jigsaw/Common/frame-green.png",
+    card_ = &add_next_card(services_, view(), entry, "Assets/Interface/slider-big-green.png",
                            final_->x() + final_->frame_width(), [this] { card_ready_ = true; });
     card_->on_touch([this, next, entry](const TouchEvent& e) {
         if (e.phase == zr::Phase::ended) {

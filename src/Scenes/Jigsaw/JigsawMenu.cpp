@@ -46,7 +46,7 @@ void JigsawMenu::create(const std::any& params)
     construct_back_button(services_, view(), services_.director.home, "button-home");
 
     settings_button_ =
-        &view().add<Picture>(services_.pictures.picture("Assets/jigsaw/Common/settings.png"), 55, 55);
+        &view().add<Picture>(services_.pictures.picture("Assets/Interface/settings.png"), 55, 55);
     settings_button_->set_anchor(0, 0);
     settings_button_->set_position(75, services_.layout.H - 55 - 5);
     settings_button_->on_touch([this](const TouchEvent& e) {
@@ -60,7 +60,7 @@ void JigsawMenu::add_thumb(Group& page, std::size_t i, const Value::Map& solved)
     const JigsawPicture& picture = themeConf().jigsaw[i];
     Group& thumb = page.add<Group>();
     thumb.set_scale(services_.layout.globalScale * 0.8f);
-    Picture& frame = thumb.add<Picture>(services_.pictures.picture("Assets/jigsaw/Common/frame-white.png"),
+    Picture& frame = thumb.add<Picture>(services_.pictures.picture("Assets/Interface/slider-big-white.png"),
                                         kFrameWidth, kFrameHeight);
     frame.set_anchor(0, 0);
     Picture& art = thumb.add<Picture>(services_.pictures.picture(std::string("Assets/") + current_teheme +
@@ -78,8 +78,7 @@ void JigsawMenu::add_thumb(Group& page, std::size_t i, const Value::Map& solved)
     }
     const std::size_t slot = i % kPerPage;
     thumb.set_position(kSlotX[slot], kSlotY[slot]);
-    Picture& check =
-        thumb.add<Picture>(services_.pictures.picture("Assets/jigsaw/Common/checkmark.png"), 30, 23.5f);
+    Picture& check = thumb.add<Picture>(services_.pictures.picture("Assets/checkmark.png"), 30, 23.5f);
     check.set_anchor(0.5f, 0.5f);
     check.set_position(kFrameWidth * 0.8f, kFrameHeight * 0.75f);
     check.set_visible(solved.contains(picture.name));

@@ -89,7 +89,7 @@ Group& ShadowMenu::add_thumbnail(Group& page, int index, int order_index, int pl
     check.set_anchor(0.5f, 0.5f);
     check.set_position(0.8f * w, 0.78f * h);
     check.set_visible(solved);
-    group.set_mask(Mask{.picture = services_.pictures.picture("Assets/Ziroza/slides/thumb-clip.png"),
+    group.set_mask(Mask{.picture = services_.pictures.picture("Assets/jigsaw/Common/thumb-clip.png"),
                         .x = kFrameW / 2,
                         .y = kFrameH / 2,
                         .x_scale = kMaskScale,
