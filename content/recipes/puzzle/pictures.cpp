@@ -63,8 +63,10 @@ struct Picture {
 
 Drawing unicorn(const Canvas& c)
 {
-    // This puzzle's pieces are given, and hold no backdrop: the unicorn alone fills them.
-    return c.put(side_pony(cast::hero, pose::prance, Expression::happy), kSidePonyBounds, {.43, .51, .97}) +
+    // This puzzle's pieces are given, and hold no backdrop: the unicorn alone fills them. They leave the
+    // top corners and a notch left of the head uncovered, so the unicorn stands where its mane and muzzle
+    // keep clear of those, rather than being cut straight there.
+    return c.put(side_pony(cast::hero, pose::prance, Expression::happy), kSidePonyBounds, {.497, .51, .844}) +
            c.put(flower(tone::aqua), {-30, -30, 60, 60}, {.14, .88, .12}) +
            c.put(flower(tone::pink), {-30, -30, 60, 60}, {.86, .86, .14});
 }
