@@ -111,19 +111,25 @@ namespace {
 // A hairdo to put on: a rounded bob no wider than the head, so that it fits the wardrobe's column.
 constexpr std::string_view kBob = "M-146,-5C-146,-100 -80,-158 0,-158C80,-158 146,-100 146,-5C146,100 90,180 "
                                   "0,180C-90,180 -146,100 -146,-5Z";
-// Long on the left and short on the right: for the styles that are turned the most on their way to the
-// wardrobe, whose pictures would otherwise not fit beside the screen's edge.
-constexpr std::string_view kSideBob =
-    "M-146,-5C-146,-100 -80,-158 0,-158C80,-158 150,-100 150,-5C150,30 150,50 120,56C60,60 20,70 0,110"
-    "C-20,180 -90,180 -120,150C-146,100 -146,60 -146,-5Z";
+// Short on the left and longer on the right, for the two styles that are worn turned: turned back on their
+// way to the wardrobe, the left side would hang down into the piece below and the right out past the column.
+// The turned-most style is the shorter of the two.
+constexpr std::string_view kHighSweep =
+    "M-140,-100C-120,-150 -70,-158 0,-158C90,-158 176,-100 176,-5C176,24 160,44 130,48C84,56 40,60 0,40"
+    "C-50,10 -90,-30 -112,-66C-124,-84 -136,-92 -140,-100Z";
+constexpr std::string_view kSweptBob =
+    "M-146,-40C-146,-110 -80,-158 0,-158C90,-158 180,-100 180,0C180,90 176,150 150,160C110,170 70,110 30,70"
+    "C-20,20 -80,-30 -120,-56C-138,-66 -146,-56 -146,-40Z";
 
+// `swept_right` combs the forelock to the right, away from the short side.
 Drawing hairdo(const Pony& pony, const Drawing& extra = {}, double lean = 0, double size = 1,
-               std::string_view cut = kBob)
+               std::string_view cut = kBob, bool swept_right = false)
 {
     const FrontHeadParts parts = front_head_parts(pony, FrontFace::happy);
     const Drawing back = clip_outside(parts.skull, parts.back_hair, {-400, -400, 800, 800});
     const Drawing bob = place(clip(cut, place(back + parts.side_hair, -lean, 0)), lean, 0);
-    return place(bob + parts.front_hair + extra, kHeadCentre.x, kHeadCentre.y, kHeadScale * size);
+    const Drawing forelock = swept_right ? mirrored(parts.front_hair) : parts.front_hair;
+    return place(bob + forelock + extra, kHeadCentre.x, kHeadCentre.y, kHeadScale * size);
 }
 
 }  // namespace
@@ -136,12 +142,12 @@ Drawing hair_style(int variant)
         pony.mane = ManeStyle::braid;
         pony.hair = {tone::lilac, tone::pink, tone::snow};
         pony.hair_tie = tone::aqua;
-        return hairdo(pony, place(bow(tone::aqua), -70, -118, 1.1, -20), 0, .92, kSideBob);
+        return hairdo(pony, place(bow(tone::aqua), -70, -118, 1.1, -20), 0, .92, kHighSweep, true);
     case 2:
         pony.mane = ManeStyle::ringlets;
         pony.hair = {tone::gold, tone::peach, tone::cream};
         return hairdo(pony, place(flower(tone::pink), 74, -112, 1.1) + place(flower(tone::sky), 104, -86, .8),
-                      0, .92);
+                      0, .92, kSweptBob);
     default:
         pony.mane = ManeStyle::ponytail;
         pony.hair = {tone::aqua, Tone{{0xC4F5E6}, {0x92E0CE}, tone::aqua.line}, tone::sky};
@@ -169,7 +175,7 @@ Drawing tail_style(int variant)
         pony.hair = {tone::aqua, Tone{{0xC4F5E6}, {0x92E0CE}, tone::aqua.line}, tone::sky};
         break;
     }
-    return tail_of(pony);
+    return tail_of(pony, kTailRoot, .64);  // short enough for three to stand in the column
 }
 
 }  // namespace zr::dressup_art

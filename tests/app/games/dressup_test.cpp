@@ -58,6 +58,32 @@ struct DressUp : GameWorld {
     bool wearing(const ClothPiece& piece) const { return piece.parent() == &game().pony(); }
 };
 
+// Whether the piece's own picture is drawn (not a clear part of its frame) at that point of the screen.
+bool drawn_at(const ClothPiece& piece, Vec2 point)
+{
+    const Vec2 local = piece.to_local(point);
+    if (local.x < 0 || local.y < 0 || local.x >= piece.width() || local.y >= piece.height()) return false;
+    const Frame& frame = *piece.sheet()->frame(piece.frame());
+    const PictureData& sheet = *piece.sheet()->picture;
+    const Image& pixels = sheet.pixels();
+    const int x = static_cast<int>((frame.rect.x + local.x) * sheet.twin_scale());
+    const int y = static_cast<int>((frame.rect.y + local.y) * sheet.twin_scale());
+    return pixels.pixel(x, y)[3] > 64;
+}
+
+// How much of two pieces' drawings cover the same place on the screen, in square units.
+float shared_area(const ClothPiece& a, const ClothPiece& b)
+{
+    const Rect ra = a.screen_bounds(), rb = b.screen_bounds();
+    const float left = std::max(ra.x, rb.x), right = std::min(ra.x + ra.w, rb.x + rb.w);
+    const float top = std::max(ra.y, rb.y), bottom = std::min(ra.y + ra.h, rb.y + rb.h);
+    float area = 0;
+    for (float y = top + .5f; y < bottom; y += 1)
+        for (float x = left + .5f; x < right; x += 1)
+            if (drawn_at(a, {x, y}) && drawn_at(b, {x, y})) area += 1;
+    return area;
+}
+
 TEST_F(DressUp, ClothesTypeFlipsAtEveryGame)
 {
     struct Case {
@@ -155,10 +181,11 @@ TEST_F(DressUp, NineKindsThenHopsCelebrationAndThreeStars)
     EXPECT_TRUE(game().isPaused());
 }
 
-// Every piece comes to rest whole on the screen; those that fit keep their column.
+// Every piece comes to rest whole on the screen, clear of the other two; those that fit keep their column.
 TEST_F(DressUp, EveryOfferRestsOnScreenAtEachShape)
 {
-    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 720}, std::pair{2400, 1080}}) {
+    for (const auto& [width, height] :
+         {std::pair{1024, 768}, std::pair{1280, 800}, std::pair{1280, 720}, std::pair{2400, 1080}}) {
         SCOPED_TRACE(width);
         use_screen(width, height);
         start();
@@ -166,7 +193,10 @@ TEST_F(DressUp, EveryOfferRestsOnScreenAtEachShape)
         bool kept_column = false;
         for (int turn = 0; turn < 9; ++turn) {
             app->engine.run_for(1000ms);  // the third piece has come to rest
-            for (const ClothPiece* piece : offered()) {
+            const std::vector<ClothPiece*> column = offered();
+            for (std::size_t k = 0; k + 1 < column.size(); ++k)
+                EXPECT_EQ(shared_area(*column[k], *column[k + 1]), 0) << column[k]->name;
+            for (const ClothPiece* piece : column) {
                 const Rect box = piece->screen_bounds();
                 EXPECT_GE(box.x, 0) << piece->name;
                 EXPECT_LE(box.x + box.w, W) << piece->name;
