@@ -6,6 +6,8 @@ namespace zr {
 namespace {
 
 constexpr float kGap = 10;
+// The share of the language pill inside its white rim and round ends, where its label stays readable.
+constexpr float kLabelRoom = 0.8f;
 
 // Footer buttons act on any release over them, wherever the touch began.
 auto on_release(std::function<void()> action)
@@ -47,10 +49,14 @@ Footer::Footer(Services& services, std::string rate_url) : services_(services)
     language_->set_x(services.layout.W - 20 - language_->width());
     language_->set_touch(on_release([this] { onLanguageSelected.emit(); }));
 
-    StyledText& label = add<StyledText>(services, services.settings.language,
-                                        TextStyleOptions{.size = 25, .color = std::string("ffffff")});
-    label.set_position(language_->x() + (language_->width() - label.width()) / 2,
-                       language_->y() + (language_->height() - label.height()) / 2 - 1);
+    label_ = &add<StyledText>(services, services.settings.language,
+                              TextStyleOptions{.size = 25, .color = std::string("ffffff")});
+    // The longest names ("English(UK)", "Macedonian") would run over the rim: they shrink to fit the face.
+    const float room = kLabelRoom * language_->width();
+    if (label_->width() > room) label_->set_scale(room / label_->width());
+    const float label_w = label_->width() * label_->x_scale(), label_h = label_->height() * label_->y_scale();
+    label_->set_position(language_->x() + (language_->width() - label_w) / 2,
+                         language_->y() + (language_->height() - label_h) / 2 - 1);
 }
 
 void Footer::switch_music()

@@ -22,6 +22,7 @@ public:
     SheetButton& music_on() const { return *music_on_; }
     SheetButton& music_off() const { return *music_off_; }
     SheetButton& language_button() const { return *language_; }
+    StyledText& language_label() const { return *label_; }
 
 private:
     SheetButton& button(const std::string& frame);
@@ -33,6 +34,7 @@ private:
     SheetButton* music_on_;
     SheetButton* music_off_;
     SheetButton* language_;
+    StyledText* label_;
 };
 
 }  // namespace zr

@@ -3,6 +3,7 @@
 #include "Scenes/scene_privacy.hpp"
 #include "platform/input/touch.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zr {
@@ -20,9 +21,10 @@ constexpr float kBarAboveBottom = 20;
 constexpr float kTabSize = 33, kTabFirstX = 25, kTabPitch = 56, kTabY = 22;
 constexpr float kBackSize = 45, kBackAt = 10;
 constexpr float kPrivacySize = 30, kPrivacyFromRight = 20;
-constexpr float kTapSideways = 15;  // a release further to the side than this was a swipe
-constexpr float kWideRatio = 1.8f;  // above it the panels take the wider margins
-constexpr float kSquareLift = 20;   // on squarer screens panels sit this far below the middle
+constexpr float kTapSideways = 15;    // a release further to the side than this was a swipe
+constexpr float kWideRatio = 1.8f;    // above it the panels take the wider margins
+constexpr float kSquareLift = 20;     // on squarer screens panels sit this far below the middle
+constexpr float kPanelAboveBar = 10;  // screens wider than 2:1 would grow a panel down under the tab bar
 
 constexpr std::array<const char*, 4> kTabNames{"info", "heart", "plus", "more"};
 
@@ -116,13 +118,18 @@ void ParentsScene::build_panel(int index)
     }
 
     const float margin = layout.aspectRatio > kWideRatio ? panel_layout.wide_margin : panel_layout.margin;
-    const float scale = (layout.W - margin) / panel.content->width();
-    panel.content->set_scale(scale);
+    const float height = panel.content->height();
+    const float lowest = layout.H - kBarSize.y - kBarAboveBottom - kPanelAboveBar;
     if (layout.aspect == "sq") {
-        const float s = scale * panel_layout.square_scale;
+        // Centred 20 below the middle, the panel's bottom lies at (H + height * s) / 2 + 20.
+        const float s = std::min((layout.W - margin) / panel.content->width() * panel_layout.square_scale,
+                                 (2 * (lowest - kSquareLift) - layout.H) / height);
         panel.content->set_scale(s);
-        panel.content->set_position(layout.W / 2, (layout.H - panel.content->height() * s) / 2 + kSquareLift);
+        panel.content->set_position(layout.W / 2, (layout.H - height * s) / 2 + kSquareLift);
     } else {
+        const float s =
+            std::min((layout.W - margin) / panel.content->width(), (lowest - panel_layout.y_wide) / height);
+        panel.content->set_scale(s);
         panel.content->set_position(layout.W / 2, panel_layout.y_wide);
     }
 }

@@ -115,6 +115,33 @@ TEST_F(LandingTest, MusicSwitchIsStoredAndHonouredAtTheNextStart)
     EXPECT_FALSE(app->audio.music_playing());
 }
 
+// The label keeps its size where it fits and never runs over the pill's rim, in any language of the list.
+TEST_F(LandingTest, LanguageLabelStaysOnThePillInEveryLanguage)
+{
+    start(1024, 768);
+    app->engine.scenes.add("test.elsewhere", [] { return std::make_unique<Scene>(); });
+    bool some_shrunk = false;
+    for (const LanguageEntry& entry : app->localization.the_lang_list()) {
+        app->settings.language = entry.name;
+        app->engine.scenes.go_to("test.elsewhere");
+        app->engine.scenes.discard_hidden();
+        app->engine.scenes.go_to(kHomeScene);
+        auto* footer = find_type<Footer>(app->engine.stage);
+        ASSERT_NE(footer, nullptr);
+        const Rect pill = footer->language_button().screen_bounds();
+        const Rect label = footer->language_label().screen_bounds();
+        EXPECT_GE(label.x, pill.x + 0.1f * pill.w - 0.01f) << entry.name;
+        EXPECT_LE(label.x + label.w, pill.x + 0.9f * pill.w + 0.01f) << entry.name;
+        EXPECT_NEAR(label.x + label.w / 2, pill.x + pill.w / 2, 0.5f) << entry.name;
+        const float scale = footer->language_label().x_scale();
+        if (entry.name == "German") {
+            EXPECT_EQ(scale, 1) << "a name that fits keeps its size";
+        }
+        some_shrunk = some_shrunk || scale < 1;
+    }
+    EXPECT_TRUE(some_shrunk) << "the list's longest names need shrinking";
+}
+
 TEST_F(LandingTest, BackKeyOnTheHomeScreenQuits)
 {
     start();

@@ -21,8 +21,12 @@ constexpr kit::Pony kPony = kit::cast::blossom;
 constexpr double kScale = 0.5;
 constexpr int kCanvasWidth = 320;
 constexpr int kCanvasHeight = 350;
-// The ground point below her body; the skeleton's origin.
+// The ground point below her body, where her root bone stands.
 constexpr kit::At kAt{.x = 185, .y = 335, .scale = kScale};
+// Her root bone from the skeleton's origin, in her own units, y up. She is shown with that origin near the
+// bottom-left corner of the screen: this much to the right and up, her tail, hooves and shadow all show,
+// in every pose.
+constexpr double kStandRight = 60, kStandUp = 22;
 
 struct HeadFace {
     std::string_view name;
@@ -92,7 +96,10 @@ json skeleton_bones(const kit::Rig& rig)
     json bones = json::array();
     for (const kit::Bone& bone : rig.bones) {
         json entry{{"name", bone.name}};
-        if (!bone.parent.empty()) {
+        if (bone.parent.empty()) {
+            entry["x"] = kStandRight;
+            entry["y"] = kStandUp;
+        } else {
             const kit::Point from = bone_named(rig, bone.parent).pivot;
             entry["parent"] = bone.parent;
             entry["x"] = bone.pivot.x - from.x;

@@ -47,9 +47,11 @@ TEST(ParentsLayout, PanelsFitTheirMarginsAndSitByTheScreensShape)
         std::array<float, 4> margin;
         bool square;
     } screens[] = {
-        {1280, 720, {120, 350, 140, 180}, false},  // 16:9
-        {1600, 720, {270, 450, 310, 300}, false},  // 20:9: past 1.8, the narrower panels
-        {1024, 768, {120, 350, 140, 180}, true},   // 4:3
+        {1280, 720, {120, 350, 140, 180}, false},   // 16:9
+        {1280, 800, {120, 350, 140, 180}, false},   // 16:10
+        {1600, 720, {270, 450, 310, 300}, false},   // 20:9: past 1.8, the narrower panels
+        {2400, 1080, {270, 450, 310, 300}, false},  // 20:9 too, wider than 2:1
+        {1024, 768, {120, 350, 140, 180}, true},    // 4:3
     };
     constexpr std::array<float, 4> kWideY{100, 140, 120, 120};
     for (const auto& s : screens) {
@@ -61,7 +63,15 @@ TEST(ParentsLayout, PanelsFitTheirMarginsAndSitByTheScreensShape)
             SCOPED_TRACE(i);
             const Node& content = parents.content(i);
             const float extra = s.square && i == 2 ? 1.25f : 1.0f;
-            EXPECT_NEAR(content.width() * content.x_scale(), (layout.W - s.margin[i - 1]) * extra, 0.01);
+            // A panel fills its margin, unless that would take it down under the tab bar: then it stops
+            // 10 units above the bar.
+            const float width = content.width() * content.x_scale(),
+                        fit = (layout.W - s.margin[i - 1]) * extra;
+            const float bottom = content.y() + content.height() * content.y_scale(), lowest = layout.H - 75;
+            EXPECT_LE(width, fit + 0.01f);
+            EXPECT_LE(bottom, lowest + 0.01f);
+            EXPECT_TRUE(std::abs(width - fit) < 0.01f || std::abs(bottom - lowest) < 0.01f)
+                << width << " " << bottom;
             EXPECT_FLOAT_EQ(content.x(), layout.W / 2);
             const float y =
                 s.square ? (layout.H - content.height() * content.y_scale()) / 2 + 20 : kWideY[i - 1];

@@ -104,6 +104,11 @@ TEST(VoredaLook, EveryCelebrationIsInHerSkeletonWithItsSoundAndMovesHer)
             pose.update_world();
             bounds.push_back(pose.screen_bounds());
             bounds.back().x -= pose.x();
+            // Where the reward sequence stands her, her origin kLeft in from the left edge and on the bottom
+            // edge, every pose is whole on screen: tail, hooves and shadow.
+            const Rect& at = bounds.back();
+            EXPECT_GE(at.x, -AnimalAnimation::kLeft) << name << " pose " << i;
+            EXPECT_LE(at.y + at.h - pose.y(), 0) << name << " pose " << i;
         }
         const bool moves = std::any_of(bounds.begin(), bounds.end(), [&](const Rect& r) {
             return std::abs(r.x - bounds[0].x) + std::abs(r.y - bounds[0].y) + std::abs(r.w - bounds[0].w) +
