@@ -138,7 +138,6 @@ bool OldPuzzleScene::build(const old_puzzle::PuzzleLayout& layout)
         image.set_anchor(0.5f, 0.5f);
         image.set_position(0, 0);
         if (hard_) {
-            // One colour over the whole piece: the picture shows only when the puzzle is done.
             // One colour over the whole piece: its wooden form where the level has one, else the picture in
             // grey; the real picture shows only when the puzzle is done.
             const std::string wood = p.source.substr(0, p.source.size() - 4) + "-wood.png";
@@ -338,7 +337,8 @@ void OldPuzzleScene::show_label(const std::string& key)
     light.set_position(-1, -1);
     light.set_alpha(0.7f);
     light.to_back();
-    const float below = shadow_ ? shadow_->y() + shadow_->height() / 2 + 14 : l.H - 20;
+    // Half a picture below the picture's foot, and never lower than 20 units above the bottom edge.
+    const float below = shadow_ ? shadow_->y() + shadow_->height() : l.H - 20;
     label_->set_position(l.W / 2, std::min(below, l.H - 20));
     label_->set_scale(0.5f);
     label_->set_alpha(0);

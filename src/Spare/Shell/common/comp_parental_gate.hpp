@@ -32,6 +32,7 @@ public:
     bool busy() const { return busy_; }
     Group& button(int i) const { return *buttons_.at(static_cast<std::size_t>(i)); }
     Picture& close_button() const { return *close_; }
+    Picture& lock_panel() const { return *lock_; }
     Node& dim() const { return *dim_; }
 
     // The four answers: the product of a and b, then distinct products of c (4 to 9) and d (c to 9), in an
@@ -40,6 +41,7 @@ public:
 
 private:
     void ask();
+    void fit_on_screen();
     void answer(int i);
     void leave(Ms wait);
     void finish_back_entry();

@@ -3,23 +3,45 @@
 #include "Classes/Background.hpp"
 #include "platform/input/touch.hpp"
 
+#include <algorithm>
+
 namespace zr::spare {
 namespace {
 
 constexpr float kRowPitch = 45;
 constexpr float kSecondColumn = 225;
 constexpr std::size_t kColumnRows = 5;
+constexpr std::size_t kTwoColumns = 2 * kColumnRows;
+constexpr float kSideMargin = 20;
+constexpr float kCloseSize = 42, kCloseInset = 10;
 constexpr float kRowWidth = 150;
-constexpr float kCheckGap = 15;
+constexpr float kCheckGap = 15, kCheckWidth = 19;
 constexpr Ms kSlide = 400ms;
 constexpr text::Rgba kRowColour{38 / 255.f, 21 / 255.f, 7 / 255.f, 1};
 
+// The room the list has above the close button's strip at the bottom.
+float list_room(float height)
+{
+    return height - kCloseSize - 2 * kCloseInset;
+}
+
 }  // namespace
 
-Vec2 OldLanguagesScene::row_position(std::size_t k)
+OldLanguagesScene::Grid OldLanguagesScene::grid(std::size_t count, float width, float height)
 {
-    if (k < kColumnRows) return {0, kRowPitch * static_cast<float>(k)};
-    return {kSecondColumn, kRowPitch * static_cast<float>(k - kColumnRows)};
+    if (count <= kTwoColumns) return {};
+    const auto columns = std::max<std::size_t>(
+        2,
+        static_cast<std::size_t>(
+            (width - 2 * kSideMargin - kCheckWidth - kCheckGap - kRowWidth + kSecondColumn) / kSecondColumn));
+    const std::size_t rows = (count + columns - 1) / columns;
+    return {.rows = rows, .pitch = std::min(kRowPitch, list_room(height) / static_cast<float>(rows))};
+}
+
+Vec2 OldLanguagesScene::row_position(std::size_t k, const Grid& grid)
+{
+    const std::size_t column = k / grid.rows;
+    return {kSecondColumn * static_cast<float>(column), grid.pitch * static_cast<float>(k % grid.rows)};
 }
 
 void OldLanguagesScene::create(const std::any& params)
@@ -32,8 +54,9 @@ void OldLanguagesScene::create(const std::any& params)
 
     close_ = &view.add<Picture>(services_.pictures.picture("common/Images/close.png"), 42, 42);
     close_->name = "close";
+    // Hung from 10 units above the bottom edge, only a strip of it would show; it stands in the corner.
     close_->set_anchor(0, 0);
-    close_->set_position(10, layout.H - 10);
+    close_->set_position(kCloseInset, layout.H - kCloseInset - kCloseSize);
     close_->on_touch([this](const TouchEvent& e) {
         if (e.phase == Phase::ended) {
             services_.sound_controls.play_effect("buttons-click");
@@ -44,10 +67,11 @@ void OldLanguagesScene::create(const std::any& params)
 
     Group& list = view.add<Group>();
     list.name = "languages";
-    check_ = &list.add<Picture>(services_.pictures.picture("common/Images/check.png"), 19, 18);
+    check_ = &list.add<Picture>(services_.pictures.picture("common/Images/check.png"), kCheckWidth, 18);
     check_->name = "check";
     check_->set_visible(false);
     const auto& languages = services_.localization.the_lang_list();
+    const Grid rows = grid(languages.size(), layout.W, layout.H);
     for (std::size_t k = 0; k < languages.size(); ++k) {
         const LanguageEntry entry = languages[k];
         auto& row = list.add<Text>(
@@ -55,7 +79,7 @@ void OldLanguagesScene::create(const std::any& params)
             text::TextStyle{.font = "Helvetica", .size = 22, .color = kRowColour, .wrap_width = kRowWidth});
         row.name = "language-" + entry.name;
         row.set_anchor(0.5f, 0.5f);
-        const Vec2 at = row_position(k);
+        const Vec2 at = row_position(k, rows);
         row.set_position(at.x, at.y);
         if (entry.name == services_.settings.language) {
             check_->set_visible(true);
@@ -75,7 +99,16 @@ void OldLanguagesScene::create(const std::any& params)
         });
         rows_.push_back(&row);
     }
-    list.set_position(layout.W / 2 + 25, layout.H / 2);
+    if (languages.size() <= kTwoColumns) {
+        list.set_position(layout.W / 2 + 25, layout.H / 2);
+    } else {
+        // The block of columns is centred on the screen, clear of the close button's strip at the bottom.
+        const std::size_t columns = (languages.size() + rows.rows - 1) / rows.rows;
+        const float block_w = kSecondColumn * static_cast<float>(columns - 1);
+        const float block_h = rows.pitch * static_cast<float>(rows.rows);
+        list.set_position(layout.W / 2 - block_w / 2 + (kCheckWidth + kCheckGap) / 2,
+                          (list_room(layout.H) - block_h + rows.pitch) / 2);
+    }
 }
 
 void OldLanguagesScene::enter(const std::any&)

@@ -21,7 +21,7 @@ struct OldLanguagesParams {
 };
 
 // The earlier language picker: the languages as plain rows in two columns of five and more, a check mark by
-// the current one, and a close button hanging from the bottom edge. A choice saves the language, reloads the
+// the current one, and a close button in the bottom-left corner. A choice saves the language, reloads the
 // word list and slides up to the scene it came from; the back key slides down to the main menu.
 class OldLanguagesScene : public Scene {
 public:
@@ -37,8 +37,17 @@ public:
     Picture* check() const { return check_; }
     Picture* close_button() const { return close_; }
 
-    // Where row k of the list stands: five to the first column, the rest to the second.
-    static Vec2 row_position(std::size_t k);
+    // How a list of rows is laid out on a screen of a given size.
+    struct Grid {
+        std::size_t rows = 5;  // to a column
+        float pitch = 45;      // from one row to the next
+    };
+    // Up to ten languages, five to the first column and the rest to the second, 45 apart. A longer list
+    // would run off the bottom of the screen that way, so it is spread over as many columns as fit across
+    // the screen, drawn closer where it would still be too tall.
+    static Grid grid(std::size_t count, float width, float height);
+    // Where row k stands in the list.
+    static Vec2 row_position(std::size_t k, const Grid& grid);
 
 private:
     void leave(const std::string& scene, Effect effect);

@@ -121,6 +121,36 @@ TEST_F(LockGate, OffersFourDistinctAnswersWithTheRightOneAnywhere)
     EXPECT_EQ(places.size(), 4u);
 }
 
+// The lock is laid out for a wide screen; on a squarer or shorter one it must still show whole, and keep
+// its own place and size wherever that already fits.
+TEST_F(LockGate, StandsWholeOnEveryScreen)
+{
+    for (const auto& [w, h] :
+         {std::pair{1024, 768}, std::pair{1280, 800}, std::pair{1280, 720}, std::pair{2400, 1080}}) {
+        app.reset();
+        app = start_app(data, w, h);
+        run(1500ms);
+        auto& gate = app->engine.scenes.current_scene()->view().add<spare::ParentalGate>(app->services);
+        run(20ms);
+        const Layout& l = app->services.layout;
+        for (const Node* part :
+             {static_cast<const Node*>(&gate.lock_panel()), static_cast<const Node*>(&gate.close_button())}) {
+            const Rect b = part->screen_bounds();
+            EXPECT_GE(b.x, 0) << w << "x" << h;
+            EXPECT_GE(b.y, 0) << w << "x" << h;
+            EXPECT_LE(b.x + b.w, l.W) << w << "x" << h;
+            EXPECT_LE(b.y + b.h, l.H) << w << "x" << h;
+        }
+        // The right answer still answers where it is drawn.
+        int done = 0;
+        gate.onComplete.connect(gate, [&] { ++done; });
+        const auto right = std::find(gate.answers().begin(), gate.answers().end(), gate.product());
+        tap(gate.button(static_cast<int>(right - gate.answers().begin())));
+        EXPECT_EQ(done, 1) << w << "x" << h;
+        gate.remove();
+    }
+}
+
 TEST_F(LockGate, WrongAnswerIsBusyThenAsksAgainAndTheRightAnswerPopsItsBackEntry)
 {
     const std::size_t stack = app->services.backbutton.size();

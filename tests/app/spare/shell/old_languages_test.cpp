@@ -9,6 +9,15 @@
 namespace zr::testing {
 namespace {
 
+bool inside(const Rect& outer, const Rect& r)
+{
+    return outer.contains({r.x, r.y}) && outer.contains({r.x + r.w, r.y + r.h});
+}
+bool overlap(const Rect& a, const Rect& b)
+{
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
 struct OldLanguages : ::testing::Test {
     std::filesystem::path data = fresh_data_dir("oldlang_");
     std::unique_ptr<App> app;
@@ -37,11 +46,43 @@ struct OldLanguages : ::testing::Test {
 
 TEST_F(OldLanguages, FiveRowsFillTheFirstColumnAndTheSixthStartsTheSecond)
 {
-    EXPECT_EQ(spare::OldLanguagesScene::row_position(0).x, 0);
-    EXPECT_EQ(spare::OldLanguagesScene::row_position(4).y, 180);
-    EXPECT_EQ(spare::OldLanguagesScene::row_position(5).x, 225);
-    EXPECT_EQ(spare::OldLanguagesScene::row_position(5).y, 0);
-    EXPECT_EQ(spare::OldLanguagesScene::row_position(7).y, 90);
+    using S = spare::OldLanguagesScene;
+    struct Case {
+        std::size_t k;
+        Vec2 at;
+    };
+    for (const Case& c :
+         {Case{0, {0, 0}}, Case{4, {0, 180}}, Case{5, {225, 0}}, Case{7, {225, 90}}, Case{9, {225, 180}}})
+        EXPECT_EQ(S::row_position(c.k, S::grid(10, 710, 547)), c.at) << c.k;
+}
+
+// The shipped list is far longer than two columns of five; every row must stand on the screen, where a
+// finger can reach it, and the close button must show whole.
+TEST_F(OldLanguages, EveryLanguageAndTheCloseButtonAreOnScreen)
+{
+    for (const auto& [w, h] : {std::pair{1024, 768}, std::pair{1280, 720}, std::pair{2400, 1080}}) {
+        app.reset();
+        app = start_app(data, w, h);
+        app->engine.run_for(1500ms);
+        auto& scene = open();
+        ASSERT_GT(scene.rows().size(), 10u);
+        const Layout& l = app->services.layout;
+        const Rect screen{0, 0, l.W, l.H};
+        const Rect close = scene.close_button()->screen_bounds();
+        EXPECT_TRUE(inside(screen, close)) << w << "x" << h;
+        for (const Text* row : scene.rows()) {
+            const Rect box = row->screen_bounds();
+            EXPECT_TRUE(inside(screen, box)) << row->name << " at " << w << "x" << h;
+            EXPECT_FALSE(overlap(box, close)) << row->name;
+        }
+        const Rect check = scene.check()->screen_bounds();
+        EXPECT_TRUE(inside(screen, check));
+        // A row near the end of the list answers a tap.
+        Text& last = *scene.rows().back();
+        release_on(last);
+        EXPECT_EQ(app->services.settings.language, last.name.substr(std::string("language-").size()));
+        app->engine.run_for(600ms);
+    }
 }
 
 TEST_F(OldLanguages, ChoosingSavesReloadsAndReturnsOnceToTheOpener)
@@ -70,11 +111,7 @@ TEST_F(OldLanguages, CloseAndBackGoToTheMainMenuWithoutAnOpener)
         if (by_back) {
             app->back();
         } else {
-            // Only a strip of the close button shows above the bottom edge; it answers there.
-            const Rect box = scene.close_button()->screen_bounds();
-            const Vec2 p{box.x + box.w / 2, app->services.layout.H - 5};
-            app->engine.touch.press(p);
-            app->engine.touch.release(p);
+            release_on(*scene.close_button());
         }
         app->engine.run_for(600ms);
         EXPECT_EQ(app->engine.scenes.current(), app->services.director.home);
