@@ -38,6 +38,7 @@ void GameScene::create(const std::any&)
         if (e.phase == Phase::ended) open_pause();
         return options_.button_claims;
     });
+    services_.ads.loadInterstitial();
 }
 
 void GameScene::entered(const std::any&)

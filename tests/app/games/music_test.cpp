@@ -12,6 +12,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <set>
 
 namespace zr::testing {
@@ -86,14 +87,19 @@ TEST(MusicLayout, ProfileByScreenShape)
 TEST_F(Music, FiveTunesOfTwoToSixDistinctKeysPlayedBackWinThreeStars)
 {
     play();
+    std::vector<int> last;
+    int extended = 0;  // levels whose tune only adds a key to the one before: the keys were not reshuffled
     for (int level = 1; level <= 5; ++level) {
         ASSERT_TRUE(run_to_listening());
         EXPECT_EQ(game().level(), level);
         const std::vector<int> tune = game().tune();
         EXPECT_EQ(tune.size(), static_cast<std::size_t>(level + 1));
         EXPECT_EQ(std::set<int>(tune.begin(), tune.end()).size(), tune.size()) << "a key twice";
+        if (!last.empty() && std::equal(last.begin(), last.end(), tune.begin())) ++extended;
+        last = tune;
         play_back();
     }
+    EXPECT_LT(extended, 4);
     app->engine.run_for(1100ms);  // to the cheer
     EXPECT_EQ(game().phase(), MusicPhase::won);
     app->engine.run_for(4000ms);

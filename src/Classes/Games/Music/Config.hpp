@@ -38,18 +38,6 @@ struct Level {
 inline constexpr std::array<Level, 5> kLevels{{{2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}}};
 inline constexpr int kLevelCount = static_cast<int>(kLevels.size());
 
-// The tunes the pony plays, by level: little melodies on the nine keys, which rise through one pentatonic
-// scale, so each reads as a tune and none holds a key twice. One is drawn for each level.
-inline constexpr std::size_t kTunesPerLevel = 4;
-using Tune = std::array<int, 6>;  // keys, 0 past the tune's end
-inline constexpr std::array<std::array<Tune, kTunesPerLevel>, kLevelCount> kTunes{{
-    {{{4, 6}, {8, 6}, {5, 7}, {9, 6}}},
-    {{{4, 3, 1}, {6, 8, 9}, {3, 2, 1}, {9, 8, 6}}},
-    {{{1, 2, 3, 4}, {9, 8, 7, 6}, {1, 3, 4, 6}, {5, 4, 3, 1}}},
-    {{{1, 2, 3, 4, 6}, {6, 5, 4, 3, 1}, {4, 6, 7, 8, 9}, {9, 8, 7, 5, 6}}},
-    {{{1, 2, 3, 4, 5, 6}, {9, 8, 7, 6, 5, 4}, {1, 3, 4, 6, 8, 9}, {4, 5, 6, 3, 2, 1}}},
-}};
-
 inline constexpr int kNoteSets = 4;  // the instruments the nine notes are played on
 
 }  // namespace zr::music

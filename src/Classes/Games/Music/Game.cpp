@@ -98,7 +98,7 @@ int Game::stars_for(int wrong_presses)
 
 std::vector<int> Game::tune() const
 {
-    return key_order_;
+    return {key_order_.begin(), key_order_.begin() + notes_};
 }
 
 // The keyboard rises into place, the stage lights up and the pony steps onto it; then the first tune.
@@ -124,14 +124,12 @@ void Game::start()
                }});
 }
 
-// One of the level's melodies.
+// The level's tune: the first keys of the key order, shuffled afresh from the last level's, so that no tune
+// holds a key twice.
 void Game::setLevelData()
 {
-    const auto row = static_cast<std::size_t>(level_ - 1);
-    notes_ = kLevels[row].notes;
-    const auto pick = static_cast<std::size_t>(services_.engine.random.between(0, kTunesPerLevel - 1));
-    const Tune& melody = kTunes[row][pick];
-    key_order_.assign(melody.begin(), melody.begin() + notes_);
+    notes_ = kLevels[static_cast<std::size_t>(level_ - 1)].notes;
+    services_.utils.tableShuffle(key_order_);
 }
 
 void Game::playSong()
@@ -247,7 +245,7 @@ bool Game::key_touched(int index, const TouchEvent& event)
 void Game::judge(int index)
 {
     const std::size_t at = input_.size();
-    if (at == 0 || at > key_order_.size() || key_order_[at - 1] != index) {
+    if (at == 0 || at > static_cast<std::size_t>(notes_) || key_order_[at - 1] != index) {
         ++wrong_;
         input_open_ = false;
         phase_ = MusicPhase::wrong;

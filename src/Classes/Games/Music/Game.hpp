@@ -74,7 +74,7 @@ private:
     const Profile& profile_;
     float W_, H_;
     int note_set_ = 1;
-    std::vector<int> key_order_;
+    std::vector<int> key_order_{1, 2, 3, 4, 5, 6, 7, 8, 9};  // reshuffled at every level; a tune is its head
     std::vector<int> input_;
     int level_ = 1;
     int notes_ = 0;
