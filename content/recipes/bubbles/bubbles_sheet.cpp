@@ -72,7 +72,7 @@ Drawing ball_basket()
         art += place(orb(static_cast<int>(i % 5) + 1, 10), spots[i].x, spots[i].y);
     art += form("M-26,-8L26,-8L20,18C19,21 17,22 14,22L-14,22C-17,22 -19,21 -20,18Z", kWood, {2, -4},
                 ink("-20,4 20,4", 2.5, kWood.line, .6));
-    return art;
+    return place(art, 0, 0, .78);  // the top balls and the outlined bottom both inside the frame
 }
 
 Drawing heart_token(const Tone& tone)
@@ -230,7 +230,7 @@ void add_sheet(bake::Registry& registry)
     frames.push_back(frame("pony-stand-2", 140, 134, {0, 0},
                            [] { return pony_pose(pose::prance, Expression::laughing, 140, 134); }));
     add(frames, "shilld", 60, 60, shield);
-    frames.push_back(frame("treasure-prop", 56, 48, {27, 24}, ball_basket));
+    frames.push_back(frame("treasure-prop", 56, 48, {28, 28}, ball_basket));
     registry.add(
         bake::SheetRecipe{.path = std::string(kFolder) + "pony-bubbles.png", .frames = std::move(frames)});
 }

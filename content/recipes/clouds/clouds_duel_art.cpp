@@ -92,7 +92,7 @@ Drawing win_caption()
 Drawing oops_caption()
 {
     constexpr Tone kPuff{{0xE6E0F8}, {0xCFC5EE}, {0x7B6AB0}};
-    Drawing art = form(puff("-80,20 -84,-14 -52,-44 -10,-56 34,-50 70,-30 86,4 66,34 20,42 -40,42"), kPuff,
+    Drawing art = form(puff("-80,16 -84,-12 -52,-36 -10,-46 34,-41 70,-25 86,3 66,27 20,34 -40,34"), kPuff,
                        {5, -10}, {}, 4.5);
     art += oval(-22, -8, 7, 9, colour::ink) + oval(22, -8, 7, 9, colour::ink);
     art += oval(-20, -11, 2.5, 2.5, colour::white) + oval(24, -11, 2.5, 2.5, colour::white);
@@ -150,7 +150,7 @@ void add_characters(bake::Registry& registry)
         frame("dragon-right-wing", 80, 66, {0, 64}, [] { return place(mirrored(dragon_wing()), 0, 0, .6); }));
     f.push_back(fitted("dragon-rock", 84, 84, {-42, -42, 84, 84}, [] { return dragon_sign("rock"); }));
     f.push_back(fitted("dragon-sizers", 84, 84, {-42, -42, 84, 84}, [] { return dragon_sign("sizers"); }));
-    f.push_back(fitted("oops", 180, 110, {-92, -62, 184, 112}, oops_caption, 0));
+    f.push_back(fitted("oops", 180, 110, {-100, -70, 200, 127}, oops_caption, 0));
     f.push_back(fitted(
         "paper", 90, 94, {-46, -52, 92, 104}, [] { return caption_bubble("paper"); }, 0));
     f.push_back(frame("pon-leef", 120, 120, {0, 0}, bubble));

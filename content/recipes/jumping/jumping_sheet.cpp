@@ -40,11 +40,15 @@ Drawing balloon_raft(const std::array<Tone, 3>& tones)
     return strings + bulbs;
 }
 
-// A flat-topped cloud to stand on; `lumps` picks one of two outlines, a few big round bumps each.
+// A cloud to stand on: three round bumps make a nearly level top, two rounder lobes the ends and a
+// lumpy belly the underside; `lumps` picks one of two outlines.
 std::string cloud_outline(int lumps)
 {
-    return lumps == 1 ? puff("3,26 12,10 32,6 60,6 80,10 89,26 76,41 46,43 16,41")
-                      : puff("3,22 16,7 46,5 76,7 89,22 82,37 60,42 32,42 10,37");
+    return lumps == 1
+               ? "M8,28C2,21 8,13 17,14C19,5 32,2 39,6C44,1.5 55,1.5 59,6C66,3 77,6 76,14C84,13 90,21 84,28"
+                 "C87,35 79,40 71,36C64,40 55,40 48,37C42,40 32,40 26,36C18,40 6,36 8,28Z"
+               : "M8,27C3,20 10,11 20,13C23,5 36,2 44,7C50,2 62,3 66,9C75,8 87,15 84,24"
+                 "C89,30 82,39 72,36C66,40 55,40 49,36C41,40 29,40 23,36C14,38 5,34 8,27Z";
 }
 
 // The part of a cloud that the game tints: the outline and a white body whose belly and creases are cool
@@ -52,9 +56,9 @@ std::string cloud_outline(int lumps)
 Drawing cloud_platform(int lumps)
 {
     const Drawing inside =
-        oval(46, 40, 44, 10, Colour{0xCFCFDD}) +
-        ink(lumps == 1 ? "24,30 32,35 41,32" : "30,29 38,34 47,31", 2.6, Colour{0xB4B4C6}) +
-        ink(lumps == 1 ? "55,32 63,36 71,32" : "60,30 68,34 77,30", 2.6, Colour{0xB4B4C6});
+        oval(46, 41, 40, 7, Colour{0xCFCFDD}) +
+        ink(lumps == 1 ? "17,30 23,34 31,33" : "16,29 22,33 30,32", 2.6, Colour{0xB4B4C6}) +
+        ink(lumps == 1 ? "57,34 65,35 72,32" : "59,33 67,34 74,31", 2.6, Colour{0xB4B4C6});
     return form(cloud_outline(lumps), {{0xFFFFFF}, {0xDADAE6}, {0x8C8CA4}}, {3, -8}, inside, 3.5);
 }
 
@@ -62,7 +66,10 @@ Drawing cloud_platform(int lumps)
 Drawing cloud_light(int lumps)
 {
     Drawing art = tint_wash(cloud_outline(lumps), {46, 6}, 50, 20);
-    art += shine("12,20 15,13 23,9", 3, .85) + shine("38,6 48,5 56,7", 3, .85);
+    art += lumps == 1 ? shine("8,24 10,19 16,17", 3, .85) + shine("23,11 29,7 35,8", 3, .85) +
+                            shine("45,7 50,6 55,7", 3, .85)
+                      : shine("8,23 11,18 17,16", 3, .85) + shine("27,10 34,7 40,8", 3, .85) +
+                            shine("52,8 58,7 63,9", 3, .85);
     return art;
 }
 

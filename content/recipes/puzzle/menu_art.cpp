@@ -74,13 +74,30 @@ Drawing gear()
     return art + place(fill(outline, colour::white) + oval(0, 0, 7, 7, tone::sky.fill), 27.5, 27, .84);
 }
 
-// A white glove in a frilled rose cuff, pointing right.
+// A white glove pointing right out of a flared, ribbed cuff: the index finger out straight, the thumb
+// resting on the three folded fingers. Its fingertip reaches x 89 on the line y 18.
 Drawing pointing_tip()
 {
-    Drawing art = form("M6,10C14,5 24,5 30,8C33,14 33,32 30,38C24,41 14,41 6,36C3,30 3,16 6,10Z", tone::rose,
-                       {3, -6}, shine("10,12 17,9 24,9", 3));
-    art += form(puff("28,8 34,11 36,18 36,28 34,35 28,38 26,23"), tone::snow, {2, -3});
-    return place(place(pointing_glove(), -33, -40), {.x = 52, .y = 23, .scale = .72, .angle = 90}) + art;
+    constexpr Colour kLine{0x5A3A6A};
+    constexpr Colour kCrease{0xB8A8CC};
+    const Gradient glove{Colour{0xFFFFFF}, Colour{0xE6DDF3}};
+    constexpr std::string_view kHand = "M30,14C36,8 48,7 56,11C64,11 74,11 83,11.5C90,12 90,24 83,24.5H62"
+                                       "C68,25 68,31.5 62,31.5C67,32 66,37.5 60,37.5C64,38.5 62,43 56,43H40"
+                                       "C34,43 30,41 28,38Z";
+    constexpr std::string_view kThumb =
+        "M36,22C44,18.5 55,19.5 61,23C65.5,25.5 63.5,30 58,29.5C51,29 44,29.5 38,30"
+        "C34,30 33,24 36,22Z";
+    constexpr std::string_view kCuff = "M11,5C17,3.5 24,6 31,11C33,19 33,33 31,40C24,44.5 17,46.5 11,45"
+                                       "C8,35 8,15 11,5Z";
+    Drawing art = oval(54, 41, 30, 3.5, colour::ink, 0, .12);
+    art += fill(kHand, glove, {kLine, 2.4});
+    art += ink("49,31.5 55,32.2 61,31.5", 1.6, kCrease) + ink("48,37.5 54,38.2 60,37.5", 1.6, kCrease);
+    art += fill(kThumb, glove, {kLine, 2.2});
+    art += shine("58,14.5 70,14 81,14.5", 2.4, .9) + shine("38,13.5 46,10.5 53,11", 2, .7);
+    art += fill(kCuff, glove, {kLine, 2.4});
+    art += ink("15.5,8 14,25 15.5,42", 1.8, kCrease) + ink("21,8 19.8,25 21,43", 1.8, kCrease) +
+           ink("26.5,10 25.8,25 26.5,41", 1.8, kCrease);
+    return art;
 }
 
 void add(bake::Registry& r, std::string path, int w, int h, std::function<Drawing()> art)

@@ -117,8 +117,9 @@ void ProgressIndicatorVertical::setPC(float done)
     auto& tweens = services_.engine.tweens;
     tweens.cancel(*window_);
     tweens.to(*window_, {.height = frame_->height() * done}, {.time = kMove});
-    tweens.cancel(*marker_);
-    tweens.to(*marker_, {.y = frame_->height() * (1 - done)}, {.time = kMove});
+    // The marker's ride is restarted, not a pulse under way: cut short, it would stay enlarged.
+    tweens.cancel(marker_move_);
+    marker_move_ = tweens.to(*marker_, {.y = frame_->height() * (1 - done)}, {.time = kMove});
     if (done == 1 && !pulsed_) {
         pulsed_ = true;
         pulse(services_, *marker_);

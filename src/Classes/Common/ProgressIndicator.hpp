@@ -61,6 +61,7 @@ private:
     Node* window_ = nullptr;
     Picture* fill_ = nullptr;
     Picture* marker_ = nullptr;
+    TweenId marker_move_;
     bool pulsed_ = false;
 };
 

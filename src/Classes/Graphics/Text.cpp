@@ -58,6 +58,7 @@ StyledText::StyledText(Services& services, const std::string& words, float size,
         shadow_->set_position(o.shadowX, o.shadowY);
         shadow_->set_alpha(kShadowAlpha);
     }
+    style.outline = o.outline;
     main_ = &add<Text>(services.text, words, style);
     main_->set_anchor(anchor.x, anchor.y);
 }

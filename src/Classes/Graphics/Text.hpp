@@ -17,9 +17,10 @@ struct TextOptions {
     bool shadow = true;
     float shadowX = 1, shadowY = 1;
     bool gradient = false;
-    std::optional<std::string> color;  // RRGGBB or RRGGBBAA; else one of the text colours at random
-    std::optional<TextAlign> align;    // of the lines of a wrapping box
-    std::optional<float> width;        // a wrapping box; else a single line
+    std::optional<std::string> color;      // RRGGBB or RRGGBBAA; else one of the text colours at random
+    std::optional<TextAlign> align;        // of the lines of a wrapping box
+    std::optional<float> width;            // a wrapping box; else a single line
+    std::optional<text::Outline> outline;  // a rim round the main text, for pale text on a pale ground
 };
 
 // The games' label: a firmer drop shadow (black at 80 %) than the interface's, and wrapping boxes.

@@ -21,7 +21,9 @@ bool usable(const TextStyle& style)
     return finite(style.size) && style.size > 0 && style.size <= kMaxSize && finite(style.wrap_width) &&
            style.wrap_width >= 0 && finite(style.line_spacing) && style.line_spacing >= 0 &&
            (!style.shadow || (finite(style.shadow->dx) && finite(style.shadow->dy) &&
-                              finite(style.shadow->blur) && style.shadow->blur >= 0));
+                              finite(style.shadow->blur) && style.shadow->blur >= 0)) &&
+           (!style.outline || (finite(style.outline->width) && style.outline->width >= 0 &&
+                               style.outline->width <= style.size));
 }
 
 // Bytes that are not UTF-8, and NULs, become U+FFFD, so that Pango never sees malformed text.
@@ -132,6 +134,13 @@ TextMetrics metrics_of(PangoLayout* layout, const TextStyle& style)
     PangoRectangle ink{}, logical{};
     pango_layout_get_extents(layout, &ink, &logical);
     Box ink_box = box_of(ink);
+    if (style.outline && ink_box.width > 0 && ink_box.height > 0) {
+        const float rim = style.outline->width;
+        ink_box = Box{.x = ink_box.x - rim,
+                      .y = ink_box.y - rim,
+                      .width = ink_box.width + 2 * rim,
+                      .height = ink_box.height + 2 * rim};
+    }
     if (style.shadow && ink_box.width > 0 && ink_box.height > 0) {
         const Shadow& shadow = *style.shadow;
         const Box moved{.x = ink_box.x + shadow.dx - shadow.blur,

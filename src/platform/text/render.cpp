@@ -167,6 +167,17 @@ void draw_shadow(cairo_t* cr, PangoLayout* layout, const Shadow& shadow, const P
     cairo_restore(cr);
 }
 
+void draw_outline(cairo_t* cr, PangoLayout* layout, const Outline& outline)
+{
+    cairo_save(cr);
+    pango_cairo_layout_path(cr, layout);
+    set_source(cr, outline.color);
+    cairo_set_line_width(cr, 2 * outline.width);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
 void draw_fill(cairo_t* cr, PangoLayout* layout, const TextStyle& style, const TextMetrics& metrics)
 {
     detail::PatternPtr gradient;
@@ -232,6 +243,7 @@ Rendered render(const Fonts& fonts, std::string_view utf8, const TextStyle& styl
         detail::CairoPtr cr(cairo_create(surface.get()));
         place(cr.get(), box, pixel_scale);
         if (style.shadow) draw_shadow(cr.get(), layout.get(), *style.shadow, box, pixel_scale);
+        if (style.outline && style.outline->width > 0) draw_outline(cr.get(), layout.get(), *style.outline);
         draw_fill(cr.get(), layout.get(), style, result.metrics);
         cairo_surface_flush(surface.get());
     }

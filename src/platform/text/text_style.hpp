@@ -17,6 +17,12 @@ struct Shadow {
     float blur = 0;
 };
 
+// A rim drawn round the glyphs beneath the fill, `width` units out from their edges, with round joins.
+struct Outline {
+    float width = 2;
+    Rgba color{0, 0, 0, 1};
+};
+
 // Fills the text from the top of its layout box to the bottom, in place of the style's colour.
 struct VerticalGradient {
     Rgba top;
@@ -36,6 +42,7 @@ struct TextStyle {
     float line_spacing = 0;  // 0 is the fonts' own spacing; else baseline to baseline, as a factor of it
     bool bold = false;       // on top of the weight the font name gives
     std::optional<Shadow> shadow;
+    std::optional<Outline> outline;
     std::optional<VerticalGradient> gradient;
 };
 

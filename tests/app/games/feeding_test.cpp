@@ -68,6 +68,26 @@ TEST_F(Feeding, HeartsComeAfterEachStarMark)
     EXPECT_EQ(count_heard("Feeding/Sounds/yummy.mp3"), 1u);
 }
 
+TEST_F(Feeding, PressesOnAFullBarLetTheChefIconShrinkBack)
+{
+    open();
+    auto& game = *feeding_game();
+    for (int i = 0; i < 45; ++i) {
+        press_right();
+        app->engine.run_for(150ms);
+    }
+    app->engine.run_for(200ms);  // the pulse is under way
+    const Picture& icon = *game.bar().icon();
+    EXPECT_GT(icon.x_scale(), 1.3f);
+    press_right();
+    app->engine.run_for(150ms);
+    press_right();
+    app->engine.run_for(1500ms);
+    EXPECT_FLOAT_EQ(icon.x_scale(), 1.0f);
+    EXPECT_FLOAT_EQ(icon.y_scale(), 1.0f);
+    EXPECT_FLOAT_EQ(icon.x(), game.bar().window().width());
+}
+
 TEST_F(Feeding, PausedTimeDoesNotCount)
 {
     open();

@@ -52,6 +52,9 @@ TEST_F(HeadsUp, VerticalBarCapsAtTheTopAndPulsesOnce)
     bar.setPC(1);
     app->engine.run_for(400ms);
     EXPECT_GT(bar.marker()->x_scale(), 1);
+    bar.setPC(1);  // a bar kept full while it pulses
+    app->engine.run_for(1000ms);
+    EXPECT_FLOAT_EQ(bar.marker()->x_scale(), 1) << "the pulse ends at full size";
     bar.remove();
 }
 

@@ -197,6 +197,33 @@ TEST_F(TextTest, BlurredShadowSpreadsSoftly)
     EXPECT_GT(partial(blurred.image), 3 * partial(sharp.image));
 }
 
+TEST_F(TextTest, OutlineRimsTheGlyphsInItsColourUnderTheFill)
+{
+    const TextStyle plain{.size = 60, .color = {1, 1, 1, 1}};
+    TextStyle rimmed = plain;
+    rimmed.outline = Outline{.width = 4, .color = {0, 0, 1, 1}};
+    const Rendered without = render(fonts(), "I", plain, 1);
+    const Rendered with = render(fonts(), "I", rimmed, 1);
+    EXPECT_NEAR(with.metrics.ink.width, without.metrics.ink.width + 8, 0.01);
+    EXPECT_NEAR(with.metrics.ink.height, without.metrics.ink.height + 8, 0.01);
+    EXPECT_FLOAT_EQ(with.metrics.width, without.metrics.width);  // the layout box, and so anchors, stay
+
+    // Across the stem's middle: blue just outside its left edge, white inside it.
+    const int y =
+        static_cast<int>(std::lround(without.metrics.ink.y + without.metrics.ink.height / 2 - with.image_y));
+    const int edge = static_cast<int>(std::lround(without.metrics.ink.x - with.image_x));
+    const std::uint8_t* rim = with.image.pixel(edge - 2, y);
+    const std::uint8_t* fill = with.image.pixel(edge + 3, y);
+    EXPECT_EQ(rim[3], 255);
+    EXPECT_GT(rim[2], 200);
+    EXPECT_LT(rim[0], 40);
+    EXPECT_EQ(fill[0], 255);
+    EXPECT_EQ(fill[2], 255);
+
+    rimmed.outline->width = -1;
+    EXPECT_TRUE(render(fonts(), "I", rimmed, 1).image.empty());  // refused, like a bad shadow
+}
+
 TEST_F(TextTest, BoldFallbackFacesAreThickened)
 {
     for (std::string_view text : {"中国的", "हिन्दी"}) {

@@ -28,6 +28,8 @@ constexpr Ms kBeforeWin = 500ms, kBeforeLevelEnd = 1000ms;
 constexpr Ms kLostWait = 2000ms, kLastLevelWait = 2500ms, kLevelWait = 2000ms;
 constexpr float kElectricBandHalf = 40;
 constexpr float kCaptionSize = 65;
+// White on the pale sky is read only with a rim, all the more once play dims it to half.
+constexpr text::Outline kCaptionRim{.width = 3, .color = {0.45f, 0.31f, 0.71f, 1.0f}};
 
 const std::map<std::string, std::string>& bubbles_sounds()
 {
@@ -113,7 +115,8 @@ void Game::add_caption()
                                            .anchor = Vec2{0.5f, 0.5f},
                                            .shadow = false,
                                            .color = "ffffff",
-                                           .align = graphics::TextAlign::center});
+                                           .align = graphics::TextAlign::center,
+                                           .outline = kCaptionRim});
     caption_->name = "level-caption";
     caption_->set_position(cX, cY);
     caption_->set_alpha(0);

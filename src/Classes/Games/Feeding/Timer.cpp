@@ -81,8 +81,10 @@ void ProgressIndicator::setPC(float done)
     tweens.cancel(*window_);
     tweens.to(*window_, {.width = target}, {.time = 100ms});
     if (!icon_) return;
-    tweens.cancel(*icon_);
-    tweens.to(*icon_, {.x = target}, {.time = 100ms});
+    // Only the icon's ride along the bar is restarted: a pulse under way runs on back to full size, where
+    // cutting it would leave the icon stuck up to twice as large (every press on a full bar lands here).
+    tweens.cancel(icon_move_);
+    icon_move_ = tweens.to(*icon_, {.x = target}, {.time = 100ms});
     if (done != 1) return;
     if (!popped_) {
         tweens.sequence(*icon_)

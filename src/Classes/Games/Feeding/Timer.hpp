@@ -47,6 +47,7 @@ private:
     Picture* base_ = nullptr;
     Node* window_ = nullptr;
     Picture* icon_ = nullptr;
+    TweenId icon_move_;
     bool popped_ = false;
 };
 
