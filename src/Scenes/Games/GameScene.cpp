@@ -3,6 +3,7 @@
 #include "Classes/Button.hpp"
 #include "Classes/Games/Dialogs/CompletedDialog.hpp"
 #include "Classes/Games/Dialogs/PauseDialog.hpp"
+#include "platform/data/log.hpp"
 #include "platform/engine.hpp"
 
 #include <algorithm>
@@ -78,7 +79,11 @@ void GameScene::go_back()
 
 void GameScene::open_pause()
 {
-    if (!on_screen_ || pause_dialog_) return;
+    if (!on_screen_) return;
+    if (pause_dialog_) {
+        log("GameScene", "go  back");
+        return;
+    }
     const bool holds = game_alive_.alive();
     if (holds && options_.pause == GamePause::before_dialog) game_->pause();
     auto& dialog = view().add<games::PauseDialog>(services_);
