@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The full-size soak: the long checks of tests/drive/soak_test.cpp at full size, under AddressSanitizer and
 # UndefinedBehaviorSanitizer, spread over several processes. Needs the sanitize build (./test makes it).
-#   tools/soak.sh [-j JOBS] [FIRST_SEED-LAST_SEED]      (defaults: -j 3, seeds 1-25)
+#   tools/soak.sh [-j JOBS] [FIRST_SEED-LAST_SEED [JOB_PATTERN]]      (defaults: -j 3, seeds 1-25, every job)
 # Each job's log goes to soak-logs/ in the build folder; the summary at the end counts events and failures.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -11,12 +11,13 @@ if [ "${1:-}" = "-j" ]; then
     shift 2
 fi
 seeds=${1:-1-25}
+pattern=${2:-}
 first=${seeds%-*}
 last=${seeds#*-}
 build=$root/build-sanitize
 tests=$build/tests/drive_tests
 [ -x "$tests" ] || { echo "no sanitize build: run ./test or cmake --build --preset sanitize" >&2; exit 2; }
-logs=$build/soak-logs
+logs=$build/soak-logs${pattern:+-$(printf %s "$pattern" | tr -c "A-Za-z0-9" _)}
 rm -rf "$logs"
 mkdir -p "$logs"
 
@@ -37,8 +38,8 @@ export TMPDIR=${TMPDIR:-/tmp}
     echo "homing 1-1 Homing.*"
     echo "wrong-preferences 1-1 Values/WrongPreferences.*"
     "$tests" --gtest_list_tests --gtest_filter='Activities/Leaving.*' |
-        awk '/^ /{print "leave-" $1 " 1-1 Activities/Leaving.AtAnyMomentOfPlayLeavesNothingBehind/" $1}'
-} >"$logs/jobs"
+        awk '/^ /{split($1, parts, "/"); print "leave-" parts[2] " 1-1 Activities/Leaving." $1}'
+} | grep -E -- "${pattern:-.}" >"$logs/jobs"
 
 run_job() {
     local name=$1 seeds=$2 filter=$3
