@@ -1,5 +1,6 @@
 // The pie chart's mask (a soft-edged white disc on black: what it lets through is the chart's round face)
 // and the brush that outlines its slices.
+#include "Classes/Games/Feeding/FeedingSheet.hpp"
 #include "Classes/Graphics/pie_mask.hpp"
 #include "bake/recipe.hpp"
 #include "kit/curves.hpp"
@@ -32,18 +33,23 @@ Drawing brush_stroke()
     return art;
 }
 
+// The games' kit and the feeding clock each ship the pair under their own names.
 void add_pie_pictures(bake::Registry& registry)
 {
-    registry.add(bake::PictureRecipe{.path = kPieMask,
-                                     .width = kPieMaskSize,
-                                     .height = kPieMaskSize,
-                                     .svg = [] { return document(kPieMaskSize, kPieMaskSize, mask_disc()); },
-                                     .jpeg = true,
-                                     .background = 0x000000});
-    registry.add(
-        bake::PictureRecipe{.path = kPieBrush, .width = kPieBrushWidth, .height = kPieBrushHeight, .svg = [] {
-                                return document(kPieBrushWidth, kPieBrushHeight, brush_stroke());
-                            }});
+    for (const auto& [mask, brush] :
+         {std::pair{kPieMask, kPieBrush}, std::pair{feeding::kClockMask, feeding::kClockBrush}}) {
+        registry.add(
+            bake::PictureRecipe{.path = mask,
+                                .width = kPieMaskSize,
+                                .height = kPieMaskSize,
+                                .svg = [] { return document(kPieMaskSize, kPieMaskSize, mask_disc()); },
+                                .jpeg = true,
+                                .background = 0x000000});
+        registry.add(
+            bake::PictureRecipe{.path = brush, .width = kPieBrushWidth, .height = kPieBrushHeight, .svg = [] {
+                                    return document(kPieBrushWidth, kPieBrushHeight, brush_stroke());
+                                }});
+    }
 }
 
 const bake::Recipes pie_pictures(add_pie_pictures);

@@ -17,13 +17,13 @@ using namespace kit;
 
 constexpr int kPlatformWidth = 92;  // the row's pitch is 95: neighbours all but touch
 
-// Three balloons tied side by side; the unicorn stands on their tops.
+// Three balloons tied side by side; the unicorn stands on their tops, which reach the frame's top edge.
 Drawing balloon_raft(const std::array<Tone, 3>& tones)
 {
     Drawing strings, bulbs;
     constexpr std::array<double, 3> kX{17, 46, 75};
     for (std::size_t i = 0; i < kX.size(); ++i) {
-        const double x = kX[i], y = i == 1 ? 19 : 21;
+        const double x = kX[i], y = i == 1 ? 19.5 : 20;
         strings += stroke(
             fmt::format("M{},{}C{},{} {},{} {},{}", x, y + 17, x - 4, y + 24, x + 4, y + 28, x, y + 34),
             Colour{0xFFFFFF}, 2);
@@ -40,15 +40,16 @@ Drawing balloon_raft(const std::array<Tone, 3>& tones)
     return strings + bulbs;
 }
 
-// A cloud to stand on: three round bumps make a nearly level top, two rounder lobes the ends and a
-// lumpy belly the underside; `lumps` picks one of two outlines.
+// A cloud to stand on: three low, broad bumps make a nearly level top whose outline meets the frame's top
+// edge wherever the unicorn's hooves come down, two rounder lobes the ends and a lumpy belly the
+// underside; `lumps` picks one of two outlines.
 std::string cloud_outline(int lumps)
 {
     return lumps == 1
-               ? "M8,28C2,21 8,13 17,14C19,5 32,2 39,6C44,1.5 55,1.5 59,6C66,3 77,6 76,14C84,13 90,21 84,28"
-                 "C87,35 79,40 71,36C64,40 55,40 48,37C42,40 32,40 26,36C18,40 6,36 8,28Z"
-               : "M8,27C3,20 10,11 20,13C23,5 36,2 44,7C50,2 62,3 66,9C75,8 87,15 84,24"
-                 "C89,30 82,39 72,36C66,40 55,40 49,36C41,40 29,40 23,36C14,38 5,34 8,27Z";
+               ? "M8,27C2,20 6,12 14,11C17,3 29,1.5 37,3.5C43,1.5 53,1.5 59,3.5C66,1.5 80,1.5 82,10"
+                 "C88,11 91,20 85,27C88,35 79,40 71,36C64,40 55,40 48,37C42,40 32,40 26,36C18,40 6,36 8,27Z"
+               : "M8,26C3,19 8,11 17,10C20,3 32,1.5 41,3.5C48,1.5 60,1.5 66,4C74,1.5 84,4 83,12"
+                 "C90,15 91,24 85,29C88,35 81,39 72,36C66,40 55,40 49,36C41,40 29,40 23,36C14,38 5,34 8,26Z";
 }
 
 // The part of a cloud that the game tints: the outline and a white body whose belly and creases are cool
@@ -66,14 +67,15 @@ Drawing cloud_platform(int lumps)
 Drawing cloud_light(int lumps)
 {
     Drawing art = tint_wash(cloud_outline(lumps), {46, 6}, 50, 20);
-    art += lumps == 1 ? shine("8,24 10,19 16,17", 3, .85) + shine("23,11 29,7 35,8", 3, .85) +
-                            shine("45,7 50,6 55,7", 3, .85)
-                      : shine("8,23 11,18 17,16", 3, .85) + shine("27,10 34,7 40,8", 3, .85) +
-                            shine("52,8 58,7 63,9", 3, .85);
+    art += lumps == 1 ? shine("8,23 10,18 15,15", 3, .85) + shine("22,8 28,4.5 34,5.5", 3, .85) +
+                            shine("44,5 49,4 54,5", 3, .85)
+                      : shine("8,22 10,17 16,14", 3, .85) + shine("26,7 33,4.5 39,5.5", 3, .85) +
+                            shine("51,5 57,4 62,5.5", 3, .85);
     return art;
 }
 
-// A short length of rainbow with a puff of cloud at each end.
+// A short length of rainbow with a puff of cloud at each end, lifted so that the band's rim is the frame's
+// top edge.
 Drawing rainbow_platform()
 {
     const std::string band = rounded_box(6, 3, 80, 24, 8);
@@ -85,7 +87,7 @@ Drawing rainbow_platform()
     const Tone puff_tone{{0xFFFFFF}, {0xEDE6F8}, {0xA896C8}};
     art += form(puff("0,20 4,10 14,8 20,16 18,28 6,30"), puff_tone, {2, -4}, {}, 2.5);
     art += form(puff("86,30 74,28 72,16 78,8 88,10 92,20"), puff_tone, {2, -4}, {}, 2.5);
-    return art;
+    return place(art, 0, -1.5);
 }
 
 Drawing bar_base()

@@ -12,7 +12,6 @@ namespace {
 constexpr float kStartAngle = -90;  // straight up
 constexpr float kDegreesPerPercent = 3.6f;
 constexpr float kFullest = 99.9f;  // a whole circle would close on itself
-constexpr float kStrokeWidth = 7;
 
 float radians(float degrees)
 {
@@ -59,7 +58,7 @@ PieChart::PieChart(Services& services, PieChartOptions& options)
     for (PieSlice& s : values)
         if (s.percentage == 100) s.percentage = kFullest;
 
-    const PictureRef brush = services.pictures.picture(kPieBrush);
+    const PictureRef brush = services.pictures.picture(options.brush);
     float start = kStartAngle;
     for (const PieSlice& slice : values) {
         const PieSweep sweep{start, start + slice.percentage * kDegreesPerPercent};
@@ -71,17 +70,17 @@ PieChart::PieChart(Services& services, PieChartOptions& options)
         polygon.set_anchor(0, 0);
         polygon.set_position(box.x, box.y);
         polygon.set_fill({.colour = slice.color});
-        polygon.set_stroke({.colour = slice.stroke_color, .width = kStrokeWidth, .picture = brush});
+        polygon.set_stroke({.colour = slice.stroke_color, .width = options.stroke_width, .picture = brush});
         slices_.push_back(&polygon);
         start = sweep.end;
     }
-    applyMaskFromPolygon(services, *this);
+    applyMaskFromPolygon(services, *this, options.mask);
 }
 
-void applyMaskFromPolygon(Services& services, Node& group)
+void applyMaskFromPolygon(Services& services, Node& group, const char* mask)
 {
     group.set_mask(
-        {.picture = services.pictures.picture(kPieMask), .x_scale = kPieMaskScale, .y_scale = kPieMaskScale});
+        {.picture = services.pictures.picture(mask), .x_scale = kPieMaskScale, .y_scale = kPieMaskScale});
 }
 
 PieChart& createPieChart(Services& services, Node& parent, PieChartOptions& options)

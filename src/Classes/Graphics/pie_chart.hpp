@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/Graphics/pie_mask.hpp"
 #include "Classes/services.hpp"
 #include "platform/display/shape.hpp"
 
@@ -16,6 +17,10 @@ struct PieSlice {
 struct PieChartOptions {
     float radius = 50;  // the slices' rims lie at twice this from the centre
     std::vector<PieSlice> values;
+    // The outline's width and paint, and the round mask; a game may ship its own pair of pictures.
+    float stroke_width = 7;
+    const char* brush = kPieBrush;
+    const char* mask = kPieMask;
 };
 
 // A slice's sweep: from `start` clockwise to `end`, in degrees from the positive x axis with y down.
@@ -43,8 +48,8 @@ private:
 // `createPieChart`: a new chart in `parent`, at its origin.
 PieChart& createPieChart(Services& services, Node& parent, PieChartOptions& options);
 
-// Gives a group the chart's round mask, centred on its origin.
-void applyMaskFromPolygon(Services& services, Node& group);
+// Gives a group the chart's round mask (or the named one), centred on its origin.
+void applyMaskFromPolygon(Services& services, Node& group, const char* mask = kPieMask);
 
 // The rim points of a slice's polygon as the chart computes its sweep: the start, the end and enough
 // points between them that no two are more than 90 degrees apart.

@@ -115,7 +115,9 @@ void GameScene::route(const games::DialogButtonEvent& event, games::PauseDialog*
         break;
     case games::DialogSection::Resume:
         if (!from || from != pause_dialog_ || leaving_) break;
-        if (options_.pause != GamePause::never && game_alive_.alive()) game_->resume();
+        // A game that has ended stays as its end left it: a pause dialog opened over the completion
+        // dialog must not wake the frozen game (its fireballs and their sounds) behind it.
+        if (options_.pause != GamePause::never && game_alive_.alive() && !game_over_) game_->resume();
         from->remove();
         pause_dialog_ = nullptr;
         break;

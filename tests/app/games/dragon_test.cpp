@@ -194,6 +194,16 @@ TEST_F(DragonHop, LosingEveryHeartEndsWithOneStarAfterABlockingWait)
     ASSERT_NE(scene()->game_over(), nullptr);
     EXPECT_EQ(scene()->game_over()->stars(), 1);
     EXPECT_TRUE(game().isPaused());
+    // A pause dialog over the completion dialog: its Resume leaves the ended game frozen and silent.
+    const std::size_t breaths = count_heard("fierball");
+    back();
+    ASSERT_NE(scene()->pause_dialog(), nullptr);
+    choose(*scene()->pause_dialog(), DialogSection::Resume);
+    EXPECT_EQ(scene()->pause_dialog(), nullptr);
+    EXPECT_NE(scene()->game_over(), nullptr);
+    EXPECT_TRUE(game().isPaused());
+    app->engine.run_for(6000ms);
+    EXPECT_EQ(count_heard("fierball"), breaths);
     const Watch first = game().watch();
     choose(*scene()->game_over(), DialogSection::Replay);  // through the transition into a fresh game
     app->engine.run_for(2000ms);

@@ -8,6 +8,9 @@ namespace zr::feeding {
 inline constexpr const char* kFeedingSheet = "Assets/Ziroza/Games/Feeding/Feeding.png";
 inline constexpr const char* kFeedingBackground = "Assets/Ziroza/Games/Feeding/Background.png";
 inline constexpr const char* kPointingTip = "Assets/Interface/pointing-tip.png";
+// The clock's pie keeps its own brush and round mask, beside the sheet.
+inline constexpr const char* kClockBrush = "Assets/Ziroza/Games/Feeding/brush.png";
+inline constexpr const char* kClockMask = "Assets/Ziroza/Games/Feeding/mask.jpg";
 
 // The sheet's frames in their stored order: sprite sequences name frames by their place here, from 1.
 inline constexpr std::array<std::string_view, 40> kFeedingFrames{"bar-base",

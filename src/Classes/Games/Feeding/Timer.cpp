@@ -14,6 +14,7 @@ namespace {
 constexpr float kPieRadius = 50;
 constexpr float kPieScale = 0.5f, kPieAlpha = 0.5f;
 constexpr Colour kPieRed{1, 0, 0, 1};
+constexpr float kPieStroke = 2;
 constexpr Colour kBaseTint{0.5f, 0.75f, 0.5f, 1};
 constexpr float kWindowStart = 100;
 constexpr Vec2 kWindowAt{1.5f, 1};
@@ -38,7 +39,10 @@ void PieClock::setTimeProgress(float left)
     if (pie_) pie_->remove();
     graphics::PieChartOptions options{
         .radius = kPieRadius,
-        .values = {{.percentage = std::min(left * 100, 100.0f), .color = kPieRed, .stroke_color = kPieRed}}};
+        .values = {{.percentage = std::min(left * 100, 100.0f), .color = kPieRed, .stroke_color = kPieRed}},
+        .stroke_width = kPieStroke,
+        .brush = kClockBrush,
+        .mask = kClockMask};
     pie_ = &graphics::createPieChart(services_, *this, options);
     pie_->set_scale(kPieScale);
     pie_->set_alpha(kPieAlpha);
