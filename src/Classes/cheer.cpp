@@ -1,24 +1,21 @@
 #include "Classes/cheer.hpp"
 
-#include "platform/data/property_list.hpp"
+#include "common/cheers.hpp"
 
 namespace zr {
 
-void play_cheer(Services& services, const CheerSource& source)
+void play_cheer(Services& services, CheerOptions options)
 {
-    std::vector<std::string> names;
-    if (const auto file = services.resources.find(source.folder + "cheer/data.plist", source.root)) {
-        if (const auto entries = read_dictionary(*file)) {
-            for (const PlistEntry& e : *entries) names.push_back(e.key);
-        }
-    }
-    if (names.empty()) {
-        if (source.applause_alone) services.sound_controls.play_effect("aplause");
+    Settings& settings = services.settings;
+    const auto names = get_random_cheer(settings, services.resources);
+    if (!names || names->empty()) {
+        if (options.applause_alone) services.sound_controls.play_effect("aplause");
         return;
     }
     const auto pick =
-        static_cast<std::size_t>(services.engine.random.between(0, static_cast<double>(names.size() - 1)));
-    services.sound_controls.prepare_effect({{"cheer", source.folder + "cheer/" + names[pick] + ".mp3"}});
+        static_cast<std::size_t>(services.engine.random.between(0, static_cast<double>(names->size() - 1)));
+    services.sound_controls.prepare_effect(
+        {{"cheer", settings.lang_path + "cheer/" + (*names)[pick] + ".mp3"}});
     services.sound_controls.play_effectseq("cheer", "aplause");
 }
 

@@ -1,20 +1,17 @@
 #pragma once
 
 #include "Classes/services.hpp"
-#include "platform/data/resources.hpp"
-
-#include <string>
 
 namespace zr {
 
-// Where a celebration finds its spoken cheers: "cheer/data.plist" in a language's speech folder.
-struct CheerSource {
-    std::string folder;  // ends in "/"
-    Root root = Root::resources;
-    bool applause_alone = true;  // without a list the applause plays by itself; false: nothing plays
+// How a celebration cheers when the current language has no spoken cheers.
+struct CheerOptions {
+    bool applause_alone = true;  // true: the applause plays by itself; false: nothing plays
 };
 
-// Plays one of the listed cheers, picked at random, followed by the applause.
-void play_cheer(Services& services, const CheerSource& source);
+// Plays one of the current language's spoken cheers, picked at random, followed by the applause. The list
+// and the sounds are looked up from `language` at every call, so a language chosen since start-up cheers
+// in its own voice.
+void play_cheer(Services& services, CheerOptions options = {});
 
 }  // namespace zr

@@ -27,10 +27,18 @@ private:
 struct Ads {
     void show() {}
     void hide() {}
-    void showBanner() {}
-    void hideBanner() {}
+    void showAds() {}
+    void hideAd() {}
     void loadInterstitial() {}
     void showInterstitial() {}
+    void loadPanel() {}
+    void showPanel() {}
+    void hidePanel() {}
+    void showBanner() {}
+    void showSmallBanner() {}
+    void showSmallBannerOnLeft() {}
+    void hideBanner() {}
+    void showSmartBanner() {}
     bool hasInterstitial() const { return false; }
     bool canShowInterstitial() const { return false; }
     float getHeight() const { return 0; }

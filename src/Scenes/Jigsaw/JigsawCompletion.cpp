@@ -40,8 +40,7 @@ void JigsawBoard::complete()
 
 void JigsawBoard::cheer()
 {
-    play_cheer(services_,
-               {.folder = Settings::speech_path(services_.settings.language), .applause_alone = false});
+    play_cheer(services_, {.applause_alone = false});
 }
 
 void JigsawBoard::hold_back_key()

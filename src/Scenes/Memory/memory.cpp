@@ -89,9 +89,7 @@ void MemoryScene::celebrate()
 
 void MemoryScene::cheer()
 {
-    const Settings& settings = services_.settings;
-    play_cheer(services_, {.folder = settings.lang_path,
-                           .root = settings.lang_dir == LangDir::temporary ? Root::cache : Root::resources});
+    play_cheer(services_);
     block_for(kNextDelay, [this] { services_.backbutton.unlock(); });
     block_for(kNextDelay, [this] { show_next_button(); });
     block_for(kBalloonDelay, [this] { release_balloons(); });

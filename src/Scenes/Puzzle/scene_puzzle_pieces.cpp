@@ -102,7 +102,7 @@ void PuzzlePlay::celebrate()
 
 void PuzzlePlay::cheer()
 {
-    play_cheer(services_, {.folder = services_.settings.lang_path});
+    play_cheer(services_);
 }
 
 void PuzzlePlay::balloons()

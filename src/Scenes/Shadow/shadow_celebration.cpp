@@ -38,7 +38,7 @@ void ShadowScene::complete()
 
 void ShadowScene::cheer()
 {
-    play_cheer(services_, {.folder = Settings::speech_path(services_.settings.language)});
+    play_cheer(services_);
 }
 
 void ShadowScene::release_balloons()

@@ -176,8 +176,7 @@ void OldJigsawScene::celebrate()
 
 void OldJigsawScene::cheer()
 {
-    play_cheer(services_,
-               {.folder = Settings::speech_path(services_.settings.language), .applause_alone = false});
+    play_cheer(services_, {.applause_alone = false});
 }
 
 void OldJigsawScene::finish()

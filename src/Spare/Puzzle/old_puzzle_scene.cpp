@@ -7,10 +7,10 @@
 #include "Classes/Fx/emitter.hpp"
 #include "Classes/Puzzle/piece_table.hpp"
 #include "Classes/Text.hpp"
+#include "Classes/cheer.hpp"
 #include "Classes/utils.hpp"
 #include "Scenes/Puzzle/main_menu.hpp"
 #include "Spare/Puzzle/puzzle_db.hpp"
-#include "common/cheers.hpp"
 #include "platform/data/log.hpp"
 #include "platform/display/picture.hpp"
 #include "platform/display/shape.hpp"
@@ -255,15 +255,7 @@ void OldPuzzleScene::celebrate()
 
 void OldPuzzleScene::cheer()
 {
-    const auto names = get_random_cheer(services_.settings, services_.resources);
-    if (!names || names->empty()) {
-        services_.sound_controls.play_effect("aplause");
-        return;
-    }
-    const auto pick = static_cast<std::size_t>(services_.engine.random.between(0, names->size() - 1));
-    services_.sound_controls.prepare_effect(
-        {{"cheer", services_.settings.lang_path + "cheer/" + (*names)[pick] + ".mp3"}});
-    services_.sound_controls.play_effectseq("cheer", "aplause");
+    play_cheer(services_);
 }
 
 void OldPuzzleScene::balloons()

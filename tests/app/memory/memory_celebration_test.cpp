@@ -34,7 +34,8 @@ TEST_F(MemoryTest, TheWinCheersInTheLanguageOrPlaysApplauseAlone)
 {
     for (const bool has_cheers : {true, false}) {
         open_level(1);
-        if (!has_cheers) app->settings.lang_path = "Assets/Ziroza/sounds/Speech/Nowhere/";
+        // Chosen after start-up, as the languages screen does: the cheers follow it, not the start's folder.
+        app->settings.language = has_cheers ? "German" : "Nowhere";
         win(*this, 3);
         EXPECT_TRUE(app->backbutton.locked());
         EXPECT_TRUE(heard("Sounds/"));  // the winning pair's picture sound
@@ -43,7 +44,7 @@ TEST_F(MemoryTest, TheWinCheersInTheLanguageOrPlaysApplauseAlone)
         app->engine.run_for(100ms);
         const auto first = app->audio.heard();
         ASSERT_EQ(first.size(), 1u) << has_cheers;
-        EXPECT_NE(first[0].file.find(has_cheers ? "/cheer/" : "applause"), std::string::npos)
+        EXPECT_NE(first[0].file.find(has_cheers ? "/Speech/German/cheer/" : "applause"), std::string::npos)
             << first[0].file;
         if (has_cheers) {
             app->engine.run_for(4000ms);
