@@ -77,26 +77,15 @@ void register_scenes(SceneManager& scenes, Services& services)
 
 std::map<std::string, std::string> shared_effects()
 {
-    return {
-        {"break", "Assets/sounds/effects/elements-break.mp3"},
-        {"click", "Assets/sounds/effects/wood-click.mp3"},
-        {"aplause", "Assets/sounds/effects/applause/aplauz-2sec.mp3"},
-        {"baloon_pop", "Assets/sounds/effects/baloon_pop.mp3"},
-        {"slide", "Assets/sounds/effects/slide.mp3"},
-        {"swipe", "Assets/sounds/effects/swipe.mp3"},
-        {"wrong", "Assets/sounds/effects/wrong.mp3"},
-        {"button", "Assets/sounds/effects/button.mp3"},
-        {"piece_place", "Assets/sounds/effects/piece-put-right.mp3"},
-        {"piece_missplace", "Assets/sounds/effects/piece-back.mp3"},
-        {"coverbox-open", "Assets/sounds/effects/coverbox-open.mp3"},
-        {"bubble-pop", "Assets/sounds/effects/bubble-pop.mp3"},
-        {"circle-come", "Assets/sounds/effects/circle-come.mp3"},
+    std::map<std::string, std::string> effects = interface_effects();
+    effects.insert({
         {"ending", "Assets/Ziroza/Games/Sounds/ending.mp3"},
         {"fireworks-pop", "Assets/Ziroza/Games/Sounds/fireworks-pop.mp3"},
         {"star", "Assets/Ziroza/Games/Sounds/star.mp3"},
         {"button-appearing", "Assets/Ziroza/Games/Sounds/slide.mp3"},
         {"aplauz", "Assets/Images/Games/Color/Sounds/aplauz.mp3"},
-    };
+    });
+    return effects;
 }
 
 }  // namespace zr

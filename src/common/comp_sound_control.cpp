@@ -159,4 +159,23 @@ void SoundControls::disable_sounds()
     sound_ = "off";
 }
 
+std::map<std::string, std::string> interface_effects()
+{
+    return {
+        {"break", "Assets/sounds/effects/elements-break.mp3"},
+        {"click", "Assets/sounds/effects/wood-click.mp3"},
+        {"aplause", "Assets/sounds/effects/applause/aplauz-2sec.mp3"},
+        {"baloon_pop", "Assets/sounds/effects/baloon_pop.mp3"},
+        {"slide", "Assets/sounds/effects/slide.mp3"},
+        {"swipe", "Assets/sounds/effects/swipe.mp3"},
+        {"wrong", "Assets/sounds/effects/wrong.mp3"},
+        {"button", "Assets/sounds/effects/button.mp3"},
+        {"piece_place", "Assets/sounds/effects/piece-put-right.mp3"},
+        {"piece_missplace", "Assets/sounds/effects/piece-back.mp3"},
+        {"coverbox-open", "Assets/sounds/effects/coverbox-open.mp3"},
+        {"bubble-pop", "Assets/sounds/effects/bubble-pop.mp3"},
+        {"circle-come", "Assets/sounds/effects/circle-come.mp3"},
+    };
+}
+
 }  // namespace zr

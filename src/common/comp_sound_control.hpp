@@ -73,4 +73,8 @@ private:
     Lifetime life_;
 };
 
+// The interface's effects (clicks, slides, pops, the applause), which a start-up registers by name before
+// anything plays.
+std::map<std::string, std::string> interface_effects();
+
 }  // namespace zr

@@ -5,7 +5,9 @@
 #include "Scenes/landing.hpp"
 #include "autoplay.hpp"
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <iterator>
 
@@ -94,14 +96,15 @@ struct Leaving : ::testing::TestWithParam<std::string> {};
 
 constexpr Ms kLongestPlay = 8min;
 
-// Plays until the activity is won or `until` of the app's clock; gives the time played.
-Ms play(SoakWorld& world, const std::string& scene, Ms until)
+// Plays until the activity is won, `until` of the app's clock has passed or `enough` says so; gives the time
+// played.
+Ms play(SoakWorld& world, const std::string& scene, Ms until, const std::function<bool()>& enough = {})
 {
     App& app = world.app();
     Ms start = app.engine.now();
     std::unique_ptr<drive::Autoplayer> player = drive::autoplayers().at(scene)(app);
     drive::Finger finger([&world]() -> App& { return world.app(); });
-    while (app.engine.now() - start < until && player->play(finger)) {
+    while (app.engine.now() - start < until && !(enough && enough()) && player->play(finger)) {
     }
     if (finger.down()) finger.lift();
     return app.engine.now() - start;
@@ -248,6 +251,48 @@ TEST(SameRun, SameSeedAndInputGiveTheSamePicture)
         }
         ASSERT_FALSE(pictures[0].empty());
         EXPECT_TRUE(pictures[0] == pictures[1]) << "seed " << c.seed << " from " << c.start;
+    }
+}
+
+bool on_stage(const Node& node, const std::string& name)
+{
+    if (node.name == name && !node.removed()) return true;
+    return std::ranges::any_of(node.children(), [&](const auto& child) { return on_stage(*child, name); });
+}
+
+std::string shot(SoakWorld& world)
+{
+    const std::filesystem::path file = world.data / "shot.png";
+    world.expect("shot " + file.string());
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The same for an activity played to its celebration: the stars of a placed figure, then the balloons, which
+// fly, turn and knock into each other through the physics world.
+TEST(SameRun, ACelebrationRepeatsToThePixel)
+{
+    const std::string scene = "Scenes.Shadow.shadow";
+    struct Moment {
+        const char* effect;  // the name of the effect's pieces
+        const char* wait;    // from its first piece to the picture
+    };
+    constexpr Moment kMoments[] = {{"star", "wait 300"}, {"balloon", "wait 1500"}};
+    std::vector<std::string> pictures[2];
+    for (std::vector<std::string>& run : pictures) {
+        SoakWorld world("same_run_party", 5, kScreens[1]);
+        world.open(scene);
+        world.expect("wait 600");
+        const Stage& stage = world.app().engine.stage;
+        for (const Moment& m : kMoments) {
+            play(world, scene, kLongestPlay, [&] { return on_stage(stage, m.effect); });
+            ASSERT_TRUE(on_stage(stage, m.effect)) << m.effect;
+            world.expect(m.wait, m.effect);
+            run.push_back(shot(world));
+        }
+    }
+    for (std::size_t i = 0; i < std::size(kMoments); ++i) {
+        EXPECT_TRUE(pictures[0][i] == pictures[1][i]) << kMoments[i].effect;
     }
 }
 

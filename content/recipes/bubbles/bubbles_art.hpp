@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bake/kit_frames.hpp"
 #include "bake/recipe.hpp"
 #include "kit/shapes.hpp"
 
@@ -14,9 +15,8 @@ using kit::Drawing;
 
 inline constexpr const char* kFolder = "Assets/Images/Games/Bubbles/";
 
-// A frame of `width` x `height` whose drawing has its origin at `origin`.
-bake::FrameRecipe frame(std::string name, int width, int height, kit::Point origin,
-                        std::function<Drawing()> art, bool trim = false);
+// Frames of `width` x `height` whose drawing has its origin at `origin`, kept whole unless asked.
+inline constexpr bake::KitFrames frame{.trim = false};
 
 // The glossy ball of a colour from 1 to 6, about its centre, `radius` across half.
 Drawing orb(int colour, double radius);

@@ -239,18 +239,6 @@ const bake::Recipes sheet(add_sheet);
 
 }  // namespace
 
-bake::FrameRecipe frame(std::string name, int width, int height, Point origin, std::function<Drawing()> art,
-                        bool trim)
-{
-    return {
-        .name = std::move(name),
-        .width = width,
-        .height = height,
-        .svg = [width, height, origin,
-                art = std::move(art)] { return document(width, height, place(art(), origin.x, origin.y)); },
-        .trim = trim};
-}
-
 Drawing orb(int colour, double radius)
 {
     const Tone& tone = kOrbTones[static_cast<std::size_t>((colour - 1) % 6)];

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bake/kit_frames.hpp"
 #include "bake/recipe.hpp"
 #include "kit/shapes.hpp"
 
@@ -12,9 +13,8 @@ namespace zr::clouds_art {
 
 using kit::Drawing;
 
-// A frame of exactly width x height whose drawing has its origin at `origin`.
-bake::FrameRecipe frame(std::string name, int width, int height, kit::Point origin,
-                        std::function<Drawing()> art);
+// Frames of exactly width x height whose drawing has its origin at `origin`.
+inline constexpr bake::KitFrames frame{.trim = false};
 // A frame holding a drawing fitted into it, centred, with a margin.
 bake::FrameRecipe fitted(std::string name, int width, int height, kit::Rect bounds,
                          std::function<Drawing()> art, double margin = 2);

@@ -9,17 +9,6 @@ namespace zr::clouds_art {
 
 using namespace kit;
 
-bake::FrameRecipe frame(std::string name, int width, int height, Point origin, std::function<Drawing()> art)
-{
-    return {
-        .name = std::move(name),
-        .width = width,
-        .height = height,
-        .svg = [width, height, origin,
-                art = std::move(art)] { return document(width, height, place(art(), origin.x, origin.y)); },
-        .trim = false};
-}
-
 bake::FrameRecipe fitted(std::string name, int width, int height, Rect bounds, std::function<Drawing()> art,
                          double margin)
 {

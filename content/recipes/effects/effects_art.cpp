@@ -51,13 +51,4 @@ Drawing boxed(const Drawing& drawing, double width, double height)
     return fill(box_outline, colour::white, {}, kTrimBackdrop) + clip(box_outline, drawing);
 }
 
-bake::FrameRecipe whole_frame(std::string name, int width, int height, std::function<Drawing()> art)
-{
-    return {.name = std::move(name),
-            .width = width,
-            .height = height,
-            .svg = [width, height, art = std::move(art)] { return document(width, height, art()); },
-            .trim = false};
-}
-
 }  // namespace zr::effects_art

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bake/kit_frames.hpp"
 #include "bake/recipe.hpp"
 #include "kit/shapes.hpp"
 
@@ -29,7 +30,7 @@ Drawing arrow_symbol(kit::Colour colour);
 // that trimming keeps exactly that box.
 Drawing boxed(const Drawing& drawing, double width, double height);
 
-// A frame drawn at its stated size, kept whole.
-bake::FrameRecipe whole_frame(std::string name, int width, int height, std::function<Drawing()> art);
+// Frames drawn at their stated size, kept whole.
+inline constexpr bake::KitFrames whole_frame{.trim = false};
 
 }  // namespace zr::effects_art

@@ -122,10 +122,7 @@ Drawing dot(const Tone& tone, double size)
                  r, r);
 }
 
-bake::FrameRecipe frame(std::string name, int w, int h, std::function<Drawing()> art)
-{
-    return whole_frame(std::move(name), w, h, std::move(art));
-}
+constexpr const bake::KitFrames& frame = whole_frame;
 
 std::vector<bake::FrameRecipe> ui_frames()
 {

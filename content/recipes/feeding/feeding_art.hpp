@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bake/kit_frames.hpp"
 #include "bake/recipe.hpp"
 #include "kit/shapes.hpp"
 
@@ -13,9 +14,9 @@ namespace zr::feeding_art {
 
 using kit::Drawing;
 
-// A frame drawn in a box whose origin is `origin` of the drawing's own units.
-bake::FrameRecipe frame(std::string name, int width, int height, kit::Point origin,
-                        std::function<Drawing()> art, bool trim = true);
+// Frames drawn in a box whose origin is `origin` of the drawing's own units, cut to what they draw unless
+// asked to stay whole.
+inline constexpr bake::KitFrames frame{.trim = true};
 
 // The unicorn's frames, cut from one figure: "u-body", "u-head", the eyes, the mouths and "unicorn".
 std::vector<bake::FrameRecipe> unicorn_frames();

@@ -111,18 +111,6 @@ Drawing whole()
 
 }  // namespace
 
-bake::FrameRecipe frame(std::string name, int width, int height, Point origin, std::function<Drawing()> art,
-                        bool trim)
-{
-    return {
-        .name = std::move(name),
-        .width = width,
-        .height = height,
-        .svg = [width, height, origin,
-                art = std::move(art)] { return document(width, height, place(art(), origin.x, origin.y)); },
-        .trim = trim};
-}
-
 std::vector<bake::FrameRecipe> unicorn_frames()
 {
     // Each part's box in figure units: the body's top centre at (5, -120), the head's pivot 80 % down its

@@ -4,6 +4,7 @@
 // short wavy string, so that the picture is mostly balloon and a touch anywhere on it pops it.
 #include "shell_art.hpp"
 
+#include "bake/kit_frames.hpp"
 #include "bake/recipe.hpp"
 #include "kit/controls.hpp"
 #include "kit/framing.hpp"
@@ -112,15 +113,7 @@ Drawing language_pill()
     return pill_button({{0x8456D2}, {0x6238B4}, {0x45287E}}, 120, 41);
 }
 
-bake::FrameRecipe frame(std::string name, int width, int height, std::function<Drawing()> art)
-{
-    return bake::FrameRecipe{
-        .name = std::move(name),
-        .width = width,
-        .height = height,
-        .svg = [width, height, art = std::move(art)] { return document(width, height, art()); },
-        .trim = false};
-}
+constexpr bake::KitFrames frame{.trim = false};
 
 bake::FrameRecipe button_frame(std::string name, std::function<Drawing()> art)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bake/kit_frames.hpp"
 #include "bake/recipe.hpp"
 #include "kit/shapes.hpp"
 
@@ -12,9 +13,8 @@ namespace zr::jumping_art {
 
 using kit::Drawing;
 
-// A frame drawn in a box whose origin is `origin` of the drawing's own units.
-bake::FrameRecipe frame(std::string name, int width, int height, kit::Point origin,
-                        std::function<Drawing()> art, bool trim = false);
+// Frames drawn in a box whose origin is `origin` of the drawing's own units, kept whole unless asked.
+inline constexpr bake::KitFrames frame{.trim = false};
 
 // The child's unicorn, standing and in the air, feet on the bottom edge of a 100 x 104 box.
 Drawing unicorn_standing();

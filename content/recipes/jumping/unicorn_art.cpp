@@ -15,18 +15,6 @@ constexpr SideStage kNoShadow{.shadow = std::nullopt};
 
 }  // namespace
 
-bake::FrameRecipe frame(std::string name, int width, int height, Point origin, std::function<Drawing()> art,
-                        bool trim)
-{
-    return {
-        .name = std::move(name),
-        .width = width,
-        .height = height,
-        .svg = [width, height, origin,
-                art = std::move(art)] { return document(width, height, place(art(), origin.x, origin.y)); },
-        .trim = trim};
-}
-
 Drawing unicorn_standing()
 {
     return place(side_pony(cast::hero, pose::stand, Expression::happy, kNoShadow), kFeet.x, kFeet.y,

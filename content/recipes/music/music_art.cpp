@@ -1,5 +1,6 @@
 // The music game's pictures: the pony in its five poses, the nine coloured keys on their shelves, the round
 // stage with its beam of light, the spotlight of a sounding key and the concert hall behind it all.
+#include "bake/kit_frames.hpp"
 #include "bake/recipe.hpp"
 #include "kit/controls.hpp"
 #include "kit/framing.hpp"
@@ -228,15 +229,7 @@ Drawing cheering_hooves()
     return art;
 }
 
-bake::FrameRecipe frame(std::string name, int width, int height, std::function<Drawing()> art,
-                        bool trim = false)
-{
-    return {.name = std::move(name),
-            .width = width,
-            .height = height,
-            .svg = [width, height, art = std::move(art)] { return document(width, height, art()); },
-            .trim = trim};
-}
+constexpr bake::KitFrames frame{.trim = false};
 
 void add_music_art(bake::Registry& registry)
 {

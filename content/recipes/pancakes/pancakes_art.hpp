@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bake/kit_frames.hpp"
 #include "bake/recipe.hpp"
 #include "kit/shapes.hpp"
 
@@ -12,9 +13,8 @@ namespace zr::pancakes_art {
 
 using kit::Drawing;
 
-// A frame whose drawing has its origin at `origin` of the box.
-bake::FrameRecipe frame(std::string name, int width, int height, kit::Point origin,
-                        std::function<Drawing()> art);
+// Frames whose drawing has its origin at `origin` of the box, cut to what they draw.
+inline constexpr bake::KitFrames frame{.trim = true};
 
 // One topping piece about its centre; `variant` turns and shapes the pieces of a plate apart.
 Drawing nut(int variant);

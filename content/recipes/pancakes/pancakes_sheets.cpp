@@ -227,14 +227,4 @@ const bake::Recipes kitchen(add_kitchen_sheet);
 
 }  // namespace
 
-bake::FrameRecipe frame(std::string name, int width, int height, Point origin, std::function<Drawing()> art)
-{
-    return {.name = std::move(name),
-            .width = width,
-            .height = height,
-            .svg = [width, height, origin, art = std::move(art)] {
-                return document(width, height, place(art(), origin.x, origin.y));
-            }};
-}
-
 }  // namespace zr::pancakes_art

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bake/kit_frames.hpp"
 #include "bake/recipe.hpp"
 #include "kit/shapes.hpp"
 
@@ -13,9 +14,8 @@ namespace zr::race_art {
 
 using kit::Drawing;
 
-// A whole, untrimmed frame whose drawing has its origin at `origin` of the frame.
-bake::FrameRecipe frame(std::string name, int width, int height, kit::Point origin,
-                        std::function<Drawing()> art);
+// Whole, untrimmed frames whose drawing has its origin at `origin` of the frame.
+inline constexpr bake::KitFrames frame{.trim = false};
 
 // "u-jump1" to "u-jump7", "u-run1" to "u-run6", "u-stand" and "u-stars", all in one box with the ground
 // at one height, so that the frames follow one another without a jolt; and the bar's "progress-unicorn".

@@ -108,15 +108,4 @@ bake::FrameRecipe princess()
     });
 }
 
-bake::FrameRecipe frame(std::string name, int width, int height, Point origin, std::function<Drawing()> art)
-{
-    return {
-        .name = std::move(name),
-        .width = width,
-        .height = height,
-        .svg = [width, height, origin,
-                art = std::move(art)] { return document(width, height, place(art(), origin.x, origin.y)); },
-        .trim = false};
-}
-
 }  // namespace zr::race_art

@@ -1,6 +1,7 @@
 // The run-up game's pictures: the pony seen from behind in its running frames, the road that narrows to the
 // horizon, the sky strip with hills and clouds, the friendly things on the road, the star, the shield and
 // the smoke puffs, and the meadow the road runs across.
+#include "bake/kit_frames.hpp"
 #include "bake/recipe.hpp"
 #include "kit/cast.hpp"
 #include "kit/controls.hpp"
@@ -22,15 +23,7 @@ constexpr const char* kFolder = "Assets/Images/Games/RunUp/";
 constexpr int kRoadWidth = 480, kRoadHeight = 125;
 constexpr double kRoadTop = 0.9;  // the top edge's share of the bottom's width: the next segment's bottom
 
-bake::FrameRecipe frame(std::string name, int width, int height, std::function<Drawing()> art,
-                        bool trim = true)
-{
-    return {.name = std::move(name),
-            .width = width,
-            .height = height,
-            .svg = [width, height, art = std::move(art)] { return document(width, height, art()); },
-            .trim = trim};
-}
+constexpr bake::KitFrames frame{.trim = true};
 
 bake::FrameRecipe fitted(std::string name, int width, int height, Rect bounds, std::function<Drawing()> art,
                          double margin = 2)

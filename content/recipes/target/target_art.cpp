@@ -1,6 +1,7 @@
 // The slingshot game's pictures: the pony in eight poses with its shadow, the diving platform and its
 // trapdoor, the pool and its splash, the striped target on its pole, the wooden slingshot with its pouch
 // and ball, the pony bobbing up in the water, and the sky and meadow behind it all.
+#include "bake/kit_frames.hpp"
 #include "bake/recipe.hpp"
 #include "kit/cast.hpp"
 #include "kit/curves.hpp"
@@ -37,14 +38,7 @@ Drawing tube(std::string_view path, double width, const Tone& tone)
     return art;
 }
 
-bake::FrameRecipe frame(std::string name, int width, int height, std::function<Drawing()> art)
-{
-    return {.name = std::move(name),
-            .width = width,
-            .height = height,
-            .svg = [=, art = std::move(art)] { return document(width, height, art()); },
-            .trim = false};
-}
+constexpr bake::KitFrames frame{.trim = false};
 
 // --- the pony --------------------------------------------------------------------------------------------
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bake/kit_frames.hpp"
 #include "bake/recipe.hpp"
 #include "kit/shapes.hpp"
 
@@ -17,9 +18,8 @@ using kit::Drawing;
 // game places the pony. Stains and leaves land on the body, below and right of the head.
 inline constexpr int kPonyWidth = 520, kPonyHeight = 380;
 
-// A frame drawn in a box whose origin is `origin` of the drawing's own units.
-bake::FrameRecipe frame(std::string name, int width, int height, kit::Point origin,
-                        std::function<Drawing()> art, bool trim = false);
+// Frames drawn in a box whose origin is `origin` of the drawing's own units, kept whole unless asked.
+inline constexpr bake::KitFrames frame{.trim = false};
 
 // The clean pony, facing left, with her head up on the left.
 Drawing pony();

@@ -102,16 +102,4 @@ const bake::Recipes pictures(add_washing_pictures);
 
 }  // namespace
 
-bake::FrameRecipe frame(std::string name, int width, int height, Point origin, std::function<Drawing()> art,
-                        bool trim)
-{
-    return {
-        .name = std::move(name),
-        .width = width,
-        .height = height,
-        .svg = [width, height, origin,
-                art = std::move(art)] { return document(width, height, place(art(), origin.x, origin.y)); },
-        .trim = trim};
-}
-
 }  // namespace zr::washing_art

@@ -14,8 +14,6 @@ constexpr Vec2 kStripAt{40, 7};
 constexpr const char* kCountFont = "Helvetica Neu Bold.ttf";
 constexpr float kCountSize = 18, kCountBox = 30;
 constexpr Vec2 kCountAt{18, 7};
-constexpr float kTimerScale = 1.25f, kTimerSize = 15;
-constexpr Vec2 kTimerTextAt{10, 11};  // the label's left edge and top inside the badge
 
 }  // namespace
 
@@ -67,23 +65,19 @@ void Stars::updateText(const std::string& text)
     if (count_) count_->setText(text);
 }
 
-Timer::Timer(Services& services, int seconds) : services_(services), seconds_(seconds)
+Timer::Timer(Services& services, int seconds, TimerOptions options)
+    : services_(services), options_(std::move(options)), seconds_(seconds)
 {
-    name = "timer";
+    name = options_.name;
     auto& badge = add<Picture>(services.pictures.sheet(kGamesUi), "timer");
     badge.set_anchor(0, 0);
-    badge.set_scale(kTimerScale);
-    label_ = &graphics::renderWithStyle(services, *this, adjustFormat(seconds),
-                                        kTimerSize * services.layout.globalScale,
-                                        {.font = kCountFont,
-                                         .anchor = Vec2{0.5f, 0},
-                                         .shadow = false,
-                                         .color = "ffffff",
-                                         .align = graphics::TextAlign::center});
-    label_->set_position(label_->width() / 2 + kTimerTextAt.x, kTimerTextAt.y);
+    badge.set_scale(options_.badge_scale);
+    label_ = &graphics::renderWithStyle(services, *this, options_.format(seconds),
+                                        options_.size * services.layout.globalScale, options_.label);
+    label_->set_position(label_->width() / 2 + options_.text_at.x, options_.text_at.y);
 }
 
-std::string Timer::adjustFormat(int s)
+std::string minutes_and_seconds(int s)
 {
     const int minutes = s >= 60 ? s / 60 : 0;
     return fmt::format("{:02}:{:02}", minutes, s - 60 * minutes);
@@ -92,11 +86,12 @@ std::string Timer::adjustFormat(int s)
 void Timer::initialize()
 {
     clean();
+    elapsed_ = 0;
     tick_ = services_.engine.timers.after(
         *this, 1000ms,
         [this](const TimerTick&) {
             ++elapsed_;
-            label_->setText(adjustFormat(seconds_ - elapsed_));
+            label_->setText(options_.format(seconds_ - elapsed_));
             if (elapsed_ >= seconds_ && stage()) {
                 clean();
                 onTimerComplete.emit();

@@ -30,13 +30,33 @@ private:
     graphics::StyledText* count_ = nullptr;
 };
 
-// A countdown of whole seconds (1 to 599) shown as minutes and seconds; it ticks on a platform timer, which
-// only its own pause, resume and clean reach.
+// "01:10" for seventy seconds, "00:05" for five, "10:00" for six hundred.
+std::string minutes_and_seconds(int seconds);
+
+// How a countdown looks: its clock badge, its label and how the time left is written. The defaults are the
+// games' white count over the badge.
+struct TimerOptions {
+    std::string name = "timer";
+    float badge_scale = 1.25f;
+    float size = 15;       // of the label, times the layout's global scale
+    Vec2 text_at{10, 11};  // the label's left edge and top inside the badge
+    graphics::TextOptions label{.font = "Helvetica Neu Bold.ttf",
+                                .anchor = Vec2{0.5f, 0},
+                                .shadow = false,
+                                .color = "ffffff",
+                                .align = graphics::TextAlign::center};
+    std::string (*format)(int seconds) = minutes_and_seconds;
+};
+
+// A countdown of whole seconds (1 to 599 in the games' format) shown as minutes and seconds; it ticks on a
+// platform timer that belongs to it, which only its own initialize, pause, resume and clean reach, so an
+// owner that removes it early ends the count too.
 class Timer : public Group {
 public:
-    Timer(Services& services, int seconds);
+    Timer(Services& services, int seconds, TimerOptions options = {});
 
-    static std::string adjustFormat(int seconds);
+    static std::string adjustFormat(int seconds) { return minutes_and_seconds(seconds); }
+    // Counts down from the full time, one step a second.
     void initialize();
     void pause();
     void resume();
@@ -47,6 +67,7 @@ public:
 
 private:
     Services& services_;
+    TimerOptions options_;
     int seconds_;
     int elapsed_ = 0;
     TimerId tick_;

@@ -3,6 +3,7 @@
 #include "Classes/Button.hpp"
 #include "Classes/Fx/emitter.hpp"
 #include "Classes/Jigsaw/PuzzleImage.hpp"
+#include "common/cheers.hpp"
 #include "platform/display/container.hpp"
 #include "platform/display/shape.hpp"
 #include "platform/input/touch.hpp"
@@ -14,6 +15,8 @@ namespace zr::jigsaw {
 namespace {
 
 constexpr Ms kHintBlink = 1000ms;
+constexpr Ms kFinalAfter =
+    350ms;  // from the call to the start of the solved picture's fade and the tray's slide
 constexpr const char* kStar = "Assets/jigsaw/Common/star.png";
 constexpr float kCardWidth = 93, kCardHeight = 70;
 constexpr Colour kPictureAreaColour{215 / 255.f, 196 / 255.f, 185 / 255.f, 1};
@@ -152,6 +155,30 @@ Group& add_next_card(Services& services, Node& parent, const JigsawEntry& entry,
     card.set_alpha(0);
     services.engine.tweens.to(card, {.alpha = 1.0f}, {.time = 300ms, .on_complete = std::move(ready)});
     return card;
+}
+
+void play_item_sound(Services& services)
+{
+    services.sound_controls.prepare_effect({{"item_sound", dino_sound_path(services.engine.random)}});
+    services.sound_controls.play_effect_single("item_sound");
+}
+
+FinalImage& bring_in_final_image(Services& services, Node& parent, Animations& animations,
+                                 const JigsawEntry& entry, Node& tray, Vec2 at, std::function<void()> shown)
+{
+    auto& image = parent.add<FinalImage>(services, animations, entry, BoardGeometry::kPanelWidth,
+                                         BoardGeometry::kPanelHeight);
+    image.set_position(at.x, at.y);
+    image.set_alpha(0);
+    image.onItemTouched.connect(image, [&services, &image] {
+        play_item_sound(services);
+        image.to_front();
+    });
+    Tweens& tweens = services.engine.tweens;
+    tweens.to(image, {.alpha = 1.0f}, {.time = 500ms, .delay = kFinalAfter, .on_complete = std::move(shown)});
+    tweens.to(tray, {.x = services.layout.W - 7},
+              {.time = 1000ms, .delay = kFinalAfter, .ease = Ease::out_expo});
+    return image;
 }
 
 void HintBlink::start(Node& owner, Picture& hint)

@@ -2,6 +2,7 @@
 
 #include "Classes/Jigsaw/JigsawPiece.hpp"
 #include "Classes/Jigsaw/PieceMenu.hpp"
+#include "Classes/Jigsaw/PuzzleImage.hpp"
 #include "Classes/services.hpp"
 
 #include <functional>
@@ -39,6 +40,15 @@ void return_to_tray(Services& services, PieceMenu& tray, const BoardGeometry& g,
 // small in the `frame` picture, with a next button below it. `ready` runs once it is fully shown.
 Group& add_next_card(Services& services, Node& parent, const JigsawEntry& entry, const char* frame,
                      float right, std::function<void()> ready);
+
+// A dinosaur's sound, drawn afresh at each call: what the solved picture's figure says when touched.
+void play_item_sound(Services& services);
+
+// The solved picture over the board, its top-left corner at `at`: it fades in after a moment while the tray
+// slides off to the screen's right edge, and a touch on its figure plays `play_item_sound` and brings it to
+// the front. `shown` runs once it is fully in, when the board beneath may go.
+FinalImage& bring_in_final_image(Services& services, Node& parent, Animations& animations,
+                                 const JigsawEntry& entry, Node& tray, Vec2 at, std::function<void()> shown);
 
 // Help for a held piece, with the hint setting: after a wait its place blinks until the piece is let go.
 class HintBlink {

@@ -66,7 +66,6 @@ private:
     void mark_solved();
     void show_final_image();
     void remove_board();
-    void play_object_sound();
     void show_label();
     void show_next_card();
     void show_hand_hint();

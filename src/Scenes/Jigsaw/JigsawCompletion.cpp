@@ -5,7 +5,6 @@
 #include "Classes/Text.hpp"
 #include "Classes/cheer.hpp"
 #include "Scenes/Jigsaw/JigsawBoard.hpp"
-#include "common/cheers.hpp"
 #include "platform/input/touch.hpp"
 
 #include <algorithm>
@@ -17,7 +16,6 @@ namespace {
 constexpr Ms kBalloonsAt = 1500ms;
 constexpr Ms kPictureAt = 6000ms;
 constexpr Ms kBackKeyHeld = 10000ms;
-constexpr Ms kFadeDelay = 350ms;
 constexpr Ms kLabelAfter = 1500ms;
 constexpr int kHandHints = 6;  // completions that point at what to tap, over the life of the installation
 constexpr const char* kSolvedKey = "SolvedJigsawPuzzles";
@@ -67,21 +65,10 @@ void JigsawBoard::mark_solved()
 
 void JigsawBoard::show_final_image()
 {
-    final_ = &view().add<FinalImage>(services_, *animations_, entry_, BoardGeometry::kPanelWidth,
-                                     BoardGeometry::kPanelHeight);
-    final_->set_position(loffsetx_ + 11.5f, yoffset_);
-    final_->set_alpha(0);
-    final_->onItemTouched.connect(*final_, [this] {
-        play_object_sound();
-        final_->to_front();
-    });
-    Tweens& tweens = services_.engine.tweens;
-    tweens.to(*final_, {.alpha = 1.0f},
-              {.time = 500ms, .delay = kFadeDelay, .on_complete = [this] { remove_board(); }});
-    tweens.to(*tray_, {.x = services_.layout.W - 7},
-              {.time = 1000ms, .delay = kFadeDelay, .ease = Ease::out_expo});
-    tweens.wait(view(), kLabelAfter, [this] {
-        play_object_sound();
+    final_ = &bring_in_final_image(services_, view(), *animations_, entry_, *tray_,
+                                   {loffsetx_ + 11.5f, yoffset_}, [this] { remove_board(); });
+    services_.engine.tweens.wait(view(), kLabelAfter, [this] {
+        play_item_sound(services_);
         show_label();
     });
 }
@@ -91,12 +78,6 @@ void JigsawBoard::remove_board()
     if (fx_) fx_->remove(), fx_ = nullptr;
     if (panel_) panel_->remove(), panel_ = nullptr;
     if (outline_layer_) outline_layer_->remove(), outline_layer_ = nullptr;
-}
-
-void JigsawBoard::play_object_sound()
-{
-    services_.sound_controls.prepare_effect({{"item_sound", dino_sound_path(services_.engine.random)}});
-    services_.sound_controls.play_effect_single("item_sound");
 }
 
 void JigsawBoard::show_label()

@@ -7,7 +7,6 @@
 #include "Classes/Jigsaw/BoardParts.hpp"
 #include "Classes/cheer.hpp"
 #include "Scenes/Jigsaw/JigsawBoard.hpp"
-#include "common/cheers.hpp"
 #include "platform/display/container.hpp"
 #include "platform/display/shape.hpp"
 #include "platform/input/touch.hpp"
@@ -18,7 +17,7 @@ namespace zr::jigsaw {
 namespace {
 
 constexpr float kTrayWidth = 168;
-constexpr Ms kFadeDelay = 350ms, kCardAfter = 1500ms;
+constexpr Ms kCardAfter = 1500ms;
 constexpr const char* kSolvedKey = "SolvedJigsawPuzzles";
 
 JigsawEntry entry_at(int index)
@@ -182,24 +181,13 @@ void OldJigsawScene::cheer()
 void OldJigsawScene::finish()
 {
     stage_ = Stage::finished;
-    final_ = &view().add<FinalImage>(services_, *animations_, entry_, BoardGeometry::kPanelWidth,
-                                     BoardGeometry::kPanelHeight);
-    final_->set_position(loffsetx_ + 10, yoffset_);
-    final_->set_alpha(0);
-    final_->onItemTouched.connect(*final_, [this] {
-        play_object_sound();
-        final_->to_front();
-    });
-    Tweens& tweens = services_.engine.tweens;
-    tweens.to(*final_, {.alpha = 1.0f},
-              {.time = 500ms, .delay = kFadeDelay, .on_complete = [this] { remove_board(); }});
-    tweens.wait(view(), kCardAfter, [this] {
-        play_object_sound();
+    final_ = &bring_in_final_image(services_, view(), *animations_, entry_, *tray_,
+                                   {loffsetx_ + 10, yoffset_}, [this] { remove_board(); });
+    services_.engine.tweens.wait(view(), kCardAfter, [this] {
+        play_item_sound(services_);
         show_next_card();
         final_->shake();
     });
-    tweens.to(*tray_, {.x = services_.layout.W - 7},
-              {.time = 1000ms, .delay = kFadeDelay, .ease = Ease::out_expo});
 }
 
 void OldJigsawScene::remove_board()
@@ -212,12 +200,6 @@ void OldJigsawScene::remove_board()
         piece->remove();
     }
     all_.clear();
-}
-
-void OldJigsawScene::play_object_sound()
-{
-    services_.sound_controls.prepare_effect({{"item_sound", dino_sound_path(services_.engine.random)}});
-    services_.sound_controls.play_effect_single("item_sound");
 }
 
 void OldJigsawScene::show_next_card()

@@ -55,7 +55,6 @@ private:
     void cheer();
     void finish();
     void remove_board();
-    void play_object_sound();
     void show_next_card();
 
     Stage stage_ = Stage::playing;

@@ -38,22 +38,6 @@ constexpr std::array<std::pair<const char*, std::pair<const char*, const char*>>
     {"vi", {"Vietnamese", "Việtnam"}},
 }};
 
-const std::map<std::string, std::string> kEffects{
-    {"break", "Assets/sounds/effects/elements-break.mp3"},
-    {"click", "Assets/sounds/effects/wood-click.mp3"},
-    {"aplause", "Assets/sounds/effects/applause/aplauz-2sec.mp3"},
-    {"baloon_pop", "Assets/sounds/effects/baloon_pop.mp3"},
-    {"slide", "Assets/sounds/effects/slide.mp3"},
-    {"swipe", "Assets/sounds/effects/swipe.mp3"},
-    {"wrong", "Assets/sounds/effects/wrong.mp3"},
-    {"button", "Assets/sounds/effects/button.mp3"},
-    {"piece_place", "Assets/sounds/effects/piece-put-right.mp3"},
-    {"piece_missplace", "Assets/sounds/effects/piece-back.mp3"},
-    {"coverbox-open", "Assets/sounds/effects/coverbox-open.mp3"},
-    {"bubble-pop", "Assets/sounds/effects/bubble-pop.mp3"},
-    {"circle-come", "Assets/sounds/effects/circle-come.mp3"},
-};
-
 }  // namespace
 
 std::optional<std::vector<std::string>> OldStartup::get_random_cheer() const
@@ -90,7 +74,7 @@ OldStartup run_old_startup(Services& services, const OldStartupPlaces& places)
     }
     out.selected_size = read_size(prefs.get("selected_size"));
 
-    services.sound_controls.prepare_effect(kEffects);
+    services.sound_controls.prepare_effect(interface_effects());
 
     out.music = prefs.get("music").as_text();
     const auto language = prefs.get("language").as_text();

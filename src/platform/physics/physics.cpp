@@ -8,6 +8,7 @@
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <unordered_map>
 
 namespace zr {
 namespace {
@@ -33,6 +34,7 @@ Vec2 content_position(const Node& node)
 
 struct Physics::World : b2ContactListener {
     struct Body {
+        Node* node;
         b2Body* body;
         Watch alive;
         Vec2 synced;
@@ -45,7 +47,12 @@ struct Physics::World : b2ContactListener {
     };
 
     b2World world{b2Vec2{0, 9.8f}};
-    std::map<Node*, Body> bodies;
+    // Bodies in the order they were made, which is the order they are moved, stepped and dropped in. Box2D
+    // finds new contacts in the order bodies are moved, and solves them in that order, so an order that
+    // hangs on where the nodes happen to lie in memory would make the same run end elsewhere.
+    std::map<std::uint64_t, Body> bodies;
+    std::unordered_map<const Node*, std::uint64_t> serials;  // only looked up, never walked
+    std::uint64_t next_serial = 0;
     std::vector<Pending> pending;
 
     World() { world.SetContactListener(this); }
@@ -60,14 +67,25 @@ struct Physics::World : b2ContactListener {
         pending.push_back({ContactPhase::ended, node_of(c->GetFixtureA()), node_of(c->GetFixtureB())});
     }
 
+    std::map<std::uint64_t, Body>::iterator entry(const Node& node)
+    {
+        auto serial = serials.find(&node);
+        return serial == serials.end() ? bodies.end() : bodies.find(serial->second);
+    }
     Body* find(const Node& node)
     {
-        auto it = bodies.find(const_cast<Node*>(&node));
+        auto it = entry(node);
         return it == bodies.end() || !it->second.alive.alive() ? nullptr : &it->second;
     }
-    void destroy(std::map<Node*, Body>::iterator it)
+    void add(Node& node, Body body)
+    {
+        serials[&node] = next_serial;
+        bodies.emplace(next_serial++, std::move(body));
+    }
+    void destroy(std::map<std::uint64_t, Body>::iterator it)
     {
         world.DestroyBody(it->second.body);
+        serials.erase(it->second.node);
         bodies.erase(it);
     }
     void drop_dead()
@@ -171,13 +189,13 @@ bool Physics::add_body(Node& node, const BodyOptions& o)
         fixture.shape = &polygon;
     }
     body->CreateFixture(&fixture);
-    world_->bodies[&node] = World::Body{body, node.watch(), at, node.rotation(), {}};
+    world_->add(node, World::Body{&node, body, node.watch(), at, node.rotation(), {}});
     return true;
 }
 
 bool Physics::remove_body(Node& node)
 {
-    auto it = world_->bodies.find(&node);
+    auto it = world_->entry(node);
     if (it == world_->bodies.end()) return false;
     world_->destroy(it);
     return true;
@@ -237,7 +255,8 @@ void Physics::step(Ms dt)
     world_->drop_dead();
     if (!running_) return;
     // A node moved by code since the last step takes its body with it.
-    for (auto& [node, b] : world_->bodies) {
+    for (auto& [serial, b] : world_->bodies) {
+        Node* node = b.node;
         const Vec2 at = content_position(*node);
         if (at != b.synced || node->rotation() != b.synced_angle) {
             b.body->SetTransform(metres(at), node->rotation() / kDegrees);
@@ -245,8 +264,9 @@ void Physics::step(Ms dt)
         }
     }
     world_->world.Step(static_cast<float>(dt.count() / 1000.0), 8, 3);
-    for (auto& [node, b] : world_->bodies) {
+    for (auto& [serial, b] : world_->bodies) {
         if (b.body->GetType() == b2_staticBody) continue;
+        Node* node = b.node;
         const Vec2 at = units(b.body->GetPosition());
         node->set_position(node->parent() ? node->parent()->to_local(at).x : at.x,
                            node->parent() ? node->parent()->to_local(at).y : at.y);

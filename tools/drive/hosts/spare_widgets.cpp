@@ -23,7 +23,7 @@ public:
         stage().add<spare::DragonFire>(services_);
         score_ = &stage().add<spare::Scoretable>(services_);
         score_->set_position(l.W / 2 - 170, l.H * 0.5f);
-        clock_ = &stage().add<spare::ColorTimer>(services_, kCountFrom);
+        clock_ = &stage().add<common::Timer>(services_, kCountFrom, spare::kColorTimer);
         clock_->set_position(l.W / 2 + 30, l.H * 0.5f);
         clock_->onTimerComplete.connect(*clock_, [this] { say("Time is up"); });
         pill("Score", [this] { score_->update(++points_); });
@@ -40,7 +40,7 @@ public:
 
 private:
     spare::Scoretable* score_ = nullptr;
-    spare::ColorTimer* clock_ = nullptr;
+    common::Timer* clock_ = nullptr;
     int points_ = 0;
 };
 

@@ -24,6 +24,37 @@ TEST_F(SpareWidgets, ScoreShowsAtOnceAndOnlyThePulseScales)
     EXPECT_EQ(score.number().text(), "12");
 }
 
+// The older count-down shares the games' timer but keeps its brick red label and its own way of writing the
+// minutes.
+TEST_F(SpareWidgets, OlderCountDownKeepsItsLookAndFormat)
+{
+    struct Case {
+        int seconds;
+        const char* older;
+        const char* games;
+    };
+    for (const Case c :
+         {Case{70, "01:10", "01:10"}, Case{5, "00:05", "00:05"}, Case{600, "010:00", "10:00"}}) {
+        EXPECT_EQ(spare::color_timer_format(c.seconds), c.older) << c.seconds;
+        EXPECT_EQ(common::Timer::adjustFormat(c.seconds), c.games) << c.seconds;
+    }
+    auto& older = screen->add<common::Timer>(services(), 600, spare::kColorTimer);
+    auto& games = screen->add<common::Timer>(services(), 600);
+    EXPECT_EQ(older.name, "color-timer");
+    EXPECT_EQ(games.name, "timer");
+    EXPECT_EQ(older.text(), "010:00");
+    const auto style = [](const common::Timer& t) {
+        return static_cast<const graphics::StyledText*>(t.children().back().get())->main()->style();
+    };
+    EXPECT_EQ(style(older).font, "Roboto-Bold.ttf");
+    EXPECT_EQ(style(games).font, "Helvetica Neu Bold.ttf");
+    EXPECT_NEAR(style(older).color.g, 0x3f / 255.0f, 1e-3);
+    EXPECT_FLOAT_EQ(style(games).color.g, 1);
+    older.initialize();
+    run(1010ms);
+    EXPECT_EQ(older.text(), "09:59");
+}
+
 TEST_F(SpareWidgets, FrameTablesAndTheirTwinsAgree)
 {
     struct Pair {
