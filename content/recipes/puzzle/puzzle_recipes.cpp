@@ -140,9 +140,11 @@ void add_thumbnails(bake::Registry& r)
                                     [number, shape] {
                                         const CuttingPlan plan = cutting_plan(number);
                                         const Rect all{0, 0, double(plan.w), double(plan.h)};
-                                        return document(
-                                            shape.thumb_w, shape.thumb_h,
-                                            fit(solution(number, plan), all, shape.thumb_w, shape.thumb_h));
+                                        std::string pieces;
+                                        for (const PlannedPiece& p : plan.pieces) pieces += p.outline;
+                                        const Drawing art = clip(pieces, thumbnail(number, plan.w, plan.h));
+                                        return document(shape.thumb_w, shape.thumb_h,
+                                                        fit(art, all, shape.thumb_w, shape.thumb_h));
                                     },
                                 .trim = false});
     }
