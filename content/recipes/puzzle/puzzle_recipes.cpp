@@ -145,20 +145,17 @@ void add_puzzle(bake::Registry& r, int number)
             .svg = [number, plan, i, area] {
                 return cut(piece_of(solution(number, plan), plan, i), Cut{.name = "", .area = area}).svg;
             }});
-        r.add(bake::PictureRecipe{.path = folder + "/" + p.name + "-wood.png",
-                                  .width = p.w / 2,
-                                  .height = p.h / 2,
-                                  .svg = [number, plan, i, area] {
-                                      const Drawing piece = piece_of(solution(number, plan), plan, i);
-                                      return cut(wooden(piece, area), Cut{.name = "", .area = area}).svg;
-                                  }});
-        r.add(bake::PictureRecipe{.path = folder + "/" + p.name + "-wood-light.png",
-                                  .width = p.w / 2,
-                                  .height = p.h / 2,
-                                  .svg = [number, plan, i, area] {
-                                      const Drawing piece = piece_of(solution(number, plan), plan, i);
-                                      return cut(wood_light(piece, area), Cut{.name = "", .area = area}).svg;
-                                  }});
+        // The hard board's wooden form, tinted by the board, and the light that lies untinted over it.
+        using Wood = Drawing (*)(const Drawing&, const Area&);
+        for (const auto& [suffix, wood] : {std::pair<const char*, Wood>{"-wood.png", wooden},
+                                           std::pair<const char*, Wood>{"-wood-light.png", wood_light}})
+            r.add(bake::PictureRecipe{.path = folder + "/" + p.name + suffix,
+                                      .width = p.w / 2,
+                                      .height = p.h / 2,
+                                      .svg = [number, plan, i, area, wood] {
+                                          const Drawing piece = piece_of(solution(number, plan), plan, i);
+                                          return cut(wood(piece, area), Cut{.name = "", .area = area}).svg;
+                                      }});
     }
     r.add(bake::FileRecipe{.path = fmt::format("{}/{:02}.json", folder, number),
                            .bytes = [plan] { return table_of(plan); }});
