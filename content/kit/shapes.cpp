@@ -1,5 +1,6 @@
 #include "kit/shapes.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
 #include <numbers>
@@ -138,19 +139,20 @@ Drawing clip_outside(std::string_view outline, const Drawing& drawing, Rect room
 std::string numbered_in_order(std::string_view drawing)
 {
     // Every id is defined before it is referred to, so one pass renames both.
-    constexpr std::string_view kDefinition = "id=\"", kReference = "url(#";
+    constexpr std::string_view kDefinition = "id=\"", kReference = "url(#", kLink = "href=\"#";
     std::unordered_map<std::string_view, std::string> names;
     std::string result;
     result.reserve(drawing.size());
     std::size_t at = 0;
     while (at < drawing.size()) {
         const std::size_t definition = drawing.find(kDefinition, at),
-                          reference = drawing.find(kReference, at);
-        const std::size_t next = std::min(definition, reference);
+                          reference = drawing.find(kReference, at), link = drawing.find(kLink, at);
+        const std::size_t next = std::min({definition, reference, link});
         if (next == std::string_view::npos) break;
         const bool defines = next == definition;
-        const std::size_t start = next + (defines ? kDefinition.size() : kReference.size());
-        const std::size_t end = drawing.find(defines ? '"' : ')', start);
+        const std::string_view opening = defines ? kDefinition : next == reference ? kReference : kLink;
+        const std::size_t start = next + opening.size();
+        const std::size_t end = drawing.find(next == reference ? ')' : '"', start);
         if (end == std::string_view::npos) break;
         const std::string_view name = drawing.substr(start, end - start);
         result.append(drawing, at, start - at);

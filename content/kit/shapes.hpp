@@ -34,7 +34,8 @@ private:
 // be called while a drawing is half built, or two of its parts may share an id.
 void reset_ids();
 std::string next_id(std::string_view prefix);
-// The drawing with its ids renamed in order of definition: prefix, then a count from zero.
+// The drawing with its ids renamed in order of definition (prefix, then a count from zero), and every
+// reference to them, by url(#...) or href="#...", with them.
 std::string numbered_in_order(std::string_view drawing);
 
 // An outline drawn around a filled shape.

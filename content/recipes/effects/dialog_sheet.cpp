@@ -66,19 +66,51 @@ Drawing paused_title()
     return art;
 }
 
-// A soft panel: drop shadow, white rim, a coloured line and a pale face with a little glow at the top.
-Drawing panel(double width, double height, double body)
+// Where a panel's buttons stand, in the panel picture's own units: the dialogs place their button rows by
+// fixed numbers, so the dock under them is drawn to match.
+struct Dock {
+    double x, y, width, height;
+};
+
+struct PanelShape {
+    double width, height;
+    double body;  // the card's height from its top; the rest of the picture is left to the dock and shadow
+    Dock dock;
+};
+
+constexpr Tone kDock{{0xEDE3FF}, {0xDCCDF7}, {0x9C82BE}};
+
+// A rounded tray that the buttons sit in, across the card's lower edge, so that buttons half off the card
+// look set into it rather than dropped on its rim.
+Drawing button_dock(const Dock& d)
 {
-    const std::string outer = rounded_box(4, 4, width - 8, body, 34);
-    const std::string face = rounded_box(12, 12, width - 24, body - 16, 27);
-    Drawing art = place(fill(outer, colour::ink, {}, .16), 0, 7) + fill(outer, colour::white);
-    art += fill(face, Gradient{kPanel.fill, kPanel.shade});
-    art += clip(face, glow(width / 2, 12, width * .45, 60, colour::white, .9));
-    art += stroke(face, kPanel.line, 3);
-    for (const double x : {34.0, width - 34.0}) art += sparkle(x, 34, 6, {0xFFD6E4});
-    (void)height;
+    const double r = d.height / 2;
+    const std::string outer = rounded_box(d.x, d.y, d.width, d.height - 3, r);
+    const std::string inner = rounded_box(d.x + 5, d.y + 5, d.width - 10, d.height - 13, r - 5);
+    Drawing art = place(fill(outer, colour::ink, {}, .14), 0, 3) + fill(outer, colour::white);
+    art += fill(inner, Gradient{kDock.shade, kDock.fill});
+    art += stroke(inner, kDock.line, 2.5);
     return art;
 }
+
+// A soft card that fills its picture's width: drop shadow, white rim, a coloured line and a pale face with
+// a little glow at the top, and the buttons' dock over its lower edge.
+Drawing panel(const PanelShape& p)
+{
+    const std::string outer = rounded_box(1, 2, p.width - 2, p.body, 34);
+    const std::string face = rounded_box(7, 8, p.width - 14, p.body - 12, 28);
+    Drawing art = place(fill(outer, colour::ink, {}, .16), 0, 5) + fill(outer, colour::white);
+    art += fill(face, Gradient{kPanel.fill, kPanel.shade});
+    art += clip(face, glow(p.width / 2, 8, p.width * .45, 60, colour::white, .9));
+    art += stroke(face, kPanel.line, 3);
+    for (const double x : {30.0, p.width - 30.0}) art += sparkle(x, 30, 6, {0xFFD6E4});
+    return art + button_dock(p.dock);
+}
+
+// The completion dialog's two buttons stand 200 to 261 down, 78 to 217 across; the pause dialog's three
+// 82 to 143 down, 43 to 252 across.
+constexpr PanelShape kCompletedPanel{.width = 295, .height = 267, .body = 232, .dock = {70, 194, 155, 72}};
+constexpr PanelShape kPausedPanel{.width = 295, .height = 152, .body = 120, .dock = {35, 76, 225, 75}};
 
 Drawing round_kit(ButtonKind kind)
 {
@@ -107,8 +139,8 @@ void add_dialogs(bake::Registry& registry)
                    whole_frame("btn-play", 59, 61, [] { return round_kit(ButtonKind::play); }),
                    whole_frame("btn-replay", 59, 61, [] { return round_kit(ButtonKind::replay); }),
                    whole_frame("btn-tomenu", 59, 61, [] { return round_kit(ButtonKind::home); }),
-                   whole_frame("completedBg", 295, 267, [] { return panel(295, 267, 232); }),
-                   whole_frame("pausedbg", 295, 152, [] { return panel(295, 152, 118); }),
+                   whole_frame("completedBg", 295, 267, [] { return panel(kCompletedPanel); }),
+                   whole_frame("pausedbg", 295, 152, [] { return panel(kPausedPanel); }),
                    {.name = "star-empty",
                     .width = 85,
                     .height = 79,

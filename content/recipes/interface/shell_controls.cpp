@@ -1,7 +1,8 @@
 // The app shell's controls. The interface sheet holds the round buttons, the footer's pills, the slider's
 // arrows and dots and the frames of the home cards: frame names and sizes are what the screens ask for, the
 // packing is the baker's. The six balloons of the balloon shower are round and glossy, with a knot and a
-// short wavy string, so that the picture is mostly balloon and a touch anywhere on it pops it.
+// long wavy string, in the picture's fixed size: the balloon is drawn a little smaller to make room for the
+// string, and a touch anywhere on the picture, string included, pops it.
 #include "shell_art.hpp"
 
 #include "bake/kit_frames.hpp"
@@ -159,8 +160,8 @@ const bake::Recipes ui_sheet(add_ui_sheet);
 constexpr std::string_view kBalloonBody =
     "M0,56C-30,48 -56,20 -56,-12C-56,-76 56,-76 56,-12C56,20 30,48 0,56Z";
 constexpr std::string_view kBalloonKnot = "M0,50L9,65Q0,69 -9,65Z";
-constexpr std::string_view kBalloonString = "M0,64C-9,71 9,79 -1,92";
-constexpr Rect kBalloonRoom{-60, -66, 120, 161};
+constexpr std::string_view kBalloonString = "M0,64C-13,80 13,96 0,111S-11,136 2,154";
+constexpr Rect kBalloonRoom{-70, -66, 140, 222};
 
 constexpr std::array<Tone, 6> kBalloonColours{tone::rose, tone::sky,   tone::gold,
                                               tone::lime, tone::lilac, tone::coral};
@@ -169,7 +170,7 @@ Drawing balloon_picture(const Tone& tone)
 {
     const Drawing gloss = shine("14,-50 36,-42 43,-18", 11) + oval(42, -2, 3.5, 5, colour::white, 0, .8) +
                           oval(-26, 24, 14, 9, colour::white, -35, .14);
-    Drawing art = stroke(kBalloonString, mix(tone.line, colour::white, .35), 3);
+    Drawing art = stroke(kBalloonString, mix(tone.line, colour::white, .3), 4.5);
     art += form(kBalloonKnot, tone, kLight, {}, 3);
     return art + form(kBalloonBody, tone, {8, -9}, gloss, 3.5);
 }

@@ -39,14 +39,25 @@ struct Canvas {
     }
 };
 
-// A round patch of sky over a grassy hill, filling most of the picture, so that every piece holds a part of
-// it.
-Drawing patch(const Canvas& c, Colour sky_top, Colour sky_low)
+// The outline of a round patch filling most of the picture.
+std::string round_patch(const Canvas& c)
 {
     const double rx = c.w * .485, ry = c.h * .485;
-    const std::string outline =
-        fmt::format("M{},{}A{},{} 0 1 0 {},{}A{},{} 0 1 0 {},{}Z", c.w / 2 - rx, c.h / 2, rx, ry,
-                    c.w / 2 + rx, c.h / 2, rx, ry, c.w / 2 - rx, c.h / 2);
+    return fmt::format("M{},{}A{},{} 0 1 0 {},{}A{},{} 0 1 0 {},{}Z", c.w / 2 - rx, c.h / 2, rx, ry,
+                       c.w / 2 + rx, c.h / 2, rx, ry, c.w / 2 - rx, c.h / 2);
+}
+
+// The outline of a soft-cornered patch reaching almost to the picture's edges: a thumbnail in a square box
+// shows as a picture that fills its window, not as an oval floating in it.
+std::string card_patch(const Canvas& c)
+{
+    const double inset = std::min(c.w, c.h) * .015;
+    return rounded_box(inset, inset, c.w - 2 * inset, c.h - 2 * inset, std::min(c.w, c.h) * .2);
+}
+
+// A patch of sky over a grassy hill, filling most of the picture, so that every piece holds a part of it.
+Drawing patch(const Canvas& c, Colour sky_top, Colour sky_low, const std::string& outline)
+{
     Drawing inside = box(0, 0, c.w, c.h, Gradient{sky_top, sky_low});
     inside += oval(c.w * .5, c.h * 1.02, c.w * .75, c.h * .3, Colour{0x9CDD84});
     inside += oval(c.w * .5, c.h * 1.06, c.w * .7, c.h * .27, Colour{0x86CF73});
@@ -281,14 +292,24 @@ Drawing picture(int number, double width, double height)
 {
     const Canvas canvas{width, height};
     const Picture& p = kPictures[number - 1];
-    return (number == 1 ? Drawing{} : patch(canvas, p.sky_top, p.sky_low)) + p.compose(canvas);
+    return (number == 1 ? Drawing{} : patch(canvas, p.sky_top, p.sky_low, round_patch(canvas))) +
+           p.compose(canvas);
+}
+
+Drawing thumbnail(int number, double width, double height)
+{
+    const Canvas canvas{width, height};
+    const Picture& p = kPictures[number - 1];
+    return (number == 1 ? Drawing{} : patch(canvas, p.sky_top, p.sky_low, card_patch(canvas))) +
+           p.compose(canvas);
 }
 
 std::vector<Drawing> moving_parts(int number, double width, double height)
 {
     const Canvas canvas{width, height};
     const Picture& p = kPictures[number - 1];
-    std::vector<Drawing> parts{number == 1 ? Drawing{} : patch(canvas, p.sky_top, p.sky_low)};
+    std::vector<Drawing> parts{number == 1 ? Drawing{}
+                                           : patch(canvas, p.sky_top, p.sky_low, round_patch(canvas))};
     if (number == 19) {
         parts.push_back(sun_alone(canvas));
         parts.push_back(sunny_pony(canvas));

@@ -29,6 +29,8 @@ inline constexpr std::array<PuzzleShape, kPuzzleCount> kShapes{{
 
 // The whole picture of puzzle `number` (1 to 30) on a width x height canvas of design units.
 kit::Drawing picture(int number, double width, double height);
+// The same picture on a backdrop that fills its frame to soft corners, for the thumbnails.
+kit::Drawing thumbnail(int number, double width, double height);
 // The same picture in the parts its animation moves: the backdrop first, then what stands on it (the sun
 // and the pony apart for puzzle 19).
 std::vector<kit::Drawing> moving_parts(int number, double width, double height);

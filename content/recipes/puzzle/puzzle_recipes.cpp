@@ -16,6 +16,7 @@ using namespace kit;
 constexpr Colour kShadowColour{0xB4A2C8};
 constexpr Colour kGrain{0xD8CBBE};
 constexpr double kSeamOverlap = 1.5;  // design units
+constexpr double kRimWidth = 7;       // design units: the lit edge of a wooden piece
 
 std::string folder_of(int number)
 {
@@ -72,6 +73,34 @@ Drawing wooden(const Drawing& piece, const Area& a)
                        id, region.x, region.y, region.width, region.height, shape, grain);
 }
 
+// The light of the wood, drawn untinted over the tinted piece so that grain and edge show on the darkest
+// board colours too: a glint along each grain line and a bright rim on the edges facing the light.
+Drawing wood_light(const Drawing& piece, const Area& a)
+{
+    const Rect region{double(a.x) - 10, double(a.y) - 10, double(a.width) + 20, double(a.height) + 20};
+    const std::string form = next_id("form");
+    const std::string use = fmt::format("<use href=\"#{}\"/>", form);
+    Drawing glints;
+    for (int y = a.y - 20; y < a.y + a.height + 20; y += 34)
+        glints += stroke(fmt::format("M{},{}C{},{} {},{} {},{}", a.x - 20, y - 6, a.x + a.width * .3, y - 22,
+                                     a.x + a.width * .6, y + 12, a.x + a.width + 20, y - 4),
+                         colour::white, 4);
+    const Drawing all = box(region.x, region.y, region.width, region.height, colour::white);
+    const std::string inside = next_id("grain"), lit = next_id("rim");
+    const auto mask = [&](const std::string& id, const Drawing& content) {
+        return fmt::format("<mask id=\"{}\" maskUnits=\"userSpaceOnUse\" x=\"{}\" y=\"{}\" width=\"{}\" "
+                           "height=\"{}\">{}</mask>",
+                           id, region.x, region.y, region.width, region.height, content);
+    };
+    // The rim: what the piece does not cover once moved down and right, within the piece itself.
+    return fmt::format("<defs><g id=\"{}\">{}</g></defs>", form, piece) +
+           mask(inside, silhouette(use, colour::white, region)) +
+           mask(lit, all + place(silhouette(use, Colour{0x000000}, region), kRimWidth, kRimWidth)) +
+           fmt::format("<g mask=\"url(#{})\"><g opacity=\".3\">{}</g><g mask=\"url(#{})\" "
+                       "opacity=\".4\">{}</g></g>",
+                       inside, glints, lit, all);
+}
+
 std::string table_of(const CuttingPlan& plan)
 {
     std::string out = "[\n";
@@ -116,13 +145,17 @@ void add_puzzle(bake::Registry& r, int number)
             .svg = [number, plan, i, area] {
                 return cut(piece_of(solution(number, plan), plan, i), Cut{.name = "", .area = area}).svg;
             }});
-        r.add(bake::PictureRecipe{.path = folder + "/" + p.name + "-wood.png",
-                                  .width = p.w / 2,
-                                  .height = p.h / 2,
-                                  .svg = [number, plan, i, area] {
-                                      const Drawing piece = piece_of(solution(number, plan), plan, i);
-                                      return cut(wooden(piece, area), Cut{.name = "", .area = area}).svg;
-                                  }});
+        // The hard board's wooden form, tinted by the board, and the light that lies untinted over it.
+        using Wood = Drawing (*)(const Drawing&, const Area&);
+        for (const auto& [suffix, wood] : {std::pair<const char*, Wood>{"-wood.png", wooden},
+                                           std::pair<const char*, Wood>{"-wood-light.png", wood_light}})
+            r.add(bake::PictureRecipe{.path = folder + "/" + p.name + suffix,
+                                      .width = p.w / 2,
+                                      .height = p.h / 2,
+                                      .svg = [number, plan, i, area, wood] {
+                                          const Drawing piece = piece_of(solution(number, plan), plan, i);
+                                          return cut(wood(piece, area), Cut{.name = "", .area = area}).svg;
+                                      }});
     }
     r.add(bake::FileRecipe{.path = fmt::format("{}/{:02}.json", folder, number),
                            .bytes = [plan] { return table_of(plan); }});
@@ -140,9 +173,11 @@ void add_thumbnails(bake::Registry& r)
                                     [number, shape] {
                                         const CuttingPlan plan = cutting_plan(number);
                                         const Rect all{0, 0, double(plan.w), double(plan.h)};
-                                        return document(
-                                            shape.thumb_w, shape.thumb_h,
-                                            fit(solution(number, plan), all, shape.thumb_w, shape.thumb_h));
+                                        std::string pieces;
+                                        for (const PlannedPiece& p : plan.pieces) pieces += p.outline;
+                                        const Drawing art = clip(pieces, thumbnail(number, plan.w, plan.h));
+                                        return document(shape.thumb_w, shape.thumb_h,
+                                                        fit(art, all, shape.thumb_w, shape.thumb_h));
                                     },
                                 .trim = false});
     }

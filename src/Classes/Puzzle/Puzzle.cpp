@@ -132,16 +132,20 @@ void Puzzle::build_piece(const PieceEntry& entry)
     pieces_.push_back(&piece);
 }
 
-// The wooden form of a hard piece, in the board's colour, just above its drop shadow.
+// The wooden form of a hard piece, in the board's colour, just above its drop shadow. The wood's light lies
+// untinted over it, so that its grain and edge still show when the colour is nearly black.
 void Puzzle::add_wood(PuzzlePiece& piece)
 {
-    const std::string wood = puzzle_folder(id_) + "/" + piece.name + "-wood.png";
+    const std::string wood = puzzle_folder(id_) + "/" + piece.name + "-wood";
     const std::size_t above_shadow = piece.shadow->index_in_parent() + 1;
-    piece.image = &piece.add_at<Picture>(above_shadow, services_.pictures.picture(wood),
-                                         piece.shadow->width(), piece.shadow->height());
+    const float w = piece.shadow->width(), h = piece.shadow->height();
+    piece.image = &piece.add_at<Picture>(above_shadow, services_.pictures.picture(wood + ".png"), w, h);
     piece.image->set_tint(colour_);
     piece.image->set_anchor(0, 0);
     piece.image->set_position(0, 0);
+    Picture& light = piece.image->add<Picture>(services_.pictures.picture(wood + "-light.png"), w, h);
+    light.name = "wood-light";
+    light.set_anchor(0, 0);
 }
 
 // A device that drops its textures while away gets every unplaced and placed form drawn again; a finished

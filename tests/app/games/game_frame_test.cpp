@@ -10,6 +10,44 @@ namespace {
 using games::DialogSection;
 using Frame = GameWorld;
 
+// The pixel of a sheet picture under a point of the screen, or nothing where the point lies off it.
+const std::uint8_t* pixel_under(const Picture& picture, Vec2 content)
+{
+    const zr::Frame* frame = picture.sheet()->frame(picture.frame());
+    const Image& pixels = picture.sheet()->picture->pixels();
+    const float twin = picture.sheet()->picture->twin_scale();
+    const Vec2 local = picture.to_local(content);
+    const Rect box = picture.local_bounds();
+    const float u = (local.x - box.x) * frame->rect.w / box.w, v = (local.y - box.y) * frame->rect.h / box.h;
+    if (u < 0 || v < 0 || u >= frame->rect.w || v >= frame->rect.h) return nullptr;
+    return pixels.pixel(static_cast<int>((frame->rect.x + u) * twin),
+                        static_cast<int>((frame->rect.y + v) * twin));
+}
+
+void collect(const Node& node, const std::string& name, std::vector<const Picture*>& found)
+{
+    if (const auto* p = dynamic_cast<const Picture*>(&node); p && node.name == name) found.push_back(p);
+    for (const auto& child : node.children()) collect(*child, name, found);
+}
+
+bool opaque(const std::uint8_t* p)
+{
+    return p && p[3] > 250;
+}
+
+// Where a star's pixel falls inside the card's coloured line: the line is met on the way from it to the
+// nearer side of the panel.
+bool inside_the_line(const Picture& panel, Vec2 content)
+{
+    const Rect edges = panel.screen_bounds();
+    const float step = content.x < edges.centre().x ? -0.5f : 0.5f;
+    for (Vec2 p = content; p.x > edges.x && p.x < edges.x + edges.w; p.x += step) {
+        const std::uint8_t* under = pixel_under(panel, p);
+        if (opaque(under) && under[0] < 0xD0) return true;  // lilac, where face and rim are near white
+    }
+    return false;
+}
+
 TEST_F(Frame, BackKeyPausesThenGoesHome)
 {
     open();
@@ -63,6 +101,53 @@ TEST_F(Frame, CompletionDialogShowsTheScoreAndPausesOverIt)
     back();
     app->engine.run_for(1200ms);
     EXPECT_EQ(current(), kFeedingScene) << "the second press fell in the back key's rest";
+}
+
+// Every button rests on its panel, none hanging below it, and the earned stars stand within the card's line.
+TEST_F(Frame, DialogsKeepTheirButtonsAndStarsOnThePanel)
+{
+    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{2400, 1080}}) {
+        SCOPED_TRACE(width);
+        use_screen(width, height);
+        open();
+        auto& done = scene()->view().add<games::CompletedDialog>(app->services, 3);
+        done.show();
+        back();
+        games::PauseDialog& pause = *scene()->pause_dialog();
+        app->engine.run_for(3000ms);
+
+        for (games::GameDialog* dialog : std::initializer_list<games::GameDialog*>{&done, &pause}) {
+            const auto* panel = dynamic_cast<const Picture*>(dialog->panel().children().front().get());
+            ASSERT_NE(panel, nullptr);
+            for (const DialogSection section :
+                 {DialogSection::Home, DialogSection::Replay, DialogSection::Resume}) {
+                const Picture* button = dialog->button(section);
+                if (!button) continue;
+                const Rect b = button->screen_bounds();
+                for (const Vec2 p :
+                     {Vec2{b.x + b.w * 0.15f, b.centre().y}, Vec2{b.x + b.w * 0.85f, b.centre().y},
+                      Vec2{b.centre().x, b.y + b.h * 0.9f}})
+                    EXPECT_TRUE(opaque(pixel_under(*panel, p))) << static_cast<int>(section);
+            }
+        }
+        const auto* card = dynamic_cast<const Picture*>(done.panel().children().front().get());
+        int star_pixels = 0;
+        std::vector<const Picture*> stars;
+        collect(done, "star-full", stars);
+        for (const Picture* slot : stars) {
+            const Picture& star = *slot;
+            if (star.blend() == Blend::add) continue;  // the glow, faded out by now
+            const Rect box = star.local_bounds();
+            for (float y = box.y; y < box.y + box.h; y += 1)
+                for (float x = box.x; x < box.x + box.w; x += 1) {
+                    const Vec2 p = star.to_content({x + 0.5f, y + 0.5f});
+                    if (!opaque(pixel_under(star, p))) continue;
+                    ++star_pixels;
+                    ASSERT_TRUE(inside_the_line(*card, p)) << x << "," << y;
+                }
+        }
+        EXPECT_GT(star_pixels, 3 * 2000);
+    }
 }
 
 TEST_F(Frame, ReplayBuildsAFreshGame)

@@ -240,6 +240,27 @@ TEST_F(Pancakes, TheLadleStaysOnScreenWhileItPours)
     }
 }
 
+// Touching the spatula brings the pancake over it, but the burn clock stays over the pancake and its steam.
+TEST_F(Pancakes, TheClockStaysInFrontOfThePancake)
+{
+    open(kPancakesScene);
+    play_until([this] { return game().oven() && game().oven()->running; });
+    app->engine.run_for(600ms);  // the clock comes as the stove answers
+    const auto drawn_at = [this](const Node* node) {
+        const auto& children = game().children();
+        return std::find_if(children.begin(), children.end(),
+                            [node](const auto& c) { return c.get() == node; }) -
+               children.begin();
+    };
+    ASSERT_NE(game().clock(), nullptr);
+    EXPECT_GT(drawn_at(game().clock()), drawn_at(game().raw_pancake()));
+    tap(game().spatula()->picture());  // not armed yet: only the pancake comes forward
+    EXPECT_GT(drawn_at(game().clock()), drawn_at(game().raw_pancake()));
+    play_until([this] { return game().flipped(); });
+    ASSERT_TRUE(game().flipped());
+    EXPECT_GT(drawn_at(game().clock()), drawn_at(game().raw_pancake()));
+}
+
 // Switched off, the clock holds; switched on again it goes on from where it stood.
 TEST_F(Pancakes, TheClockCountsOnlyStoveTime)
 {

@@ -119,6 +119,13 @@ TEST_F(BoardTest, TheLastSnapCompletesOnceAndTheHardBoardIsOneColour)
         EXPECT_TRUE(p->visible()) << "the hard board shows its forms assembled";
         EXPECT_EQ(p->image->tint().r, board.colour().r);
         EXPECT_EQ(p->image->tint().b, board.colour().b);
+        // Grain and edge light lie untinted over the form, so that they show on the darkest colours too.
+        ASSERT_EQ(p->image->children().size(), 1u);
+        const auto* light = dynamic_cast<const Picture*>(p->image->children().front().get());
+        ASSERT_NE(light, nullptr);
+        EXPECT_EQ(light->tint().r + light->tint().g + light->tint().b, 3);
+        EXPECT_TRUE(light->picture()->name().ends_with(p->name + "-wood-light.png"));
+        EXPECT_EQ(light->width(), p->image->width());
     }
     int completions = 0;
     board.onPuzzleComplete.connect(board, [&] { ++completions; });
@@ -144,6 +151,7 @@ TEST_F(BoardTest, ComingToTheAppRedrawsTheHardFormsInPlaceUntilTheBoardIsDone)
     EXPECT_EQ(first.image->parent(), &first);
     EXPECT_EQ(first.image->index_in_parent(), first.shadow->index_in_parent() + 1) << "above its shadow";
     EXPECT_EQ(first.image->tint().g, board.colour().g);
+    EXPECT_EQ(first.image->children().size(), 1u) << "with its light";
     EXPECT_EQ(first.x(), at.x);
     EXPECT_EQ(first.y(), at.y);
     solve(board);

@@ -324,6 +324,8 @@ void Game::burn()
 void Game::spatulaTouched(const TouchEvent& e)
 {
     if (Pancake* p = raw_pancake()) p->to_front();
+    // The pancake covers the spatula, but never the burn clock: it must stay readable through the turn.
+    if (Clock* c = clock()) c->to_front();
     if (hand_alive_.alive()) hand_->hideHand();
     if (e.phase != Phase::began || !armed_ || burnt_) return;
     armed_ = false;
