@@ -15,7 +15,9 @@ namespace zr {
 void register_spare_scenes(SceneManager& scenes, Services& services)
 {
     scenes.add("Scenes.Puzzle.old.scene-puzzle-pieces-clone",
-               [&services] { return std::make_unique<OldPuzzleScene>(services); });
+               [&services, last = std::make_shared<OldPuzzleLastShown>()] {
+                   return std::make_unique<OldPuzzleScene>(services, last);
+               });
     scenes.add("Scenes.Puzzle.old.scene-puzzle-pieces_bkp",
                [&services] { return std::make_unique<OldConverterScene>(services); });
     scenes.add("Scenes.Puzzle.old.scene-settings",

@@ -154,7 +154,9 @@ void FxModule::show_smily(Node& group)
 
     Group& inner = smiley.add<Group>();
     inner.set_x(-group.x());
-    play_smiley_show(services_, inner, inner, kSmileyCelebration, [this, &group] { play_baloons(group); });
+    play_smiley_show(services_, inner, inner, kSmileyCelebration, [this, &group, alive = life_.watch()] {
+        if (alive.alive()) play_baloons(group);
+    });
 }
 
 void FxModule::clean()

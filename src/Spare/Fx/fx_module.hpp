@@ -2,6 +2,7 @@
 
 #include "Classes/Fx/balloon_shower.hpp"
 #include "Spare/Fx/emitters.hpp"
+#include "platform/core/lifetime.hpp"
 
 #include <memory>
 
@@ -58,6 +59,8 @@ private:
     Watch smiley_alive_;
     Node* pad_ = nullptr;
     Watch pad_alive_;
+    // A show replaced by a later one runs on in its group: its balloons must not outlive the module.
+    Lifetime life_;
 };
 
 }  // namespace zr::spare

@@ -32,7 +32,8 @@ InfoPage::InfoPage(Services& services) : services_(services)
     auto& dim = add<RectShape>(layout.W, layout.H);
     dim.name = "info-page-dim";
     dim.set_anchor(0, 0);
-    dim.set_fill_colour({0, 0, 0, 1});
+    // Black at 0.6 whose own opacity rises to 0.6: the screen ends darkened to 0.36.
+    dim.set_fill_colour({0, 0, 0, kDim});
     dim.set_alpha(0);
     dim.set_hit_testable(true);
     dim.on_touch(swallow);

@@ -20,10 +20,10 @@ constexpr Colour kShadowGlow{140 / 255.0f, 123 / 255.0f, 99 / 255.0f, 1};
 constexpr Ms kNameHold = 1500ms, kNameDelay = 500ms, kWobble = 200ms;
 constexpr float kCorner = 50;
 
-// Half away from zero, as the table's integers were rounded.
+// To the nearest whole unit, halves upwards, as the table's integers were rounded: -2.5 gives -2.
 long rounded(float v)
 {
-    return std::lround(v);
+    return static_cast<long>(std::floor(v + 0.5f));
 }
 
 }  // namespace

@@ -109,9 +109,8 @@ void OldConverterScene::build()
             return;
         }
     }
-    std::size_t index = 0;
     for (const old_puzzle::LevelElement& e : level_->elements) {
-        Node& node = add_element(e, index++);
+        Node& node = add_element(e);
         (e.piece ? pieces_ : others_).push_back({&node, &e});
     }
     services_.engine.tweens.wait(view(), kOpening, [this] {
@@ -125,9 +124,8 @@ void OldConverterScene::build()
     });
 }
 
-Node& OldConverterScene::add_element(const old_puzzle::LevelElement& e, std::size_t index)
+Node& OldConverterScene::add_element(const old_puzzle::LevelElement& e)
 {
-    const bool corner = level_->format != 1;
     if (e.solution) {
         auto& mark = board_->add<RectShape>(1, 1);
         mark.set_alpha(0);
@@ -135,13 +133,26 @@ Node& OldConverterScene::add_element(const old_puzzle::LevelElement& e, std::siz
         return mark;
     }
     const PictureRef picture = services_.pictures.picture(e.source);
-    if (level_->format == 3 && &e == level_->shadow()) {
-        auto& shadow = board_->add<Picture>(picture);
-        shadow.set_anchor(0, 0);
-        shadow.set_blend(Blend::multiply);
-        shadow.set_position(e.at.x, e.at.y);
-        return shadow;
+    Node& node = level_->format == 3 && &e == level_->shadow() ? add_shadow(picture) : add_piece(picture);
+    if (e.faint) {
+        node.set_blend(Blend::multiply);
+        node.set_alpha(0.8f);
     }
+    node.set_position(e.at.x, e.at.y);
+    return node;
+}
+
+Node& OldConverterScene::add_shadow(const PictureRef& picture)
+{
+    auto& shadow = board_->add<Picture>(picture);
+    shadow.set_anchor(0, 0);
+    shadow.set_blend(Blend::multiply);
+    return shadow;
+}
+
+Node& OldConverterScene::add_piece(const PictureRef& picture)
+{
+    const bool corner = level_->format != 1;
     Group& group = board_->add<Group>();
     Picture& drop = group.add<Picture>(picture);
     drop.set_tint(0, 0, 0);
@@ -151,11 +162,6 @@ Node& OldConverterScene::add_element(const old_puzzle::LevelElement& e, std::siz
     for (Picture* p : {&drop, &image}) p->set_anchor(corner ? 0.0f : 0.5f, corner ? 0.0f : 0.5f);
     drop.set_position(1, 1);
     image.set_position(0, 0);
-    if (level_->format == 2 && index == 1) {
-        group.set_blend(Blend::multiply);
-        group.set_alpha(0.8f);
-    }
-    group.set_position(e.at.x, e.at.y);
     return group;
 }
 

@@ -42,7 +42,9 @@ protected:
 
 private:
     void build();
-    Node& add_element(const old_puzzle::LevelElement& element, std::size_t index);
+    Node& add_element(const old_puzzle::LevelElement& element);
+    Node& add_shadow(const PictureRef& picture);
+    Node& add_piece(const PictureRef& picture);
     bool drag(Node& piece, const TouchEvent& e);
 
     int position_ = 1;

@@ -24,17 +24,6 @@ namespace {
 constexpr std::string_view kTag = "old_puzzle";
 constexpr const char* kDatabase = "Assets/Ziroza/data.db";
 
-// What the scene showed last in this run, for an entry without parameters.
-struct LastShown {
-    std::string puzzle = "05";
-    int position = 5;
-};
-LastShown& last_shown()
-{
-    static LastShown last;
-    return last;
-}
-
 constexpr Ms kFadeShadow = 400ms, kCheerAt = 400ms, kBalloonsAt = 1400ms, kNameAt = 5900ms, kNextAt = 7900ms;
 constexpr Ms kNameDelay = 500ms, kReplayGuard = 1500ms, kWobble = 200ms;
 constexpr int kBurstTicks = 10, kStarsPerTick = 3, kBalloonCount = 20;
@@ -42,8 +31,9 @@ constexpr Ms kTick = 10ms;
 
 }  // namespace
 
-OldPuzzleScene::OldPuzzleScene(Services& services)
-    : ActivityScene(services), stars_(std::make_unique<fx::StarBurst>(services, fx::kStarPictureBurst))
+OldPuzzleScene::OldPuzzleScene(Services& services, std::shared_ptr<OldPuzzleLastShown> last)
+    : ActivityScene(services), last_(std::move(last)),
+      stars_(std::make_unique<fx::StarBurst>(services, fx::kStarPictureBurst))
 {
     stars_->setColor(fx::kRandomTint);
 }
@@ -53,11 +43,11 @@ OldPuzzleScene::~OldPuzzleScene() = default;
 void OldPuzzleScene::create(const std::any& params)
 {
     if (const SceneParams* p = scene_params(params); p && p->selected_object) {
-        last_shown().puzzle = *p->selected_object;
-        last_shown().position = p->selected_object_index.value_or(1);
+        last_->puzzle = *p->selected_object;
+        last_->position = p->selected_object_index.value_or(1);
     }
-    puzzle_ = last_shown().puzzle;
-    position_ = last_shown().position;
+    puzzle_ = last_->puzzle;
+    position_ = last_->position;
     hard_ = services_.settings.dificulty == "hard";
     const auto pick = static_cast<std::size_t>(services_.engine.random.between(0, colors.size() - 1));
     colour_ = Utils::hex2rgb(colors[pick]);
@@ -353,7 +343,7 @@ void OldPuzzleScene::finish()
         services_, {.off = "button-next", .on = "button-next", .parent = &view(), .sc = 1.0f});
     next.name = "next";
     const Layout& l = services_.layout;
-    next.set_position(l.W - 46 - next.width() / 2, (l.H - next.height()) / 2);
+    next.set_position(l.W - 46 - next.width() / 2, (l.H - 30) / 2 - next.height() / 2);
     next.set_alpha(0);
     services_.engine.tweens.to(next, {.alpha = 1.0f}, {.time = 500ms});
     next.set_touch([this](const TouchEvent& e) {

@@ -26,6 +26,14 @@ public:
     Picture* cover = nullptr;   // the colour cover of the hard board
 };
 
+// The puzzle the old board showed last in this run, for an entry without parameters. It starts on the one
+// puzzle the shipped database holds a layout for, at the head of the list. One per app, shared by every
+// creation of the scene.
+struct OldPuzzleLastShown {
+    std::string puzzle = "05";
+    int position = 1;
+};
+
 // The older picture-piece puzzle: its whole board is a layout read from the puzzle database rather than a
 // piece table. Pieces scatter from their places, the child drags each back, and the last one starts the
 // celebration. Back leads to the puzzle menu, the next arrow on to the live puzzle scene.
@@ -36,7 +44,7 @@ public:
     static constexpr float kEasyReturn = 15, kHardReturn = 5;
     static constexpr Ms kOpening = 1000ms, kScatter = 750ms;
 
-    explicit OldPuzzleScene(Services& services);
+    OldPuzzleScene(Services& services, std::shared_ptr<OldPuzzleLastShown> last);
     ~OldPuzzleScene() override;
     void create(const std::any& params) override;
 
@@ -47,6 +55,7 @@ public:
     Group* board() const { return board_; }
     SheetButton* next_button() const { return next_; }
     const std::string& puzzle() const { return puzzle_; }
+    int position() const { return position_; }
     // What went wrong reading the layout, empty when the board was built.
     const std::string& problem() const { return problem_; }
 
@@ -70,6 +79,7 @@ private:
     void show_hint();
     void go_next();
 
+    std::shared_ptr<OldPuzzleLastShown> last_;
     std::string puzzle_;
     int position_ = 1;
     bool hard_ = false;

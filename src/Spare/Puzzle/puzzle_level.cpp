@@ -132,12 +132,17 @@ std::optional<PuzzleLevel> read_level(std::string_view xml, std::string_view the
     }
     PuzzleLevel level;
     level.format = root.attribute("v3") ? 3 : root.attribute("v2") ? 2 : 1;
+    // A `v2` mark outlives a `v3` one for this: the tools that wrote both still faded the second element.
+    const bool v2 = static_cast<bool>(root.attribute("v2"));
     const std::string folder = level_folder(theme, id) + "/";
+    int place = 0;
     for (const pugi::xml_node child : root.children()) {
         if (child.type() != pugi::node_element) continue;
+        ++place;
         const std::string name = child.attribute("name").value();
         if (name == "Background") continue;
         LevelElement e;
+        e.faint = v2 && place == 2;
         const auto missing = [&](const char* what) {
             fail(error, "element " + std::to_string(level.elements.size() + 1) + " has no usable " + what);
             return std::nullopt;

@@ -23,6 +23,7 @@ struct LevelElement {
     Point at;                   // a piece's target; any other element's place
     Point start;                // a piece's start point
     std::string target_x_text;  // the first format writes a piece's target x back as it was written
+    bool faint = false;         // drawn multiplied at 0.8: the document's second element, when marked v2
 };
 
 struct PuzzleLevel {

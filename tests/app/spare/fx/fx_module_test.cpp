@@ -110,6 +110,17 @@ TEST_F(FxModuleWorld, RemovingTheGroupMidShowEndsEverything)
     EXPECT_EQ(app->engine.physics.bodies(), 0u);
 }
 
+TEST_F(FxModuleWorld, AReplacedShowOutlivingTheModuleReleasesNoBalloons)
+{
+    Group& first = screen->add<Group>();
+    fx->show_smily(first);
+    fx->show_smily(screen->add<Group>());
+    fx.reset();  // cleans only the last show; the first one runs on
+    run(spare::kSmileyShow + 500ms);
+    EXPECT_EQ(count(first, "smiley-show"), 1u);
+    EXPECT_EQ(count(first, "balloon"), 0u);
+}
+
 TEST_F(FxModuleWorld, TheVeilCoversTheScreenInTheGivenGroup)
 {
     RectShape& veil = fx->get_blurred_image(*screen);

@@ -99,6 +99,19 @@ TEST_F(SpareWidgets, PancakeBackdropStandsUprightInTheMiddle)
     EXPECT_EQ(app->failures.count(), 0u);
 }
 
+// The copy predates the hearts and the rising star stream of the stages' library.
+template <class Fx>
+concept HasHeartsOrStream = requires(Fx& fx, Node& n)
+{
+    fx.emitSmallHeartsFromPoint(n, 0.f, 0.f);
+}
+|| requires(Fx& fx, Node& n)
+{
+    fx.starsUpDown(n, 0.f, 0.f, 0.f, 0.f);
+};
+static_assert(HasHeartsOrStream<fx::CartoonFx>);
+static_assert(!HasHeartsOrStream<spare::CartoonFxCopy>);
+
 TEST_F(SpareWidgets, CopyAddsTheDinoAndTinyCircleBursts)
 {
     spare::CartoonFxCopy fx(services());

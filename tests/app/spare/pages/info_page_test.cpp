@@ -88,6 +88,10 @@ TEST_F(InfoPageTest, TouchesOutsideThePanelReachNothingAndTheCloseButtonReportsO
     under.set_hit_testable(true);
     under.on_touch([&](const TouchEvent&) { return ++beneath, true; });
     open();
+    // Black at 0.6 under an opacity of 0.6: the screen is darkened to 0.36.
+    const auto* dim = dynamic_cast<const RectShape*>(page->children().front().get());
+    ASSERT_NE(dim, nullptr);
+    EXPECT_NEAR(dim->alpha() * dim->fill().colour.a, 0.36f, 1e-4);
     tap({5, layout().H - 5});
     EXPECT_EQ(beneath, 0);
     tap(page->close_button());

@@ -60,6 +60,11 @@ TEST_F(AuthoringWorld, PrintsTheTableWithWherePiecesStand)
     EXPECT_NE(first.x(), row.start_x());
     tap({l.W - 10, l.H - 10});
     EXPECT_NE(board.printed().find(fmt::format(R"(sx="{}")", std::lround(first.x()))), std::string::npos);
+
+    // Halves round upwards, on both sides of zero.
+    board.pieces()[0]->set_position(-2.5f, 2.5f);
+    tap({l.W - 10, l.H - 10});
+    EXPECT_NE(board.printed().find(R"(sx="-2", sy="3")"), std::string::npos) << board.printed();
 }
 
 TEST_F(AuthoringWorld, TheNameLabelIsBuiltOnce)

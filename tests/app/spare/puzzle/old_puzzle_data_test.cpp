@@ -98,6 +98,7 @@ TEST(OldPuzzleLevel, ReadsEachFormatsPoints)
         int format;
         Point target, start;
         std::optional<std::string> tx_text;
+        bool faint = false;  // the piece is the document's second element under a v2 mark
     };
     const Case cases[] = {
         {"third: doubled corners, shifted up", kThird, 3, {60, 110 - 10}, {20, 30 - 10}, {}},
@@ -106,13 +107,15 @@ TEST(OldPuzzleLevel, ReadsEachFormatsPoints)
          3,
          {3, 4 - 10},
          {1, 2 - 10},
-         {}},
+         {},
+         true},
         {"second: corners, shifted down",
          R"(<l v2="1"><e source="s.png" position="5,6"/><e source="p.png" interactive="true" position="10, 20" sposition="30 40"/></l>)",
          2,
          {10, 30},
          {30, 50},
-         {}},
+         {},
+         true},
         {"first: centres counted from the bottom",
          R"(<l><e name="solution" source="a.png" position="1,1"/><e source="s.png" position="0,0"/><e source="p.png" interactive="true" position="12.5,20" sposition="30,40"/></l>)",
          1,
@@ -134,6 +137,8 @@ TEST(OldPuzzleLevel, ReadsEachFormatsPoints)
         EXPECT_FLOAT_EQ(piece.start.y, c.start.y);
         EXPECT_EQ(piece.target_x_text.empty() ? std::nullopt : std::optional(piece.target_x_text), c.tx_text);
         EXPECT_TRUE(piece.source.starts_with("Assets/Ziroza/images/05/"));
+        EXPECT_EQ(piece.faint, c.faint);
+        EXPECT_FALSE(level->elements.front().faint);
     }
 }
 

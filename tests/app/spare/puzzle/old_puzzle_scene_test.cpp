@@ -84,6 +84,27 @@ TEST_F(OldPuzzleWorld, PlaysTheStoredLayoutToItsEnd)
     EXPECT_TRUE(fs::exists(data / "data.db"));
 }
 
+TEST_F(OldPuzzleWorld, AnEntryWithoutParametersShowsWhatThisRunShowedLast)
+{
+    const auto bare = [this]() -> zr::OldPuzzleScene& {
+        app->director.jumpToScene("Scenes.landing");
+        app->engine.run_for(600ms);
+        app->director.jumpToScene(kScene);
+        app->engine.run_for(100ms);
+        return dynamic_cast<zr::OldPuzzleScene&>(*app->engine.scenes.current_scene());
+    };
+    open();  // puzzle 05 at position 5
+    EXPECT_EQ(bare().position(), 5);
+
+    // Another run in the same process starts afresh, on the default puzzle at the head of the list.
+    fs::remove_all(data);
+    app = zr::testing::start_app(data, 1280, 720);
+    app->engine.run_for(100ms);
+    zr::OldPuzzleScene& fresh = bare();
+    EXPECT_EQ(fresh.puzzle(), "05");
+    EXPECT_EQ(fresh.position(), 1);
+}
+
 TEST_F(OldPuzzleWorld, ABadLayoutGivesAnEmptyBoardAndAWayBack)
 {
     const char* bad[] = {

@@ -96,6 +96,10 @@ TEST_F(KeypadGate, CloseReportsOnceAndTheDimLayerKeepsTouchesFromBelow)
     int closed = 0;
     gate.onClose.connect(gate, [&] { ++closed; });
     run(1300ms);
+    // Black at 0.6 under an opacity of 0.6: the screen is darkened to 0.36.
+    const auto* dim = dynamic_cast<const RectShape*>(gate.children().front().get());
+    ASSERT_NE(dim, nullptr);
+    EXPECT_NEAR(dim->alpha() * dim->fill().colour.a, 0.36f, 1e-4);
     tap({4, 4});
     tap(gate.close_button());
     tap(gate.close_button());
