@@ -193,14 +193,15 @@ void Animations::ride(const std::string& name, Node& node, Ms delay)
                    now([w](Node& n) { n.set_x(-3 * w - 100), n.set_x_scale(2); }),
                    to({.x = s.x0, .x_scale = 1.0f}, 1500, E::out_back, 800)}};
     } else if (name == "airplane2" || name == "rocket1") {
+        // The plane keeps its height; only the rocket climbs and comes back down.
         const bool rocket = name == "rocket1";
-        Props out = scale(2, {.x = W + 30});
-        if (rocket) out.y = -400;
+        Props out = scale(2, {.x = W + 30}), home = scale(1, {.x = s.x0});
+        if (rocket) out.y = -400, home.y = s.y0;
         tracks = {{to(out, 1000, E::in_sine), now([w, rocket](Node& n) {
                        n.set_x(-1.25f * w), n.set_scale(.01f);
                        if (rocket) n.set_y(-20);
                    }),
-                   to(scale(1, {.x = s.x0, .y = s.y0}), 2000, E::out_sine, 800)}};
+                   to(home, 2000, E::out_sine, 800)}};
     } else if (name == "ambulance1") {
         tracks = {{to({.x = W + 30}, 1000, E::in_sine), set_x(-1.5f * w - 100),
                    to({.x = s.x0}, 3000, E::in_out_bounce, 800)}};
@@ -216,24 +217,30 @@ void Animations::ride(const std::string& name, Node& node, Ms delay)
                    to({.rotation = 0.0f}, 700, E::in_sine, d), to({.rotation = 20.0f}, 700, E::in_sine, d),
                    to({.rotation = 0.0f}, 700, E::in_sine, d), to(scale(1), 1000, E::in_sine, d)}};
     } else if (name == "hot-air-balloon1") {
-        tracks = {{to({.x = W - .5f * w}, 3500, E::in_sine),
+        lead = 0ms;  // the bob's later steps keep their times from the call
+        tracks = {{to({.x = W - .5f * w}, 3500, E::in_sine, d),
                    now([w, s](Node& n) { n.set_position(-2 * w, s.y0); }),
                    to({.x = s.x0, .y = s.y0}, 3500, E::in_sine, d)},
-                  {to({.y = s.y0 + 30}, 1000, E::out_sine), to({.y = s.y0 - 20}, 1000, E::in_sine),
-                   to({.y = s.y0 + 20}, 1000, E::out_sine)}};
+                  {to({.y = s.y0 + 30}, 1000, E::out_sine, d)},
+                  {to({.y = s.y0 - 20}, 1000, E::in_sine, 1000)},
+                  {to({.y = s.y0 + 20}, 1000, E::out_sine, 2000)}};
     } else if (name == "hot-air-balloon2" || name == "rocket2") {
         const bool rocket = name == "rocket2";
         auto home = now([s](Node& n) { n.set_rotation(0), n.set_position(s.x0, s.y0); });
+        // Only the first step of the sway waits for the delay; the others keep their times from the call.
+        lead = 0ms;
         if (rocket) {
-            tracks = {{to({.x = W / 2}, 4500, E::in_sine), pause(1000), home},
-                      {to({.y = s.y0 - 30, .rotation = 10.0f}, 1000, E::out_sine),
-                       to({.y = s.y0 + 20, .rotation = 0.0f}, 1000, E::in_sine),
-                       to({.y = s.y0 - 20, .rotation = 10.0f}, 1000, E::out_sine),
-                       to({.y = s.y0 + 20, .rotation = 0.0f}, 1000, E::in_sine)}};
+            tracks = {{to({.x = W / 2}, 4500, E::in_sine, d), pause(1000), home},
+                      {to({.y = s.y0 - 30, .rotation = 10.0f}, 1000, E::out_sine, d)},
+                      {to({.y = s.y0 + 20, .rotation = 0.0f}, 1000, E::in_sine, 1000)},
+                      {to({.y = s.y0 - 20, .rotation = 10.0f}, 1000, E::out_sine, 2000)},
+                      {to({.y = s.y0 + 20, .rotation = 0.0f}, 1000, E::in_sine, 3000)}};
         } else {
-            tracks = {{to({.x = W - .5f * w, .y = -H / 2}, 6000, E::in_sine), pause(1000), home},
-                      {to({.rotation = 5.0f}, 1500, E::out_sine), to({.rotation = -5.0f}, 1500, E::in_sine),
-                       to({.rotation = 3.0f}, 1500, E::out_sine), to({.rotation = -5.0f}, 1500, E::in_sine)}};
+            tracks = {{to({.x = W - .5f * w, .y = -H / 2}, 6000, E::in_sine, d), pause(1000), home},
+                      {to({.rotation = 5.0f}, 1500, E::out_sine, d)},
+                      {to({.rotation = -5.0f}, 1500, E::in_sine, 1500)},
+                      {to({.rotation = 3.0f}, 1500, E::out_sine, 3000)},
+                      {to({.rotation = -5.0f}, 1500, E::in_sine, 4500)}};
         }
     } else if (name == "police1") {
         tracks = {{to({.x = -2 * w, .y = .2f * H}, 3000, E::in_sine),
@@ -268,9 +275,11 @@ void Animations::ride(const std::string& name, Node& node, Ms delay)
         Chain rock;
         for (float a : {5.0f, -5.0f, 5.0f, 5.0f, -5.0f, 0.0f})
             rock.push_back(to({.rotation = a}, 1000, E::out_cubic));
+        rock.front().wait = delay;
+        lead = 0ms;  // the drift back starts 3300 ms after the call, whatever the delay
         tracks = {rock,
-                  {to(scale(.8f, {.x = s.x0 + 150, .y = s.y0 - 30}), 3000),
-                   to(scale(1, {.x = s.x0, .y = s.y0}), 3000, E::linear, 300)}};
+                  {to(scale(.8f, {.x = s.x0 + 150, .y = s.y0 - 30}), 3000, E::linear, d)},
+                  {to(scale(1, {.x = s.x0, .y = s.y0}), 3000, E::linear, 3300)}};
     } else if (name == "submarine1" || name == "ufo1") {
         lead = 0ms;
         const bool sub = name == "submarine1";
@@ -281,16 +290,22 @@ void Animations::ride(const std::string& name, Node& node, Ms delay)
                    to({.x = s.x0, .y = s.y0}, 1000, E::out_expo)},
                   {to(scale(.4f), 3000, E::out_expo), to(scale(1), 3000, E::out_expo)}};
     } else if (name == "submarine2") {
-        lead = 0ms;
+        lead = 0ms;  // only the first bend waits for the delay
+        // The bend straightens 1500 ms into the mirrored run, wherever the first bend has got to.
+        auto straighten = now([this](Node& n) {
+            run_chain(n,
+                      std::make_shared<const Chain>(
+                          Chain{to(corners({{1, true, 0}, {2, true, 0}, {1, false, 0}, {2, false, 0}}), 1000,
+                                   E::in_cubic, 1500)}),
+                      0, {});
+        });
         tracks = {{to(scale(.85f, {.x = -w}), 2000, E::in_sine),
-                   now([w](Node& n) { n.set_x_scale(-.85f), n.set_x(n.x() + .25f * w); }),
+                   now([w](Node& n) { n.set_x_scale(-.85f), n.set_x(n.x() + .25f * w); }), straighten,
                    to({.x = s.x0 + 150, .x_scale = -1.0f, .y_scale = 1.0f}, 2500, E::in_cubic),
                    now([](Node& n) { n.set_x_scale(1); }),
                    to(scale(1, {.x = s.x0, .y = s.y0}), 500, E::out_cubic)},
                   {to(corners({{1, true, 40}, {2, true, -40}, {1, false, 150}, {2, false, 150}}), 2000,
-                      E::in_sine, d),
-                   to(corners({{1, true, 0}, {2, true, 0}, {1, false, 0}, {2, false, 0}}), 1000, E::in_cubic,
-                      1500 + (2000 - 2000 - d > 0 ? 0 : 0))}};
+                      E::in_sine, d)}};
     } else if (name == "taxi2") {
         lead = 0ms;
         tracks = {{to(scale(1.1f, {.y = s.y0 - 40}), 1000, E::out_cubic),
@@ -317,8 +332,8 @@ void Animations::ride(const std::string& name, Node& node, Ms delay)
         if (auto* picture = dynamic_cast<Picture*>(&node))
             picture->set_effect(gfx::Blur{.vertical = 40, .sigma = 80});
         Props blur_up, blur_down;
-        blur_up.more = {{Picture::kEffectFirst, 60}};
-        blur_down.more = {{Picture::kEffectFirst, 1}};
+        blur_up.more = {{Picture::kEffectFirst, 60}, {Picture::kEffectThird, 140}};
+        blur_down.more = {{Picture::kEffectFirst, 1}, {Picture::kEffectThird, 1}};
         tracks = {{to({.y = s.y0 - 600, .y_scale = 2.0f}, 1500, E::out_expo),
                    now([H](Node& n) { n.set_y(H); }), to({.y = s.y0, .y_scale = 1.0f}, 2000, E::out_expo)},
                   {to(blur_up, 1500, E::out_expo), to(blur_down, 500, E::out_expo, 1500), now([](Node& n) {

@@ -49,21 +49,27 @@ Rect Picture::local_bounds() const
     return {box.x + f->offset.x * sx, box.y + f->offset.y * sy, f->rect.w * sx, f->rect.h * sy};
 }
 
-float effect_value(const std::optional<gfx::Effect>& effect, bool second)
+float effect_value(const std::optional<gfx::Effect>& effect, int slot)
 {
     if (!effect) return 0;
+    const bool second = slot == 1;
+    if (const auto* b = std::get_if<gfx::Blur>(&*effect))
+        return slot == 2 ? b->sigma : second ? b->horizontal : b->vertical;
+    if (slot == 2) return 0;
     if (const auto* w = std::get_if<gfx::LinearWipe>(&*effect)) return second ? w->smoothness : w->progress;
-    if (const auto* b = std::get_if<gfx::Blur>(&*effect)) return second ? b->horizontal : b->vertical;
     if (const auto* g = std::get_if<gfx::RadialGradient>(&*effect))
         return second ? g->radius_inner : g->radius_outer;
     return 0;
 }
 
-void set_effect_value(std::optional<gfx::Effect>& effect, bool second, float value)
+void set_effect_value(std::optional<gfx::Effect>& effect, int slot, float value)
 {
     if (!effect) return;
+    const bool second = slot == 1;
+    if (auto* b = std::get_if<gfx::Blur>(&*effect))
+        (slot == 2 ? b->sigma : second ? b->horizontal : b->vertical) = value;
+    if (slot == 2) return;
     if (auto* w = std::get_if<gfx::LinearWipe>(&*effect)) (second ? w->smoothness : w->progress) = value;
-    if (auto* b = std::get_if<gfx::Blur>(&*effect)) (second ? b->horizontal : b->vertical) = value;
     if (auto* g = std::get_if<gfx::RadialGradient>(&*effect))
         (second ? g->radius_inner : g->radius_outer) = value;
 }
@@ -76,7 +82,7 @@ void Picture::set_effect(std::optional<gfx::Effect> effect)
 
 float Picture::get(Prop prop) const
 {
-    if (prop == kEffectFirst || prop == kEffectSecond) return effect_value(effect_, prop == kEffectSecond);
+    if (const int slot = effect_slot(prop); slot >= 0) return effect_value(effect_, slot);
     const int i = static_cast<int>(prop) - static_cast<int>(Prop::picture_first);
     if (i >= 0 && i < 8) return i % 2 ? corners_[i / 2].y : corners_[i / 2].x;
     return Node::get(prop);
@@ -84,8 +90,8 @@ float Picture::get(Prop prop) const
 
 void Picture::set(Prop prop, float value)
 {
-    if (prop == kEffectFirst || prop == kEffectSecond) {
-        set_effect_value(effect_, prop == kEffectSecond, value);
+    if (const int slot = effect_slot(prop); slot >= 0) {
+        set_effect_value(effect_, slot, value);
         changed();
         return;
     }

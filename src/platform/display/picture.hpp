@@ -50,9 +50,16 @@ public:
     const std::optional<gfx::Effect>& effect() const { return effect_; }
     void set_effect(std::optional<gfx::Effect> effect);
     // Tweenable effect values: the wipe's progress, a blur's vertical (and, second, horizontal) reach, a
-    // gradient's outer (and, second, inner) radius.
+    // gradient's outer (and, second, inner) radius; third, a blur's sigma.
     static constexpr Prop kEffectFirst = static_cast<Prop>(static_cast<int>(Prop::picture_first) + 8);
     static constexpr Prop kEffectSecond = static_cast<Prop>(static_cast<int>(Prop::picture_first) + 9);
+    static constexpr Prop kEffectThird = static_cast<Prop>(static_cast<int>(Prop::picture_first) + 10);
+    // Which effect value a property moves (0, 1 or 2), or -1 when it moves none.
+    static constexpr int effect_slot(Prop prop)
+    {
+        const int i = static_cast<int>(prop) - static_cast<int>(kEffectFirst);
+        return i >= 0 && i <= 2 ? i : -1;
+    }
 
     void draw(DrawContext& context) const override;
     NodeInfo info() const override;
@@ -69,7 +76,7 @@ private:
 };
 
 // The effect value a tween moves, for pictures and shapes alike.
-float effect_value(const std::optional<gfx::Effect>& effect, bool second);
-void set_effect_value(std::optional<gfx::Effect>& effect, bool second, float value);
+float effect_value(const std::optional<gfx::Effect>& effect, int slot);
+void set_effect_value(std::optional<gfx::Effect>& effect, int slot, float value);
 
 }  // namespace zr

@@ -45,16 +45,15 @@ void Shape::set_effect(std::optional<gfx::Effect> effect)
 
 float Shape::get(Prop prop) const
 {
-    if (prop == Picture::kEffectFirst || prop == Picture::kEffectSecond) {
-        return effect_value(effect_, prop == Picture::kEffectSecond);
-    }
+    if (const int slot = Picture::effect_slot(prop); slot >= 0) return effect_value(effect_, slot);
     return Node::get(prop);
 }
 
 void Shape::set(Prop prop, float value)
 {
-    if (prop != Picture::kEffectFirst && prop != Picture::kEffectSecond) return Node::set(prop, value);
-    set_effect_value(effect_, prop == Picture::kEffectSecond, value);
+    const int slot = Picture::effect_slot(prop);
+    if (slot < 0) return Node::set(prop, value);
+    set_effect_value(effect_, slot, value);
     changed();
 }
 

@@ -2,6 +2,7 @@
 // a level, and leaving while an end wait runs.
 #include "game_world.hpp"
 
+#include "Classes/Games/Bubbles/BubblesSheet.hpp"
 #include "Classes/Games/Bubbles/Cannon.hpp"
 #include "Classes/Games/Bubbles/Config.hpp"
 #include "Classes/Games/Bubbles/Crew.hpp"
@@ -12,6 +13,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <set>
 
 namespace zr::testing {
 namespace {
@@ -298,6 +300,78 @@ TEST_F(Bubbles, FallingPiecesStepDownAndZigzagFromTheirColumn)
     }
     EXPECT_GT(zigzags, 0);
     EXPECT_GT(straight, 0);
+}
+
+// Built on the stage after the board has registered the game's sounds, away from any board.
+TEST_F(Bubbles, APieceBurstsOnceWhateverTheCalls)
+{
+    open_bubbles();
+    open();  // the feeding game: the bubble sounds stay registered, and no board plays them
+    heard_reset();
+    auto& monster = app->engine.stage.add<bubbles::Enemy>(app->services, 300ms);
+    monster.set_position(200, -monster.piece_height());
+    monster.move();  // and the end of every step calls it again
+    app->engine.run_for(2s);
+    EXPECT_EQ(count_heard("monster-"), 1u) << "one call as it starts to fall";
+    const Watch monster_alive = monster.watch();
+    monster.destroy();
+    monster.destroy();
+    EXPECT_EQ(count_heard("monsters-puff"), 1u);
+    EXPECT_TRUE(monster.burst().playing());
+    app->engine.run_for(530ms);
+    EXPECT_TRUE(monster_alive.alive());
+    app->engine.run_for(40ms);
+    EXPECT_FALSE(monster_alive.alive());
+
+    auto& bonus = app->engine.stage.add<bubbles::Extras>(app->services, 300ms);
+    const Watch bonus_alive = bonus.watch();
+    bonus.destroy();
+    app->engine.run_for(100ms);
+    bonus.wrapper().set_visible(true);
+    bonus.destroy();  // hides the bubble again and nothing more
+    EXPECT_FALSE(bonus.wrapper().visible());
+    app->engine.run_for(170ms);
+    EXPECT_NEAR(bonus.icon().x_scale(), 1.25f, 0.01f);
+    EXPECT_FALSE(bonus.icon().visible());
+    app->engine.run_for(100ms);
+    EXPECT_TRUE(bonus_alive.alive());
+    app->engine.run_for(50ms);
+    EXPECT_FALSE(bonus_alive.alive()) << "gone 400 ms after the first call";
+}
+
+TEST_F(Bubbles, HeartsGoFromTheLeftAndThePonyHoldsItsFrame)
+{
+    open_bubbles();
+    const SheetRef sheet = app->services.pictures.sheet(bubbles::kMainSheet);
+    auto& lives = app->engine.stage.add<bubbles::Lives>(app->services, sheet);
+    for (int lost = 0; lost < 3; ++lost) {
+        EXPECT_EQ(lives.getLivesCount(), 3 - lost);
+        lives.decrease();
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(lives.hearts()[i].grey->visible(), i <= lost) << lost << i;
+    }
+    EXPECT_EQ(lives.getLivesCount(), 0);
+    EXPECT_LT(lives.hearts()[0].group->x(), lives.hearts()[1].group->x());
+
+    auto& pony = app->engine.stage.add<bubbles::Ponny>(app->services, sheet);
+    EXPECT_EQ(pony.showing(), "pony-pause");
+    pony.fire();
+    app->engine.run_for(300ms);
+    pony.stopFire();
+    app->engine.run_for(1s);
+    EXPECT_EQ(pony.showing(), "pony-stand-2") << "stopped in the second frame, and stays there";
+    pony.win();
+    EXPECT_EQ(pony.showing(), "pony-level-over");
+
+    std::set<int> rapid;
+    for (int i = 0; i < 100; ++i) {
+        auto& ball = app->engine.stage.add<bubbles::Ball>(app->services, sheet, i % 2 == 0);
+        if (i % 2 == 0)
+            rapid.insert(ball.colour());
+        else
+            EXPECT_EQ(ball.colour(), 1);
+        ball.remove();
+    }
+    EXPECT_EQ(rapid, (std::set<int>{1, 2, 3, 4, 5}));
 }
 
 TEST_F(Bubbles, TheSideCannonAnswersEachBallAtItsMouthUntilItGoes)

@@ -189,6 +189,101 @@ TEST_F(Clouds, KeyPiecesSnapOnlyCloseToTheirPlaceAndReturnOtherwise)
     EXPECT_EQ(puzzle.offered()->name, order[1]);
 }
 
+// A field of its own over the game, with the game's cover and field gone, so that every tap lands on it.
+struct CloudField : Clouds {
+    clouds::Objects* field = nullptr;
+    void SetUp() override
+    {
+        Clouds::SetUp();
+        open_clouds();
+        game().scratch()->remove();
+        game().field()->remove();
+        field = &game().add<clouds::Objects>(app->services, clouds::kKeyName);
+        field->addObjects();
+    }
+    void tap_cloud(const clouds::Cloud& cloud) { tap(cloud.picture().screen_bounds().centre()); }
+    // Taps the cloud, a squash apart, until it bursts.
+    void burst(const clouds::Cloud& cloud)
+    {
+        for (int i = 0; i < 5 && cloud.state() != clouds::CloudState::burst; ++i) {
+            tap_cloud(cloud);
+            app->engine.run_for(600ms);
+        }
+    }
+};
+
+TEST_F(CloudField, ACloudCountsItsTapsAndBurstsOnTheLast)
+{
+    clouds::Cloud& cloud = *field->clouds().front();
+    tap_cloud(cloud);
+    EXPECT_EQ(cloud.taps(), 0) << "not yet ready";
+    app->engine.run_for(2000ms);
+    heard_reset();
+    tap_cloud(cloud);
+    tap_cloud(cloud);  // during the squash: nothing
+    EXPECT_EQ(cloud.taps(), 1);
+    EXPECT_EQ(count_heard("cloud-hit"), 1u);
+    app->engine.run_for(100ms);
+    EXPECT_FLOAT_EQ(cloud.bar().alpha(), 1);
+    EXPECT_NEAR(cloud.bar().shown(), cloud.bar().full() / static_cast<float>(cloud.taps_needed()), 0.1f);
+    app->engine.run_for(500ms);
+    for (int tap = 2; tap < cloud.taps_needed(); ++tap) {
+        tap_cloud(cloud);
+        app->engine.run_for(600ms);
+    }
+    EXPECT_EQ(cloud.taps(), cloud.taps_needed() - 1);
+    EXPECT_EQ(cloud.state(), clouds::CloudState::ready);
+    int completed = 0;
+    cloud.onCloudCompleted.connect(*field, [&completed] { ++completed; });
+    tap_cloud(cloud);
+    EXPECT_EQ(count_heard("cloud-burst"), 1u);
+    EXPECT_EQ(count_heard("cloud-hit"), static_cast<std::size_t>(cloud.taps_needed() - 1));
+    app->engine.run_for(500ms);
+    EXPECT_EQ(completed, 1);
+    EXPECT_FLOAT_EQ(cloud.picture().alpha(), 0);
+    EXPECT_FALSE(cloud.bar().visible());
+    ASSERT_NE(cloud.bone, nullptr);
+    EXPECT_TRUE(cloud.bone->visible()) << "its piece shows as the cloud goes";
+    tap_cloud(cloud);
+    EXPECT_EQ(cloud.taps(), cloud.taps_needed()) << "a burst cloud takes no more taps";
+}
+
+TEST_F(CloudField, EachPieceCountsAsItLandsAndTheBagClosesAfterTheSeventh)
+{
+    app->engine.run_for(2000ms);
+    int finished = 0;
+    field->onCollectFinished.connect(*field, [&finished] { ++finished; });
+    // Two clouds burst close together send two pieces on their way at once.
+    const auto& clouds = field->clouds();
+    tap_cloud(*clouds[0]);
+    tap_cloud(*clouds[1]);
+    for (int tap = 1; tap < 5; ++tap) {
+        app->engine.run_for(600ms);
+        for (int c : {0, 1})
+            if (clouds[c]->state() != clouds::CloudState::burst) tap_cloud(*clouds[c]);
+    }
+    ASSERT_EQ(clouds[0]->state(), clouds::CloudState::burst);
+    ASSERT_EQ(clouds[1]->state(), clouds::CloudState::burst);
+    app->engine.run_for(5500ms);  // past the second landing, 5100 ms after a fifth tap
+    EXPECT_EQ(field->collected(), 2);
+    for (std::size_t c = 2; c < 6; ++c) burst(*clouds[c]);
+    // The last piece lands 4600 ms after its cloud's burst is reported, 500 ms after the tap.
+    ASSERT_NE(clouds[6]->state(), clouds::CloudState::burst);
+    burst(*clouds[6]);
+    app->engine.run_for(4400ms);  // on top of the 600 ms after the last tap
+    EXPECT_EQ(field->collected(), 6);
+    app->engine.run_for(200ms);
+    EXPECT_EQ(field->collected(), 7);
+    EXPECT_FALSE(field->clouds()[7]->bone) << "the last two clouds hide nothing";
+    EXPECT_NE(field->clouds()[7]->state(), clouds::CloudState::burst);
+    app->engine.run_for(1800ms);
+    EXPECT_EQ(finished, 0);
+    EXPECT_TRUE(field->bag().closed->visible()) << "closed, on its way down";
+    app->engine.run_for(200ms);
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(field->bag().closed->visible());
+}
+
 struct CloudsDuel : Clouds {
     clouds::Game* duel = nullptr;
 

@@ -117,4 +117,60 @@ TEST_F(AnimationsTest, BottomAnchoringMovesThePointNotThePicture)
     EXPECT_FLOAT_EQ(bus.y(), 130);
 }
 
+TEST_F(AnimationsTest, RideStepsTimedFromTheCallIgnoreTheDelay)
+{
+    Picture& ride = engine.stage.add<Picture>(nullptr, 120, 80);
+    ride.set_position(300, 250);
+
+    // The drift back of a rocking ship ends 6.3 s after the call, though the rocking waits a second more.
+    animations.play("ship2", ride, 1000ms);
+    engine.run_for(6350ms);
+    EXPECT_NEAR(ride.x(), 300, 0.5f);
+    EXPECT_NEAR(ride.x_scale(), 1, 0.01f);
+    EXPECT_TRUE(animations.isShaking(ride));
+    engine.run_for(800ms);
+    EXPECT_FALSE(animations.isShaking(ride));
+
+    // Only the rocket's first bob waits for the delay: by 4 s its fourth has brought it level again.
+    animations.play("rocket2", ride, 1000ms);
+    engine.run_for(4050ms);
+    EXPECT_NEAR(ride.y(), 270, 0.5f);
+    EXPECT_NEAR(ride.rotation(), 0, 0.01f);
+    engine.run_for(4s);
+
+    // The submarine straightens 3.5 s after the call, however late its bend began.
+    animations.play("submarine2", ride, 1000ms);
+    engine.run_for(4550ms);
+    EXPECT_NEAR(ride.corner(Picture::top_left).x, 0, 0.01f);
+    EXPECT_NEAR(ride.corner(Picture::top_left).y, 0, 0.01f);
+    engine.run_for(2s);
+}
+
+TEST_F(AnimationsTest, RidesMoveOnlyWhatTheyName)
+{
+    Picture& plane = engine.stage.add<Picture>(nullptr, 120, 80);
+    plane.set_position(300, 250);
+    animations.play("airplane2", plane);
+    engine.tweens.to(plane, {.y = 400.0f}, {.time = 3000ms});  // a climb of the caller's, under the flight
+    engine.run_for(3900ms);
+    EXPECT_NEAR(plane.x(), 300, 0.5f);
+    EXPECT_NEAR(plane.y(), 400, 0.5f) << "the plane's flight home does not touch its height";
+
+    // The flying saucer's blur thickens and thins in spread and in softness, and goes at the end.
+    Picture& saucer = engine.stage.add<Picture>(nullptr, 120, 80);
+    animations.play("ufo2", saucer);
+    engine.run_for(1500ms);
+    ASSERT_TRUE(saucer.effect().has_value());
+    const auto* blur = std::get_if<gfx::Blur>(&*saucer.effect());
+    ASSERT_NE(blur, nullptr);
+    EXPECT_NEAR(blur->vertical, 60, 0.5f);
+    EXPECT_NEAR(blur->sigma, 140, 0.5f);
+    engine.run_for(1900ms);
+    blur = std::get_if<gfx::Blur>(&*saucer.effect());
+    ASSERT_NE(blur, nullptr);
+    EXPECT_LT(blur->sigma, 10);
+    engine.run_for(200ms);
+    EXPECT_FALSE(saucer.effect().has_value());
+}
+
 }  // namespace

@@ -1,11 +1,11 @@
 #include "Classes/Games/Clouds/Puzzle.hpp"
 
+#include "Classes/Fx/cartoon_fx.hpp"
 #include "Classes/Games/Clouds/Castle.hpp"
 #include "Classes/Games/Clouds/Clouds.hpp"
 #include "Classes/Games/Clouds/CloudsArt.hpp"
 #include "Classes/Games/Clouds/Config.hpp"
 #include "Classes/Games/Clouds/Paper.hpp"
-#include "Classes/Games/cartoon_fx.hpp"
 #include "Classes/Util/Collision.hpp"
 #include "platform/input/touch.hpp"
 
@@ -194,7 +194,7 @@ void Puzzle::place(KeyPiece& piece)
     piece.placed = true;
     piece.picture->clear_touch_listeners();
     piece.picture->set_position(piece.snap.x, piece.snap.y);
-    games::CartoonFx(services_).emitSmallStarsFromPoint(*this, piece.snap.x, piece.snap.y);
+    fx::CartoonFx(services_).emitSmallStarsFromPoint(*this, piece.snap.x, piece.snap.y);
     if (++placed_ < static_cast<int>(pieces_.size())) {
         services_.engine.tweens.wait(*this, 250ms, [this] { getNext(); });
         return;
