@@ -3,6 +3,7 @@
 #include "platform/gfx/picture_file.hpp"
 
 #include <algorithm>
+#include <malloc.h>
 
 namespace zr {
 
@@ -90,6 +91,7 @@ App::App(const AppOptions& options)
         return backbutton.on_key(e);
     };
     engine.scenes.on_log = [](const std::string& message) { log("scenes", message); };
+    sound_controls.scene_now = [this] { return engine.scenes.current(); };
     register_scenes(engine.scenes, services);
 }
 
@@ -113,7 +115,9 @@ void App::start()
     settings = Settings::read(prefs, device.language,
                               [this](const std::string& l) { return localization.offers(l); });
     sound_controls.construct();
-    sound_controls.prepare_effect(shared_effects());
+    // Decoded a few at each step from the first on (all at once when an effect is asked for first): the
+    // home screen's first frame needs none of them.
+    sound_controls.prepare_effect_later(shared_effects());
     if (settings.music == std::optional<std::string>("off")) {
         sound_controls.stop_music();
     } else {
@@ -129,13 +133,19 @@ void App::start()
 void App::step()
 {
     if (suspended_) return;
+    constexpr std::size_t kEffectsAStep = 2;  // a few milliseconds of decoding
+    sound_controls.load_later(kEffectsAStep);
     engine.step();
     audio.advance(kStep);
     // Once a scene change is over, with or without an effect, the sounds that only the old scene played are
     // let go.
     if (!engine.scenes.changing() && engine.scenes.current() != settled_scene_) {
         settled_scene_ = engine.scenes.current();
+        sound_controls.let_go_of_scenes(
+            [this](const std::string& scene) { return engine.scenes.holds(scene); });
         audio.drop_unused();
+        // What the old scene freed goes back to the system rather than idling in the allocator.
+        ::malloc_trim(0);
     }
 }
 
