@@ -38,7 +38,7 @@ App::App(const AppOptions& options)
           },
           [](const std::filesystem::path& file) { return gfx::load_image(file); },
           [this](const std::string& path) { failures.report_missing(path); },
-          [](const std::filesystem::path& file) { return gfx::png_size(file); }),
+          [](const std::filesystem::path& file) { return gfx::picture_size(file); }),
       audio(options.sound_device ? audio::Output::device : audio::Output::silent),
       wall_clock(options.wall_seconds ? WallClock(*options.wall_seconds) : WallClock()),
       engine(EngineOptions{.content_width = metrics_.content_width,
@@ -134,7 +134,11 @@ void App::step()
 {
     if (suspended_) return;
     constexpr std::size_t kEffectsAStep = 2;  // a few milliseconds of decoding
-    sound_controls.load_later(kEffectsAStep);
+    if (sound_controls.waiting()) {
+        sound_controls.load_later(kEffectsAStep);
+        // The decoders' scratch memory goes back to the system with the last of them.
+        if (!sound_controls.waiting()) ::malloc_trim(0);
+    }
     engine.step();
     audio.advance(kStep);
     // Once a scene change is over, with or without an effect, the sounds that only the old scene played are

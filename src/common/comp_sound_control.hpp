@@ -37,6 +37,7 @@ public:
     // is asked for: start-up shows its first screen before decoding sounds nobody has played yet.
     void prepare_effect_later(const std::map<std::string, std::string>& effects);
     void load_later(std::size_t most = std::numeric_limits<std::size_t>::max());
+    bool waiting() const { return !later_.empty(); }
     // The scene a registration belongs to; empty (at start-up) for one that lasts the whole run.
     std::function<std::string()> scene_now;
     // Forgets what scenes no longer held registered, bringing back a lasting sound a scene had replaced.
