@@ -9,6 +9,12 @@ namespace zr {
 
 namespace {
 
+// Large blocks (pictures, sounds, the GL library's textures) come straight from the system and go back
+// to it when freed. Left to itself the allocator raises this bar each time such a block is freed, after
+// which the next pictures are carved from the heap among small objects that outlive them, and the memory
+// of every scene visited stays taken.
+constexpr int kOwnMapping = 256 * 1024;
+
 UserFolders folders_for(const AppOptions& options)
 {
     UserFolders folders = options.data_dir ? user_folders_in(*options.data_dir) : user_folders();
@@ -77,6 +83,7 @@ App::App(const AppOptions& options)
                                            .globalScale = metrics_.global_scale,
                                            .aspectRatio = metrics_.aspect_ratio}}
 {
+    ::mallopt(M_MMAP_THRESHOLD, kOwnMapping);
     device.pixel_width = std::min(options.screen_width, options.screen_height);
     device.pixel_height = std::max(options.screen_width, options.screen_height);
     device.language = options.locale ? *options.locale : system_language();
