@@ -83,7 +83,6 @@ App::App(const AppOptions& options)
                                            .globalScale = metrics_.global_scale,
                                            .aspectRatio = metrics_.aspect_ratio}}
 {
-    ::mallopt(M_MMAP_THRESHOLD, kOwnMapping);
     device.pixel_width = std::min(options.screen_width, options.screen_height);
     device.pixel_height = std::max(options.screen_width, options.screen_height);
     device.language = options.locale ? *options.locale : system_language();
@@ -143,8 +142,13 @@ void App::step()
     constexpr std::size_t kEffectsAStep = 2;  // a few milliseconds of decoding
     if (sound_controls.waiting()) {
         sound_controls.load_later(kEffectsAStep);
-        // The decoders' scratch memory goes back to the system with the last of them.
-        if (!sound_controls.waiting()) ::malloc_trim(0);
+        // Start-up is over with the last of them: its scratch memory goes back to the system, and from now
+        // on large blocks are mapped on their own (until here start-up reuses its big buffers rather than
+        // fault in fresh pages for each).
+        if (!sound_controls.waiting()) {
+            ::malloc_trim(0);
+            ::mallopt(M_MMAP_THRESHOLD, kOwnMapping);
+        }
     }
     engine.step();
     audio.advance(kStep);
