@@ -6,7 +6,7 @@ namespace zr {
 
 Background::Background(Services& services, Kind kind)
 {
-    const char* path = kind == Kind::menu ? "Assets/Interface/menu-bg.png" : "Assets/Interface/bg.png";
+    const char* path = kind == Kind::menu ? "Assets/Interface/menu-bg.jpg" : "Assets/Interface/bg.png";
     Picture& p = add<Picture>(services.pictures.picture(path), kBackgroundWidth, kBackgroundHeight);
     p.set_anchor(0, 0);
     p.name = "background";

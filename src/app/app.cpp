@@ -3,10 +3,17 @@
 #include "platform/gfx/picture_file.hpp"
 
 #include <algorithm>
+#include <malloc.h>
 
 namespace zr {
 
 namespace {
+
+// Large blocks (pictures, sounds, the GL library's textures) come straight from the system and go back
+// to it when freed. Left to itself the allocator raises this bar each time such a block is freed, after
+// which the next pictures are carved from the heap among small objects that outlive them, and the memory
+// of every scene visited stays taken.
+constexpr int kOwnMapping = 256 * 1024;
 
 UserFolders folders_for(const AppOptions& options)
 {
@@ -37,7 +44,7 @@ App::App(const AppOptions& options)
           },
           [](const std::filesystem::path& file) { return gfx::load_image(file); },
           [this](const std::string& path) { failures.report_missing(path); },
-          [](const std::filesystem::path& file) { return gfx::png_size(file); }),
+          [](const std::filesystem::path& file) { return gfx::picture_size(file); }),
       audio(options.sound_device ? audio::Output::device : audio::Output::silent),
       wall_clock(options.wall_seconds ? WallClock(*options.wall_seconds) : WallClock()),
       engine(EngineOptions{.content_width = metrics_.content_width,
@@ -90,6 +97,7 @@ App::App(const AppOptions& options)
         return backbutton.on_key(e);
     };
     engine.scenes.on_log = [](const std::string& message) { log("scenes", message); };
+    sound_controls.scene_now = [this] { return engine.scenes.current(); };
     register_scenes(engine.scenes, services);
 }
 
@@ -113,7 +121,9 @@ void App::start()
     settings = Settings::read(prefs, device.language,
                               [this](const std::string& l) { return localization.offers(l); });
     sound_controls.construct();
-    sound_controls.prepare_effect(shared_effects());
+    // Decoded a few at each step from the first on (all at once when an effect is asked for first): the
+    // home screen's first frame needs none of them.
+    sound_controls.prepare_effect_later(shared_effects());
     if (settings.music == std::optional<std::string>("off")) {
         sound_controls.stop_music();
     } else {
@@ -129,13 +139,28 @@ void App::start()
 void App::step()
 {
     if (suspended_) return;
+    constexpr std::size_t kEffectsAStep = 2;  // a few milliseconds of decoding
+    if (sound_controls.waiting()) {
+        sound_controls.load_later(kEffectsAStep);
+        // Start-up is over with the last of them: its scratch memory goes back to the system, and from now
+        // on large blocks are mapped on their own (until here start-up reuses its big buffers rather than
+        // fault in fresh pages for each).
+        if (!sound_controls.waiting()) {
+            ::malloc_trim(0);
+            ::mallopt(M_MMAP_THRESHOLD, kOwnMapping);
+        }
+    }
     engine.step();
     audio.advance(kStep);
     // Once a scene change is over, with or without an effect, the sounds that only the old scene played are
     // let go.
     if (!engine.scenes.changing() && engine.scenes.current() != settled_scene_) {
         settled_scene_ = engine.scenes.current();
+        sound_controls.let_go_of_scenes(
+            [this](const std::string& scene) { return engine.scenes.holds(scene); });
         audio.drop_unused();
+        // What the old scene freed goes back to the system rather than idling in the allocator.
+        ::malloc_trim(0);
     }
 }
 

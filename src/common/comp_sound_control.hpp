@@ -6,6 +6,8 @@
 #include "platform/data/preferences.hpp"
 #include "platform/data/resources.hpp"
 
+#include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -22,9 +24,24 @@ class SoundControls : public Tweenable {
 public:
     SoundControls(audio::Audio& audio, Tweens& tweens, const Resources& resources, Preferences& prefs);
 
-    void construct() { registry_.clear(); }
+    void construct()
+    {
+        registry_.clear();
+        later_.clear();
+        lasting_.clear();
+        made_by_.clear();
+    }
     // Loads each file and registers it under its name; a later registration of a name replaces the earlier.
     void prepare_effect(const std::map<std::string, std::string>& effects);
+    // The same, but the files are decoded by load_later(), a few at a time, or all at once when an effect
+    // is asked for: start-up shows its first screen before decoding sounds nobody has played yet.
+    void prepare_effect_later(const std::map<std::string, std::string>& effects);
+    void load_later(std::size_t most = std::numeric_limits<std::size_t>::max());
+    bool waiting() const { return !later_.empty(); }
+    // The scene a registration belongs to; empty (at start-up) for one that lasts the whole run.
+    std::function<std::string()> scene_now;
+    // Forgets what scenes no longer held registered, bringing back a lasting sound a scene had replaced.
+    void let_go_of_scenes(const std::function<bool(const std::string& scene)>& held);
     std::optional<int> play_effect(const std::string& name);
     void play_effect_single(const std::string& name);
     void play_effectseq(const std::string& first, const std::string& second);
@@ -51,10 +68,10 @@ public:
     Watch watch() const override { return life_.watch(); }
 
     // The sound registered under that name, if any.
-    std::shared_ptr<const audio::Sound> sound_of(const std::string& name) const;
+    std::shared_ptr<const audio::Sound> sound_of(const std::string& name);
 
 private:
-    Ms wait_for(const std::string& name) const;
+    Ms wait_for(const std::string& name);
     int next_effect_channel(int restart);
     bool play_on(int channel, const std::string& name, int times = 1);
 
@@ -63,6 +80,12 @@ private:
     const Resources& resources_;
     Preferences& prefs_;
     std::map<std::string, std::shared_ptr<const audio::Sound>> registry_;
+    struct Waiting {
+        std::string path, scene;
+    };
+    std::map<std::string, Waiting> later_;
+    std::map<std::string, std::shared_ptr<const audio::Sound>> lasting_;  // registered with no scene
+    std::map<std::string, std::string> made_by_;  // name to the scene that registered it
     int effect_counter_ = 8, loop_counter_ = 2;
     bool effects_on_ = true;
     std::optional<std::string> music_path_;

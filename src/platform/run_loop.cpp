@@ -44,7 +44,6 @@ int run_loop(Engine& engine, Screen& screen, const LoopHost& host)
     bool force_draw = true;
     bool shown = false;
     bool away = false;
-    bool was_changing = false;
     while (!host.quitting()) {
         SDL_Event event;
         // A minimised app waits for the next event and uses no CPU meanwhile.
@@ -115,12 +114,10 @@ int run_loop(Engine& engine, Screen& screen, const LoopHost& host)
             force_draw = false;
             if (!shown && host.first_frame) host.first_frame();
         }
-        // Once the first screen, and later each new screen, stands, the memory the old one freed goes back
-        // to the system rather than idling in the allocator.
-        const bool changing = engine.scenes.changing();
-        if ((drew && !shown) || (was_changing && !changing)) ::malloc_trim(0);
+        // Once the first screen stands, what start-up freed goes back to the system (the app hands back what
+        // each old screen freed).
+        if (drew && !shown) ::malloc_trim(0);
         shown = shown || drew;
-        was_changing = changing;
         // Limits frames ourselves: there may be no vsync.
         std::this_thread::sleep_until(now + kFrame);
     }

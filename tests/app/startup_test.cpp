@@ -66,6 +66,18 @@ TEST_F(StartupTest, ASceneChangeLetsGoOfTheSoundsOnlyTheOldSceneHeld)
     for (int i = 0; i < 180; ++i) a->step();
     EXPECT_TRUE(loose.expired()) << "nothing played or registered it";
     EXPECT_EQ(a->sound_controls.sound_of("click"), click) << "a registered effect stays ready";
+
+    // What a game registered goes when its scene does.
+    ASSERT_TRUE(a->open("Scenes.Games.scene-feeding"));
+    for (int i = 0; i < 180; ++i) a->step();
+    const std::weak_ptr<const audio::Sound> bite = a->sound_controls.sound_of("bite1");
+    ASSERT_FALSE(bite.expired());
+    ASSERT_TRUE(a->open(kHomeScene));
+    for (int i = 0; i < 180; ++i) a->step();
+    ASSERT_FALSE(a->engine.scenes.holds("Scenes.Games.scene-feeding"));
+    EXPECT_FALSE(a->sound_controls.sound_of("bite1"));
+    EXPECT_TRUE(bite.expired());
+    EXPECT_EQ(a->sound_controls.sound_of("click"), click);
 }
 
 }  // namespace

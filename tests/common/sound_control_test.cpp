@@ -98,3 +98,51 @@ TEST_F(SoundTest, SequencePlaysTheSecondAfterTheFirstsWait)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SoundTest, EffectsPutOffAreDecodedAFewAtATimeOrAllWhenOneIsAskedFor)
+{
+    std::vector<std::string> missing;
+    audio.on_missing = [&](const std::string& path) { missing.push_back(path); };
+    sounds->construct();
+    sounds->prepare_effect_later(
+        {{"a", "Assets/fx/gone.wav"}, {"b", "Assets/fx/b.wav"}, {"c", "Assets/fx/gone-too.wav"}});
+    EXPECT_TRUE(missing.empty()) << "nothing is read yet";
+    sounds->load_later(1);
+    EXPECT_EQ(missing, std::vector<std::string>{"Assets/fx/gone.wav"});
+
+    // A registration made meanwhile still replaces the one put off, and asking for any effect reads the rest.
+    sounds->prepare_effect({{"c", "Assets/fx/b.wav"}});
+    EXPECT_EQ(missing.size(), 1u) << "the one put off under that name is never read";
+    ASSERT_TRUE(sounds->sound_of("c"));
+    ASSERT_TRUE(sounds->sound_of("b"));
+    sounds->prepare_effect_later({{"a", "Assets/fx/a.wav"}});
+    EXPECT_TRUE(sounds->play_effect("a"));
+    EXPECT_TRUE(audio.is_playing(8));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SoundTest, AScenesRegistrationsGoWithItAndALastingSoundComesBack)
+{
+    std::string scene = "game";
+    sounds->scene_now = [&] { return scene; };
+    const auto lasting = sounds->sound_of("a");
+    sounds->prepare_effect({{"a", "Assets/fx/b.wav"}, {"own", "Assets/fx/b.wav"}});
+    scene = "menu";
+    sounds->prepare_effect({{"menu", "Assets/fx/a.wav"}});
+    ASSERT_NE(sounds->sound_of("a"), lasting);
+
+    sounds->let_go_of_scenes([](const std::string&) { return true; });
+    EXPECT_TRUE(sounds->sound_of("own")) << "kept while its scene is";
+    sounds->let_go_of_scenes([](const std::string& s) { return s == "menu"; });
+    EXPECT_EQ(sounds->sound_of("a"), lasting);
+    EXPECT_FALSE(sounds->sound_of("own"));
+    EXPECT_FALSE(sounds->play_effect("own") && audio.is_playing(8));
+    EXPECT_TRUE(sounds->sound_of("menu"));
+}
+
+}  // namespace

@@ -12,14 +12,15 @@ struct SessionTest : ::testing::Test {
         std::filesystem::path(::testing::TempDir()) /
         ("drive_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     void SetUp() override { std::filesystem::remove_all(data); }
-    std::unique_ptr<drive::Session> session(int w = 1280, int h = 720, std::uint64_t seed = 1)
+    std::unique_ptr<drive::Session> session(int w = 1280, int h = 720, std::uint64_t seed = 1,
+                                            bool sound = false)
     {
         return std::make_unique<drive::Session>(AppOptions{.screen_width = w,
                                                            .screen_height = h,
                                                            .seed = seed,
                                                            .data_dir = data,
                                                            .resources = ZIROZA_BUILD_DIR,
-                                                           .sound_device = false});
+                                                           .sound_device = sound});
     }
     static nlohmann::json answer(drive::Session& s, const std::string& line)
     {
@@ -60,6 +61,45 @@ TEST_F(SessionTest, MonkeyVisitsScreensAndLeavesTheAppWhole)
         EXPECT_FALSE(home.contains("error")) << home.dump();
         EXPECT_EQ(home["scene"], "Scenes.landing");
     }
+}
+
+// The tests run on the dummy driver, whose mixer runs on wall time like a sound card's.
+TEST_F(SessionTest, SuspendLetsTheSoundDeviceGoAndResumePutsItsPlayBack)
+{
+    auto s = session(1280, 720, 1, true);
+    const auto sound = [&] { return answer(*s, "stats")["sound"]; };
+    answer(*s, "wait 1500");
+    ASSERT_TRUE(sound()["device"]);
+    ASSERT_TRUE(sound()["music"]);
+    answer(*s, "suspend");
+    EXPECT_FALSE(sound()["device"]);
+    EXPECT_EQ(sound()["mixing"], 0);
+    EXPECT_FALSE(sound()["music"]);
+    answer(*s, "resume");
+    const auto back = sound();
+    EXPECT_TRUE(back["device"]);
+    EXPECT_TRUE(back["music"]);
+    // Where the app's clock left it, not from the top.
+    EXPECT_NEAR(back["music_ms"].get<double>(), 1500.0, 150.0);
+
+    // Sounds registered before the suspend still reach the mixer.
+    answer(*s, "heard");
+    answer(*s, "tap 400 360");
+    const auto heard = answer(*s, "heard")["sounds"];
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard[0]["file"], "Assets/sounds/effects/button.mp3");
+    EXPECT_GE(sound()["mixing"].get<int>(), 1);
+    answer(*s, "wait 1000");
+
+    // A loop running at the suspend is playing again after it.
+    answer(*s, "open Scenes.Games.Pack2.--scene-Target");
+    answer(*s, "wait 2000");
+    ASSERT_EQ(answer(*s, "stats")["loops"], 1);
+    answer(*s, "suspend");
+    answer(*s, "wait 500");
+    answer(*s, "resume");
+    EXPECT_EQ(sound()["mixing"], 1);
+    EXPECT_FALSE(s->failed());
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // drawing, and prints a row for each: how long its scene took to build, our own work in a frame (the step's
 // logic and the walk and batching of the draw, without the rasterising) and the whole frame at the 99th
 // percentile, the peak resident memory while it ran, and the texture bytes on the home screen before and
-// after it (which must match: a scene's textures go with it). Then it checks that a still screen draws
+// after it (which must match: a scene's textures go with it), and the resident memory on the home screen once
+// it is over (which must not climb from one activity to the next). Then it checks that a still screen draws
 // nothing.
 #include "app/app.hpp"
 #include "app/scenes.hpp"
@@ -100,7 +101,7 @@ private:
 
 struct Row {
     std::string scene;
-    double build_ms = 0, ours_p99 = 0, whole_p99 = 0, peak_mb = 0;
+    double build_ms = 0, ours_p99 = 0, whole_p99 = 0, peak_mb = 0, home_mb = 0;
     long before_bytes = 0, after_bytes = 0;
     bool won = false;
 };
@@ -133,6 +134,7 @@ Row play(Bench& bench, const std::string& scene, const drive::AutoplayerFactory&
     app.director.jumpToScene(kHomeScene);
     bench.run(kSettle);
     row.after_bytes = static_cast<long>(gfx::Texture::live_bytes());
+    row.home_mb = resident_mb("VmRSS:");
     row.ours_p99 = percentile(ours, 0.99);
     row.whole_p99 = percentile(whole, 0.99);
     return row;
@@ -157,7 +159,15 @@ int main(int argc, char** argv)
     std::uint64_t seed = 1;
     cli.add_option("--screen", size, "screen size in pixels, WxH");
     cli.add_option("--seed", seed, "random seed");
+    std::vector<std::string> only;
+    cli.add_option("--only", only, "only these activities, as the rows name them")->delimiter(',');
     CLI11_PARSE(cli, argc, argv);
+    for (const std::string& name : only) {
+        if (!drive::autoplayers().contains(name)) {
+            std::cerr << "no activity named " << name << "\n";
+            return 2;
+        }
+    }
 
     AppOptions options{.seed = seed, .resources = Resources::program_folder(), .sound_device = false};
     if (std::sscanf(size.c_str(), "%dx%d", &options.screen_width, &options.screen_height) != 2) return 2;
@@ -174,13 +184,15 @@ int main(int argc, char** argv)
     }
     Bench bench(options, *screen);
     bench.run(kSettle);
-    fmt::print("{:<36} {:>9} {:>10} {:>11} {:>8} {:>13} {:>4}\n", "activity", "build ms", "ours p99",
-               "frame p99", "peak MB", "textures KB", "won");
+    fmt::print("home at the start: {:.0f} MB resident\n", resident_mb("VmRSS:"));
+    fmt::print("{:<36} {:>9} {:>10} {:>11} {:>8} {:>13} {:>8} {:>4}\n", "activity", "build ms", "ours p99",
+               "frame p99", "peak MB", "textures KB", "home MB", "won");
     for (const auto& [scene, make] : drive::autoplayers()) {
+        if (!only.empty() && std::ranges::find(only, scene) == only.end()) continue;
         const Row r = play(bench, scene, make);
-        fmt::print("{:<36} {:>9.1f} {:>10.2f} {:>11.2f} {:>8.0f} {:>6}/{:<6} {:>4}\n", r.scene, r.build_ms,
-                   r.ours_p99, r.whole_p99, r.peak_mb, r.before_bytes / 1024, r.after_bytes / 1024,
-                   r.won ? "yes" : "no");
+        fmt::print("{:<36} {:>9.1f} {:>10.2f} {:>11.2f} {:>8.0f} {:>6}/{:<6} {:>8.0f} {:>4}\n", r.scene,
+                   r.build_ms, r.ours_p99, r.whole_p99, r.peak_mb, r.before_bytes / 1024,
+                   r.after_bytes / 1024, r.home_mb, r.won ? "yes" : "no");
         std::fflush(stdout);
     }
     fmt::print("frames drawn in {} steps of a still screen: {}\n", kStillFrames, still_draws(bench));

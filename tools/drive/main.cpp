@@ -13,10 +13,12 @@ int main(int argc, char** argv)
     std::string screen = "1280x720";
     std::uint64_t seed = 1;
     std::string data, locale;
+    bool sound = false;
     cli.add_option("--screen", screen, "screen size in pixels, WxH");
     cli.add_option("--seed", seed, "random seed");
     cli.add_option("--data", data, "the user's data folder (a fresh one when absent)");
     cli.add_option("--locale", locale, "the device's language code");
+    cli.add_flag("--sound", sound, "plays on the sound device (else silently, with the same timing)");
     CLI11_PARSE(cli, argc, argv);
 
     zr::AppOptions options{.seed = seed, .resources = zr::Resources::program_folder()};
@@ -35,7 +37,7 @@ int main(int argc, char** argv)
         data = pattern;
     }
     options.data_dir = data;
-    options.sound_device = false;  // headless: silent, with the same timing
+    options.sound_device = sound;
     if (!locale.empty()) options.locale = locale;
 
     zr::drive::Session session(options);

@@ -167,6 +167,12 @@ void Session::register_commands()
         a.json["frames"] = e.frames.live();
         a.json["loops"] = app_->audio.looping();
         a.json["texture_bytes"] = gfx::Texture::live_bytes();
+        const audio::Audio& sound = app_->audio;
+        a.json["sound"] = {{"device", sound.has_device()},
+                           {"driver", sound.driver()},
+                           {"mixing", sound.mixing()},
+                           {"music", sound.mixing_music()},
+                           {"music_ms", std::round(sound.mixer_music_position().count())}};
     };
 }
 

@@ -57,7 +57,7 @@ const std::array<Landscape, 2> kLandscapes{{
      .far_trees = {{62, 350, .2}, {700, 356, .18}, {742, 350, .21}, {1050, 352, .2}},
      .trees = {{36, 436, .72, false}, {842, 432, .66, true}, {1100, 436, .7, false}},
      .bushes = {{150, 470, .6}, {700, 476, .5, true}, {1000, 478, .55}}},
-    {.path = "Assets/Interface/menu-bg.png",
+    {.path = "Assets/Interface/menu-bg.jpg",
      .rainbow_foot = {432, 372},
      .rainbow_radius = 330,
      .band = 17,
@@ -156,10 +156,14 @@ Drawing meadow(const Landscape& land)
 void add_backgrounds(bake::Registry& registry)
 {
     for (const Landscape& land : kLandscapes) {
+        // The home screen's is a JPEG: it is opaque, and it decodes in a fraction of the time before the
+        // first frame.
         registry.add(bake::PictureRecipe{
-            .path = std::string(land.path), .width = kWidth, .height = kHeight, .svg = [&land] {
-                return document(kWidth, kHeight, sky(land) + distance(land) + meadow(land));
-            }});
+            .path = std::string(land.path),
+            .width = kWidth,
+            .height = kHeight,
+            .svg = [&land] { return document(kWidth, kHeight, sky(land) + distance(land) + meadow(land)); },
+            .jpeg = land.path.ends_with(".jpg")});
     }
 }
 

@@ -26,7 +26,16 @@ Ms play_length(const Sound& sound, int times)
 
 }  // namespace
 
-Audio::Audio(Output output) : music_(std::make_unique<Music>())
+Mix_Chunk* decode_chunk(const std::filesystem::path& path, std::string& why)
+{
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1);
+    if (chunk != nullptr && chunk->alen >= kBytesPerFrame) return chunk;
+    why = std::string("damaged sound: ") + Mix_GetError();
+    if (chunk) Mix_FreeChunk(chunk);
+    return nullptr;
+}
+
+Audio::Audio(Output output) : output_(output), music_(std::make_unique<Music>())
 {
     if (output == Output::silent) return;
     std::string report;
@@ -72,10 +81,10 @@ std::shared_ptr<const Sound> Audio::load(const std::filesystem::path& path)
     }
     Sound::Decoded decoded{.path = path};
     if (device_.is_open()) {
-        Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1);
-        if (chunk == nullptr || chunk->alen < kBytesPerFrame) {
-            if (chunk) Mix_FreeChunk(chunk);
-            report_missing(key, std::string("damaged sound: ") + Mix_GetError());
+        std::string why;
+        Mix_Chunk* chunk = decode_chunk(path, why);
+        if (chunk == nullptr) {
+            report_missing(key, why);
             return nullptr;
         }
         decoded.chunk = chunk;
@@ -135,6 +144,7 @@ int Audio::play(std::shared_ptr<const Sound> sound, PlayOptions options)
     channel->envelope = Ramp::hold(1.0f);
     channel->on_end = std::move(options.on_end);
     channel->order = next_order_++;
+    channel->rest.reset();
     heard_.push_back({.file = sound->path().generic_string(), .ms = now_.count()});
     if (device_.is_open() && sound->chunk()) {
         push_volume(number);
@@ -235,34 +245,6 @@ void Audio::push_volume(int number)
     if (level == channel.pushed || !device_.is_open()) return;
     Mix_Volume(number - 1, level);
     channel.pushed = level;
-}
-
-void Audio::pause_all()
-{
-    for (int n = 1; n <= kChannels; ++n) {
-        Channel& channel = *channel_at(n);
-        if (!channel.sound || channel.held) continue;
-        channel.held = true;
-        if (device_.is_open()) Mix_Pause(n - 1);
-    }
-    if (music_->active && !music_->held) {
-        music_->held = true;
-        if (device_.is_open()) Mix_PauseMusic();
-    }
-}
-
-void Audio::resume_all()
-{
-    for (int n = 1; n <= kChannels; ++n) {
-        Channel& channel = *channel_at(n);
-        if (!channel.held) continue;
-        channel.held = false;
-        if (device_.is_open()) Mix_Resume(n - 1);
-    }
-    if (music_->held) {
-        music_->held = false;
-        if (device_.is_open() && music_->running()) Mix_ResumeMusic();
-    }
 }
 
 std::vector<Heard> Audio::heard()

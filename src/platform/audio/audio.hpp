@@ -85,7 +85,10 @@ public:
     // What the channel sounds at now: its volume times any fade-out.
     float level(int channel) const;
 
-    // Holds every channel and the music, with their time and fades, as they are now (for suspend).
+    // Holds every channel and the music, with their time and fades, as they are now (for suspend), and lets
+    // the device go, so that the mixer's thread stops waking. Resuming opens it again (on the dummy driver
+    // when the system's is gone): the music goes on from where it stood, loops start again, a sound cut off
+    // plays its rest, volumes are as they were and every loaded sound plays as before.
     void pause_all();
     void resume_all();
 
@@ -114,11 +117,19 @@ public:
 
     bool has_device() const { return device_.is_open(); }
     const std::string& driver() const { return device_.driver(); }
+    // What the mixer itself is doing, as opposed to the app's clock: channels it plays, and the music.
+    int mixing() const;
+    bool mixing_music() const;
+    Ms mixer_music_position() const;
 
 private:
+    struct ChunkFree {
+        void operator()(Mix_Chunk* chunk) const;
+    };
     struct Channel {
         std::shared_ptr<const Sound> sound;  // set while busy
         std::shared_ptr<const Sound> tail;   // the last sound, kept while the mixer may still play its end
+        std::unique_ptr<Mix_Chunk, ChunkFree> rest;  // the part of tail still to play after a resume
         std::function<void(End)> on_end;
         Ms length{};  // of all its plays
         Ms elapsed{};
@@ -152,10 +163,17 @@ private:
     void finish_due(const Due& due);
     void end_music();
     void push_music_volume();
+    void let_go_of_device();
+    void reopen_device();
+    void restart_channel(int channel);
+    void restart_music();
+    void start_music_where_it_stood();
     void log(const std::string& line) const;
     void report_missing(const std::string& key, const std::string& why);
 
     MixerDevice device_;  // first: closes after everything that plays on it
+    Output output_;
+    bool away_ = false;  // the device was let go by pause_all()
     std::unordered_map<std::string, std::shared_ptr<const Sound>> cache_;
     std::set<std::string> failed_;
     std::array<Channel, kChannels> channels_;

@@ -49,7 +49,7 @@ bool Audio::play_music(const std::filesystem::path& path, int times, Ms fade_in)
     m.active = true;
     m.forever = times == kForever;
     m.times = std::max(times, 1);
-    m.paused = m.held = m.stopping = false;
+    m.paused = m.held = m.stopping = m.parked = false;
     m.order = next_order_++;
     m.envelope = fade_in > Ms{} ? Ramp::towards(0.0f, 1.0f, fade_in) : Ramp::hold(1.0f);
     heard_.push_back({.file = path.generic_string(), .ms = now_.count()});
@@ -67,7 +67,7 @@ void Audio::end_music()
     if (!m.active) return;
     if (m.stream) Mix_HaltMusic();
     m.stream.reset();
-    m.active = m.paused = m.held = m.stopping = false;
+    m.active = m.paused = m.held = m.stopping = m.parked = false;
     m.envelope = Ramp::hold(1.0f);
 }
 
@@ -96,7 +96,12 @@ void Audio::resume_music()
     Music& m = *music_;
     if (!m.paused) return;
     m.paused = false;
-    if (m.stream && m.running()) Mix_ResumeMusic();
+    if (!m.stream || !m.running()) return;
+    if (m.parked) {
+        start_music_where_it_stood();
+    } else {
+        Mix_ResumeMusic();
+    }
 }
 
 void Audio::set_music_volume(float volume)

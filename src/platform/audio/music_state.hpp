@@ -5,6 +5,7 @@
 #include <SDL_mixer.h>
 
 #include <memory>
+#include <string>
 
 namespace zr::audio {
 
@@ -26,6 +27,7 @@ struct Audio::Music {
     bool paused = false;  // by pause_music()
     bool held = false;    // by pause_all()
     bool stopping = false;
+    bool parked = false;  // loaded again after a suspend while paused: starts where it stood on resume
     std::uint64_t order = 0;
     Ramp volume = Ramp::hold(1.0f);
     Ramp envelope = Ramp::hold(1.0f);  // fade in from silence, or out to the stop
@@ -34,6 +36,9 @@ struct Audio::Music {
     bool running() const { return active && !paused && !held; }
     Ms total() const { return length * times; }
 };
+
+// Decodes a file to the device's format; null, with the reason, when it holds not even one frame.
+Mix_Chunk* decode_chunk(const std::filesystem::path& path, std::string& why);
 
 // The mixer's volume scale.
 inline int mixer_volume(float volume)

@@ -32,6 +32,11 @@ public:
     Mix_Chunk* chunk() const { return chunk_.get(); }
 
 private:
+    // A sound loaded while the device was let go gets its samples once the device is back; only Audio,
+    // which shares it out, gives them.
+    friend class Audio;
+    void attach(Mix_Chunk* chunk) const { chunk_.reset(chunk); }
+
     struct ChunkFree {
         void operator()(Mix_Chunk* chunk) const;
     };
@@ -39,7 +44,7 @@ private:
     std::int64_t frames_;
     int rate_;
     Ms duration_;
-    std::unique_ptr<Mix_Chunk, ChunkFree> chunk_;
+    mutable std::unique_ptr<Mix_Chunk, ChunkFree> chunk_;
 };
 
 struct Sound::Decoded {

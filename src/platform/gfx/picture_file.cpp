@@ -3,11 +3,13 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <png.h>
+#include <turbojpeg.h>
 
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <system_error>
+#include <vector>
 
 namespace zr::gfx {
 namespace {
@@ -68,14 +70,57 @@ std::optional<Image> load_png(const std::filesystem::path& path)
     return image;
 }
 
-bool is_png(const std::filesystem::path& path)
+struct JpegFree {
+    void operator()(void* handle) const { tjDestroy(handle); }
+};
+
+// JPEG straight into the picture's own buffer too, decoded as the usual loaders decode it. A JPEG has no
+// transparency, so the pixels are premultiplied as they stand.
+std::optional<Image> load_jpeg(const std::filesystem::path& path)
+{
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (error || size == 0) return std::nullopt;
+    std::vector<unsigned char> bytes(size);
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return std::nullopt;
+    const bool read = std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    std::fclose(file);
+    const std::unique_ptr<void, JpegFree> jpeg(tjInitDecompress());
+    int width = 0, height = 0, subsampling = 0, colours = 0;
+    if (!read || !jpeg ||
+        tjDecompressHeader3(jpeg.get(), bytes.data(), bytes.size(), &width, &height, &subsampling,
+                            &colours) != 0 ||
+        width <= 0 || height <= 0)
+        return std::nullopt;
+    Image image{.width = width, .height = height};
+    image.rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    if (tjDecompress2(jpeg.get(), bytes.data(), bytes.size(), image.rgba.data(), width, 0, height, TJPF_RGBA,
+                      0) != 0)
+        return std::nullopt;
+    return image;
+}
+
+bool starts_with(const std::filesystem::path& path, const unsigned char* signature, std::size_t length)
 {
     unsigned char head[8] = {};
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) return false;
-    const bool whole = std::fread(head, 1, sizeof head, file) == sizeof head;
+    const bool whole = std::fread(head, 1, length, file) == length;
     std::fclose(file);
-    return whole && png_sig_cmp(head, 0, sizeof head) == 0;
+    return whole && std::memcmp(head, signature, length) == 0;
+}
+
+bool is_png(const std::filesystem::path& path)
+{
+    constexpr unsigned char kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    return starts_with(path, kPng, sizeof kPng);
+}
+
+bool is_jpeg(const std::filesystem::path& path)
+{
+    constexpr unsigned char kJpeg[3] = {0xff, 0xd8, 0xff};
+    return starts_with(path, kJpeg, sizeof kJpeg);
 }
 
 std::uint32_t big_endian(const unsigned char* p)
@@ -106,9 +151,46 @@ std::optional<PixelSize> png_size(const std::filesystem::path& path)
     return PixelSize{.width = static_cast<int>(w), .height = static_cast<int>(h)};
 }
 
+std::optional<PixelSize> jpeg_size(const std::filesystem::path& path)
+{
+    struct Closer {
+        void operator()(std::FILE* f) const { std::fclose(f); }
+    };
+    const std::unique_ptr<std::FILE, Closer> file(std::fopen(path.c_str(), "rb"));
+    unsigned char tail[2] = {};
+    if (!file || std::fseek(file.get(), -2, SEEK_END) != 0 || std::fread(tail, 1, 2, file.get()) != 2 ||
+        tail[0] != 0xff || tail[1] != 0xd9 || std::fseek(file.get(), 0, SEEK_SET) != 0)
+        return std::nullopt;
+    unsigned char marker[4] = {};
+    if (std::fread(marker, 1, 2, file.get()) != 2 || marker[0] != 0xff || marker[1] != 0xd8)
+        return std::nullopt;
+    // Segment after segment, each with its length, up to the frame header that holds the size.
+    for (int segments = 0; segments < 256; ++segments) {
+        if (std::fread(marker, 1, 4, file.get()) != 4 || marker[0] != 0xff) return std::nullopt;
+        const int kind = marker[1];
+        const long length = marker[2] << 8 | marker[3];
+        const bool frame = kind >= 0xc0 && kind <= 0xcf && kind != 0xc4 && kind != 0xc8 && kind != 0xcc;
+        if (frame) {
+            unsigned char head[5] = {};
+            if (std::fread(head, 1, sizeof head, file.get()) != sizeof head) return std::nullopt;
+            const int h = head[1] << 8 | head[2], w = head[3] << 8 | head[4];
+            if (w == 0 || h == 0) return std::nullopt;
+            return PixelSize{.width = w, .height = h};
+        }
+        if (length < 2 || std::fseek(file.get(), length - 2, SEEK_CUR) != 0) return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::optional<PixelSize> picture_size(const std::filesystem::path& path)
+{
+    return is_jpeg(path) ? jpeg_size(path) : png_size(path);
+}
+
 std::optional<Image> load_image(const std::filesystem::path& path)
 {
     if (is_png(path)) return load_png(path);
+    if (is_jpeg(path)) return load_jpeg(path);
     SurfacePtr loaded(IMG_Load(path.c_str()));
     if (!loaded) return std::nullopt;
     SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));

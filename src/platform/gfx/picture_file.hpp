@@ -13,6 +13,10 @@ std::optional<Image> load_image(const std::filesystem::path& path);
 // A PNG's pixel size from its header, without decoding it; nothing when the file is not a whole PNG (its
 // last chunk missing, as in one cut short).
 std::optional<PixelSize> png_size(const std::filesystem::path& path);
+// The same for a JPEG: the size from its frame header, and nothing when its end marker is missing.
+std::optional<PixelSize> jpeg_size(const std::filesystem::path& path);
+// Either of the two, by what the file holds.
+std::optional<PixelSize> picture_size(const std::filesystem::path& path);
 
 // Writes a PNG with straight alpha, as picture files keep it. The file is complete when this returns
 // true; on false no partial file is left at the path.

@@ -38,9 +38,10 @@ std::vector<Tap> taps(int from, int to)
     return result;
 }
 
-std::uint8_t rounded(std::uint64_t sum)
+// Weights of a tap sum to kOne, so a sum never passes 255 * kOne and 32 bits hold it.
+std::uint8_t rounded(std::uint32_t sum)
 {
-    return static_cast<std::uint8_t>(std::min<std::uint64_t>((sum + kOne / 2) >> 16, 255));
+    return static_cast<std::uint8_t>(std::min<std::uint32_t>((sum + kOne / 2) >> 16, 255));
 }
 
 }  // namespace
@@ -61,10 +62,10 @@ Image shrink(const Image& image, int width, int height)
         const std::uint8_t* row = image.pixel(0, y);
         std::uint8_t* out = wide.pixel(0, y);
         for (const Tap& tap : across) {
-            std::uint64_t sum[4] = {};
+            std::uint32_t sum[4] = {};
             const std::uint8_t* p = row + static_cast<std::size_t>(tap.first) * 4;
             for (std::uint32_t w : tap.weights) {
-                for (int c = 0; c < 4; ++c) sum[c] += std::uint64_t{p[c]} * w;
+                for (int c = 0; c < 4; ++c) sum[c] += std::uint32_t{p[c]} * w;
                 p += 4;
             }
             for (int c = 0; c < 4; ++c) *out++ = rounded(sum[c]);
@@ -73,13 +74,13 @@ Image shrink(const Image& image, int width, int height)
     Image result{.width = width, .height = height};
     result.rgba.resize(static_cast<std::size_t>(width) * height * 4);
     const std::size_t row_bytes = static_cast<std::size_t>(width) * 4;
-    std::vector<std::uint64_t> sums(row_bytes);
+    std::vector<std::uint32_t> sums(row_bytes);
     for (int y = 0; y < height; ++y) {
         const Tap& tap = down[static_cast<std::size_t>(y)];
         std::fill(sums.begin(), sums.end(), 0);
         for (std::size_t k = 0; k < tap.weights.size(); ++k) {
             const std::uint8_t* row = wide.pixel(0, tap.first + static_cast<int>(k));
-            const std::uint64_t w = tap.weights[k];
+            const std::uint32_t w = tap.weights[k];
             for (std::size_t i = 0; i < row_bytes; ++i) sums[i] += row[i] * w;
         }
         std::uint8_t* out = result.pixel(0, y);

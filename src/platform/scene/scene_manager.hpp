@@ -51,6 +51,8 @@ public:
     void discard_all();
 
     const std::string& current() const { return current_; }
+    // Whether the scene is built and kept, shown or not.
+    bool holds(const std::string& name) const { return held_.contains(name); }
     const std::string& overlay() const { return overlay_; }
     Scene* current_scene() const;
     bool changing() const { return changing_; }

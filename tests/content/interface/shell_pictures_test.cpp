@@ -135,7 +135,7 @@ struct Picture {
 };
 
 constexpr std::array<Picture, 24> kPictures{{{"Assets/Interface/bg.png", 1124, 576},
-                                             {"Assets/Interface/menu-bg.png", 1124, 576},
+                                             {"Assets/Interface/menu-bg.jpg", 1124, 576},
                                              {"Assets/Ziroza/Interface/home-1.png", 110, 184},
                                              {"Assets/Ziroza/Interface/home-2.png", 110, 184},
                                              {"Assets/Ziroza/Interface/home-3.png", 110, 184},

@@ -2,6 +2,7 @@
 #include "platform/audio/sound_length.hpp"
 #include "sound_fixture.hpp"
 
+#include <SDL2/SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -127,6 +128,54 @@ TEST_F(SoundFileTest, WithNoUsableDriverItReopensOnTheDummyOne)
     const auto sound = fallback.load(write_wav(dir / "tone.wav"));
     ASSERT_TRUE(sound);
     EXPECT_NE(sound->chunk(), nullptr);
+}
+
+// A suspend lets the device go; what the mixer plays after the resume is what the app's clock says plays.
+TEST_F(SoundFileTest, ResumeReopensTheDeviceWithEveryPlayWhereItStood)
+{
+    const auto loop = audio.load(write_wav(dir / "loop.wav", {.seconds = 0.25}));
+    const auto cheer = audio.load(write_wav(dir / "cheer.wav", {.seconds = 2}));
+    // MP3, as the app's music is: the mixer seeks WAV music only to whole seconds.
+    const auto music = encode_mp3(write_wav(dir / "music.wav", {.seconds = 3}), "music.mp3");
+    if (music.empty()) GTEST_SKIP() << "no encoder";
+    ASSERT_TRUE(audio.play_music(music));
+    audio.set_music_volume(0.3f);
+    audio.set_volume(2, 0.5f);
+    audio.play(loop, {.channel = 2, .times = kForever});
+    audio.set_volume(9, 0.9f);
+    audio.play(cheer, {.channel = 9});
+    audio.advance(1200ms);
+
+    audio.pause_all();
+    EXPECT_FALSE(audio.has_device());
+    EXPECT_EQ(audio.mixing(), 0);
+    const auto late = audio.load(write_wav(dir / "late.wav"));  // registered while away
+    ASSERT_TRUE(late);
+    audio.resume_all();
+
+    ASSERT_TRUE(audio.has_device());
+    EXPECT_EQ(Mix_Playing(1), 1);
+    EXPECT_EQ(Mix_Playing(8), 1);
+    EXPECT_EQ(Mix_Volume(1, -1), 64);
+    EXPECT_EQ(Mix_Volume(8, -1), 115);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 38);
+    // The cheer plays only its last 800 ms, the music from 1.2 s on.
+    ASSERT_NE(Mix_GetChunk(8), nullptr);
+    EXPECT_NEAR(Mix_GetChunk(8)->alen / double(kBytesPerFrame), 0.8 * kRate, 2.0);
+    EXPECT_NEAR(audio.mixer_music_position().count(), 1200.0, 100.0);
+    EXPECT_NE(late->chunk(), nullptr);
+    EXPECT_EQ(audio.play(late, {.channel = 12}), 12);
+    EXPECT_EQ(Mix_Playing(11), 1);
+
+    // Music paused before the suspend stays silent until it is resumed, then goes on from where it was.
+    audio.pause_music();
+    audio.pause_all();
+    audio.resume_all();
+    EXPECT_FALSE(audio.mixing_music());
+    audio.resume_music();
+    EXPECT_TRUE(audio.mixing_music());
+    EXPECT_NEAR(audio.mixer_music_position().count(), 1200.0, 100.0);
+    EXPECT_TRUE(missing.empty());
 }
 
 TEST_F(SoundFileTest, ASoundMayOutliveTheAudio)

@@ -4,6 +4,7 @@
 
 #include <SDL2/SDL_image.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -52,6 +53,48 @@ TEST(GfxPictureFile, JpegLoadsOpaque)
     std::filesystem::remove_all(path.parent_path());
 }
 
+// Our own decoder gives the very pixels the general loader gives; a file cut off is neither measured nor
+// read.
+TEST(GfxPictureFile, JpegDecodesAsTheGeneralLoaderDoes)
+{
+    const auto path = scratch("stripes.jpg");
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 37, 21, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(surface, nullptr);
+    auto* pixels = static_cast<std::uint8_t*>(surface->pixels);
+    for (int y = 0; y < 21; ++y)
+        for (int x = 0; x < 37; ++x) {
+            std::uint8_t* p = pixels + y * surface->pitch + x * 4;
+            p[0] = static_cast<std::uint8_t>(x * 7), p[1] = static_cast<std::uint8_t>(y * 12);
+            p[2] = (x / 4 + y / 4) % 2 ? 230 : 20, p[3] = 255;
+        }
+    const bool written = IMG_SaveJPG(surface, path.c_str(), 90) == 0;
+    SDL_FreeSurface(surface);
+    ASSERT_TRUE(written) << IMG_GetError();
+
+    const auto ours = load_image(path);
+    SDL_Surface* general = SDL_ConvertSurfaceFormat(IMG_Load(path.c_str()), SDL_PIXELFORMAT_RGBA32, 0);
+    ASSERT_TRUE(ours);
+    ASSERT_NE(general, nullptr);
+    ASSERT_EQ(ours->width, 37);
+    ASSERT_EQ(ours->height, 21);
+    int differ = 0;
+    for (int y = 0; y < 21; ++y)
+        differ += std::memcmp(ours->pixel(0, y),
+                              static_cast<std::uint8_t*>(general->pixels) + y * general->pitch, 37 * 4) != 0;
+    SDL_FreeSurface(general);
+    EXPECT_EQ(differ, 0);
+
+    const auto size = picture_size(path);  // from the header, as for a PNG
+    ASSERT_TRUE(size);
+    EXPECT_EQ(size->width, 37);
+    EXPECT_EQ(size->height, 21);
+
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
+    EXPECT_FALSE(picture_size(path));
+    EXPECT_FALSE(load_image(path));
+    std::filesystem::remove_all(path.parent_path());
+}
+
 TEST(GfxPictureFile, FailuresLeaveNothingBehind)
 {
     const auto path = scratch("broken.png");
@@ -72,7 +115,7 @@ TEST(GfxPictureFile, SizeComesFromTheHeaderOfAWholePngOnly)
     const auto path = scratch("sized.png");
     Image wide{.width = 5, .height = 3, .rgba = std::vector<std::uint8_t>(5 * 3 * 4, 200)};
     ASSERT_TRUE(save_png(wide, path));
-    const auto size = png_size(path);
+    const auto size = picture_size(path);
     ASSERT_TRUE(size);
     EXPECT_EQ(size->width, 5);
     EXPECT_EQ(size->height, 3);
