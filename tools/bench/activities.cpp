@@ -3,7 +3,7 @@
 // logic and the walk and batching of the draw, without the rasterising) and the whole frame at the 99th
 // percentile, the peak resident memory while it ran, and the texture bytes on the home screen before and
 // after it (which must match: a scene's textures go with it). Then it checks that a still screen draws
-// nothing.
+// nothing. `--only music,cleaning` plays just the activities whose scene names hold one of the words.
 #include "app/app.hpp"
 #include "app/scenes.hpp"
 #include "autoplay.hpp"
@@ -15,6 +15,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -100,7 +101,7 @@ private:
 
 struct Row {
     std::string scene;
-    double build_ms = 0, ours_p99 = 0, whole_p99 = 0, peak_mb = 0;
+    double build_ms = 0, ours_p50 = 0, ours_p99 = 0, whole_p99 = 0, peak_mb = 0;
     long before_bytes = 0, after_bytes = 0;
     bool won = false;
 };
@@ -133,6 +134,7 @@ Row play(Bench& bench, const std::string& scene, const drive::AutoplayerFactory&
     app.director.jumpToScene(kHomeScene);
     bench.run(kSettle);
     row.after_bytes = static_cast<long>(gfx::Texture::live_bytes());
+    row.ours_p50 = percentile(ours, 0.5);
     row.ours_p99 = percentile(ours, 0.99);
     row.whole_p99 = percentile(whole, 0.99);
     return row;
@@ -148,6 +150,21 @@ int still_draws(Bench& bench)
     return drawn;
 }
 
+std::string lower(std::string text)
+{
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+// Whether a scene is among the chosen: every scene when none are named.
+bool chosen(const std::string& scene, const std::vector<std::string>& words)
+{
+    const std::string name = lower(scene);
+    return words.empty() || std::ranges::any_of(words, [&](const std::string& w) {
+               return name.find(lower(w)) != std::string::npos;
+           });
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -156,7 +173,10 @@ int main(int argc, char** argv)
     std::string size = "1280x720";
     std::uint64_t seed = 1;
     cli.add_option("--screen", size, "screen size in pixels, WxH");
+    std::vector<std::string> only;
     cli.add_option("--seed", seed, "random seed");
+    cli.add_option("--only", only, "play only the activities whose scene names hold one of these words")
+        ->delimiter(',');
     CLI11_PARSE(cli, argc, argv);
 
     AppOptions options{.seed = seed, .resources = Resources::program_folder(), .sound_device = false};
@@ -174,13 +194,14 @@ int main(int argc, char** argv)
     }
     Bench bench(options, *screen);
     bench.run(kSettle);
-    fmt::print("{:<36} {:>9} {:>10} {:>11} {:>8} {:>13} {:>4}\n", "activity", "build ms", "ours p99",
-               "frame p99", "peak MB", "textures KB", "won");
+    fmt::print("{:<36} {:>9} {:>10} {:>10} {:>11} {:>8} {:>13} {:>4}\n", "activity", "build ms", "ours p50",
+               "ours p99", "frame p99", "peak MB", "textures KB", "won");
     for (const auto& [scene, make] : drive::autoplayers()) {
+        if (!chosen(scene, only)) continue;
         const Row r = play(bench, scene, make);
-        fmt::print("{:<36} {:>9.1f} {:>10.2f} {:>11.2f} {:>8.0f} {:>6}/{:<6} {:>4}\n", r.scene, r.build_ms,
-                   r.ours_p99, r.whole_p99, r.peak_mb, r.before_bytes / 1024, r.after_bytes / 1024,
-                   r.won ? "yes" : "no");
+        fmt::print("{:<36} {:>9.1f} {:>10.2f} {:>10.2f} {:>11.2f} {:>8.0f} {:>6}/{:<6} {:>4}\n", r.scene,
+                   r.build_ms, r.ours_p50, r.ours_p99, r.whole_p99, r.peak_mb, r.before_bytes / 1024,
+                   r.after_bytes / 1024, r.won ? "yes" : "no");
         std::fflush(stdout);
     }
     fmt::print("frames drawn in {} steps of a still screen: {}\n", kStillFrames, still_draws(bench));
