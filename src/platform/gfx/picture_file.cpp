@@ -3,11 +3,15 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <png.h>
+#include <turbojpeg.h>
 
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <system_error>
+#include <vector>
 
 namespace zr::gfx {
 namespace {
@@ -68,6 +72,31 @@ std::optional<Image> load_png(const std::filesystem::path& path)
     return image;
 }
 
+// JPEG straight into the picture's buffer as RGBA, the same pixels as the general loader gives without its
+// two intermediate surfaces and the conversion between them. An opaque picture needs no premultiplying.
+// Nothing when the file is no JPEG or the decoder has any complaint, so that the general loader decides.
+std::optional<Image> load_jpeg(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)),
+                                     std::istreambuf_iterator<char>());
+    if (bytes.size() < 3 || bytes[0] != 0xFF || bytes[1] != 0xD8 || bytes[2] != 0xFF) return std::nullopt;
+    const std::unique_ptr<void, int (*)(tjhandle)> decoder(tjInitDecompress(), tjDestroy);
+    if (!decoder) return std::nullopt;
+    int width = 0, height = 0, subsampling = 0, colours = 0;
+    const auto size = static_cast<unsigned long>(bytes.size());
+    if (tjDecompressHeader3(decoder.get(), bytes.data(), size, &width, &height, &subsampling, &colours) !=
+            0 ||
+        width <= 0 || height <= 0)
+        return std::nullopt;
+    Image image{.width = width, .height = height};
+    image.rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    if (tjDecompress2(decoder.get(), bytes.data(), size, image.rgba.data(), width, width * 4, height,
+                      TJPF_RGBA, 0) != 0)
+        return std::nullopt;
+    return image;
+}
+
 bool is_png(const std::filesystem::path& path)
 {
     unsigned char head[8] = {};
@@ -109,6 +138,7 @@ std::optional<PixelSize> png_size(const std::filesystem::path& path)
 std::optional<Image> load_image(const std::filesystem::path& path)
 {
     if (is_png(path)) return load_png(path);
+    if (std::optional<Image> jpeg = load_jpeg(path)) return jpeg;
     SurfacePtr loaded(IMG_Load(path.c_str()));
     if (!loaded) return std::nullopt;
     SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
