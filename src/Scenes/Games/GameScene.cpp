@@ -3,6 +3,7 @@
 #include "Classes/Button.hpp"
 #include "Classes/Games/Dialogs/CompletedDialog.hpp"
 #include "Classes/Games/Dialogs/PauseDialog.hpp"
+#include "Classes/Games/cartoon_fx.hpp"
 #include "platform/data/log.hpp"
 #include "platform/engine.hpp"
 
@@ -23,6 +24,11 @@ void GameScene::create(const std::any&)
     pause_dialog_ = nullptr;
     game_over_ = nullptr;
     if (options_.top_left_anchor) services_.engine.stage.set_default_anchor(0, 0);
+    // Bursts from the effects sheet come and go all through a game and close it. Held for the stay and
+    // read now, it is decoded once, here, and not again in the middle of play each time the last burst
+    // before has gone.
+    effects_ = services_.pictures.sheet(games::kGamesEffectsSheet);
+    if (effects_ && effects_->picture) effects_->picture->pixels();
     if (options_.backdrop) options_.backdrop(services_, view());
     const OverlayWait wait = [this](Ms time, std::function<void()> then, bool no_block) -> TimedOverlay& {
         return overlay_and_wait(time, std::move(then), no_block);
@@ -61,6 +67,7 @@ void GameScene::destroy()
     if (game_alive_.alive()) game_->remove();
     game_ = nullptr;
     game_alive_ = {};
+    effects_.reset();
 }
 
 // The back key: pause, or home while the pause dialog is open. It stays on the back stack while it pauses.

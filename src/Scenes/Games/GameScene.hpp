@@ -2,6 +2,7 @@
 
 #include "Classes/Common/MiniGame.hpp"
 #include "Scenes/activity_scene.hpp"
+#include "platform/display/picture_data.hpp"
 
 #include <functional>
 #include <optional>
@@ -74,6 +75,7 @@ private:
     void replay();
 
     GameSceneOptions options_;
+    SheetRef effects_;  // the games' effects sheet, held from create to destroy
     MiniGame* game_ = nullptr;
     Watch game_alive_;
     games::PauseDialog* pause_dialog_ = nullptr;

@@ -134,6 +134,7 @@ void Renderer::push_target(RenderTarget& target, const glm::mat4& content_to_cli
 {
     State& s = *state_;
     s.flush();
+    target.mark_drawn();
     // Flipping rows puts the content's top in the texture's first row, where a picture has it.
     const glm::mat4 rows_down = glm::scale(glm::mat4(1.0f), glm::vec3(1, -1, 1));
     s.levels.push_back({.framebuffer = target.gl_framebuffer(),
@@ -227,8 +228,7 @@ void Renderer::end_frame()
     s.flush();
     while (s.levels.size() > 1) pop_target();
     last_draw_calls_ = s.draw_calls;
-    std::erase_if(s.scratch, [](const detail::BlurScratch& b) { return !b.used; });
-    for (detail::BlurScratch& b : s.scratch) b.used = false;
+    s.trim_scratch();
 }
 
 Image Renderer::read_pixels()

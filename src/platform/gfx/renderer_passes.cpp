@@ -1,5 +1,5 @@
 // The GL side of the renderer: uploading a batch, setting only the state that changed, the stencil
-// passes of clips and the two passes of a blur.
+// passes of clips and the two passes of a blur, with the blurs kept from frame to frame.
 #include "platform/gfx/renderer_state.hpp"
 
 #include <glm/gtc/type_ptr.hpp>
@@ -15,6 +15,7 @@ using detail::ShaderKind;
 
 constexpr int kMaxBlurReach = 128;         // texels each way; past this a blur costs more than it shows
 constexpr std::size_t kBlurSizesKept = 4;  // scratch pairs kept between blurs
+constexpr int kBlurKeptFrames = 600;       // drawn frames an unused pair is kept for, ten seconds of motion
 constexpr int kMaxBlurSide = 4096;         // texels of a picture blurred at once, each way
 constexpr int kScratchStep = 64;           // scratch sizes are rounded up to this, to be reused
 constexpr std::uint64_t kForeignProjection = ~std::uint64_t{0};
@@ -209,19 +210,47 @@ int rounded_up(int size)
 
 }  // namespace
 
-detail::BlurScratch& Renderer::State::scratch_for(int w, int h)
+detail::BlurScratch& Renderer::State::scratch_for(const detail::BlurJob& job, bool& ready)
 {
-    auto found = std::find_if(scratch.begin(), scratch.end(), [&](const detail::BlurScratch& b) {
-        return b.across->width() >= w && b.across->height() >= h;
-    });
-    if (found != scratch.end()) {
-        found->used = true;
-        return *found;
+    auto found = std::find_if(scratch.begin(), scratch.end(),
+                              [&](const detail::BlurScratch& b) { return b.holds == job; });
+    ready = found != scratch.end();
+    if (!ready) {
+        const auto fits = [&](const detail::BlurScratch& b) {
+            return b.across->width() >= job.w && b.across->height() >= job.h;
+        };
+        // A pair that no blur of this frame drew from yet, so that two blurs a frame keep theirs; when
+        // all are taken, one whose blur is already drawn.
+        found = std::find_if(scratch.begin(), scratch.end(),
+                             [&](const detail::BlurScratch& b) { return !b.used && fits(b); });
+        if (found == scratch.end() && scratch.size() >= kBlurSizesKept)
+            found = std::find_if(scratch.begin(), scratch.end(), fits);
+        if (found == scratch.end()) {
+            if (scratch.size() >= kBlurSizesKept) {
+                const auto idle = std::find_if(scratch.begin(), scratch.end(),
+                                               [](const detail::BlurScratch& b) { return !b.used; });
+                scratch.erase(idle != scratch.end() ? idle : scratch.begin());
+            }
+            const int sw = rounded_up(job.w), sh = rounded_up(job.h);
+            scratch.push_back(
+                {std::make_unique<RenderTarget>(sw, sh), std::make_unique<RenderTarget>(sw, sh)});
+            found = std::prev(scratch.end());
+        }
+        found->holds = job;
     }
-    if (scratch.size() >= kBlurSizesKept) scratch.erase(scratch.begin());
-    const int sw = rounded_up(w), sh = rounded_up(h);
-    scratch.push_back({std::make_unique<RenderTarget>(sw, sh), std::make_unique<RenderTarget>(sw, sh)});
-    return scratch.back();
+    found->used = true;
+    found->idle_frames = 0;
+    return *found;
+}
+
+void Renderer::State::trim_scratch()
+{
+    const bool textures_changed = Texture::binding_epoch() != scratch_epoch;
+    std::erase_if(scratch, [&](detail::BlurScratch& b) {
+        return !b.used && (textures_changed || ++b.idle_frames > kBlurKeptFrames);
+    });
+    for (detail::BlurScratch& b : scratch) b.used = false;
+    scratch_epoch = Texture::binding_epoch();
 }
 
 const Texture& Renderer::State::blurred(const Texture& source, const Blur& blur, std::span<Vertex> vertices)
@@ -231,11 +260,34 @@ const Texture& Renderer::State::blurred(const Texture& source, const Blur& blur,
     if (reach_x == 0 && reach_y == 0) return source;
     const float sigma =
         blur.sigma > 0 ? blur.sigma : std::max(0.5f * static_cast<float>(std::max(reach_x, reach_y)), 0.5f);
-    const int w = source.width(), h = source.height();
-    const TexelRegion region = covered(vertices, w, h, reach_x, reach_y);
-    detail::BlurScratch& pair = scratch_for(region.w, region.h);
-    const auto sw = static_cast<float>(pair.across->width()), sh = static_cast<float>(pair.across->height());
+    const TexelRegion region = covered(vertices, source.width(), source.height(), reach_x, reach_y);
+    const detail::BlurJob job{.source = source.content_version(),
+                              .x = region.x,
+                              .y = region.y,
+                              .w = region.w,
+                              .h = region.h,
+                              .picture = region.picture,
+                              .reach_x = reach_x,
+                              .reach_y = reach_y,
+                              .sigma = sigma};
+    bool ready = false;
+    detail::BlurScratch& pair = scratch_for(job, ready);
+    if (!ready) blur_passes(source, pair, job);
 
+    const auto w = static_cast<float>(source.width()), h = static_cast<float>(source.height());
+    const auto sw = static_cast<float>(pair.across->width()), sh = static_cast<float>(pair.across->height());
+    for (Vertex& v : vertices) {
+        v.u = (v.u * w - static_cast<float>(job.x)) / sw;
+        v.v = (v.v * h - static_cast<float>(job.y)) / sh;
+    }
+    return reach_y > 0 ? pair.down->texture() : pair.across->texture();
+}
+
+void Renderer::State::blur_passes(const Texture& source, detail::BlurScratch& pair,
+                                  const detail::BlurJob& job)
+{
+    const int w = source.width(), h = source.height();
+    const auto sw = static_cast<float>(pair.across->width()), sh = static_cast<float>(pair.across->height());
     detail::Program& p = shaders.get(ShaderKind::blur_pass, false);
     glUseProgram(p.name.get());
     program = p.name.get();
@@ -244,7 +296,7 @@ const Texture& Renderer::State::blurred(const Texture& source, const Blur& blur,
     p.projection_version = kForeignProjection;
     glDisable(GL_BLEND);
     glDisable(GL_STENCIL_TEST);
-    glViewport(0, 0, region.w, region.h);
+    glViewport(0, 0, job.w, job.h);
 
     // Each pass fills the region's corner of a scratch target from `area` (uvs) of its input, treating
     // what lies outside `valid` as clear.
@@ -256,34 +308,29 @@ const Texture& Renderer::State::blurred(const Texture& source, const Blur& blur,
                                 {-1, 1, area.x, area.w}};
         constexpr std::uint32_t kOrder[6] = {0, 1, 2, 0, 2, 3};
         const std::size_t offset = upload(quad, kOrder);
+        into.mark_drawn();
         glBindFramebuffer(GL_FRAMEBUFFER, into.gl_framebuffer());
         const glm::vec4 params[detail::kParamSlots] = {
-            {step, static_cast<float>(reach), sigma}, valid, {}, {}};
+            {step, static_cast<float>(reach), job.sigma}, valid, {}, {}};
         glUniform4fv(p.params, detail::kParamSlots, glm::value_ptr(params[0]));
         bind_texture(detail::kPictureUnit, input->gl_name());
         draw_elements(6, offset);
         input = &into.texture();
     };
-    const glm::vec4 in_source{static_cast<float>(region.x) / static_cast<float>(w),
-                              static_cast<float>(region.y) / static_cast<float>(h),
-                              static_cast<float>(region.x + region.w) / static_cast<float>(w),
-                              static_cast<float>(region.y + region.h) / static_cast<float>(h)};
-    const glm::vec4 in_scratch{0, 0, static_cast<float>(region.w) / sw, static_cast<float>(region.h) / sh};
-    if (reach_x > 0)
-        pass(*pair.across, in_source, region.picture, {1.0f / static_cast<float>(w), 0}, reach_x);
-    if (reach_y > 0) {
-        const bool first = reach_x == 0;
-        pass(*pair.down, first ? in_source : in_scratch, first ? region.picture : in_scratch,
-             {0, 1.0f / (first ? static_cast<float>(h) : sh)}, reach_y);
+    const glm::vec4 in_source{static_cast<float>(job.x) / static_cast<float>(w),
+                              static_cast<float>(job.y) / static_cast<float>(h),
+                              static_cast<float>(job.x + job.w) / static_cast<float>(w),
+                              static_cast<float>(job.y + job.h) / static_cast<float>(h)};
+    const glm::vec4 in_scratch{0, 0, static_cast<float>(job.w) / sw, static_cast<float>(job.h) / sh};
+    if (job.reach_x > 0)
+        pass(*pair.across, in_source, job.picture, {1.0f / static_cast<float>(w), 0}, job.reach_x);
+    if (job.reach_y > 0) {
+        const bool first = job.reach_x == 0;
+        pass(*pair.down, first ? in_source : in_scratch, first ? job.picture : in_scratch,
+             {0, 1.0f / (first ? static_cast<float>(h) : sh)}, job.reach_y);
     }
     glEnable(GL_BLEND);
     bind_level();
-
-    for (Vertex& v : vertices) {
-        v.u = (v.u * static_cast<float>(w) - static_cast<float>(region.x)) / sw;
-        v.v = (v.v * static_cast<float>(h) - static_cast<float>(region.y)) / sh;
-    }
-    return *input;
 }
 
 }  // namespace zr::gfx

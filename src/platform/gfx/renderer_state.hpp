@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // What the renderer keeps between calls; used by its .cpp files only.
@@ -48,11 +49,27 @@ struct TargetLevel {
     std::vector<std::vector<Vertex>> clips;  // triangles of each clip, innermost last
 };
 
-// A pair of scratch targets for the two passes of a blur; a blur uses their lower left corner. A pair that
-// no blur of a frame used goes at the frame's end, so a screen's blurs do not hold memory after it.
+// One blur of one part of a picture's pixels: the texels of the region, the part of them that is picture
+// (the rest counts as clear) and the blur's reaches and spread.
+struct BlurJob {
+    std::uint64_t source = 0;  // the picture's content version
+    int x = 0, y = 0, w = 0, h = 0;
+    glm::vec4 picture{0, 0, 1, 1};
+    int reach_x = 0, reach_y = 0;
+    float sigma = 0;
+    bool operator==(const BlurJob&) const = default;
+};
+
+// A pair of scratch targets for the two passes of a blur; a blur uses their lower left corner. A pair keeps
+// what it last blurred, so that the same blur of unchanged pixels in a later frame is drawn from it with no
+// passes (a glowing picture would otherwise be blurred afresh at every frame). A pair that no blur of a
+// frame used goes at the frame's end if textures were made or freed since the frame before (a screen left
+// takes its blurs with it), else after some seconds of drawn frames unused.
 struct BlurScratch {
     std::unique_ptr<RenderTarget> across, down;
+    std::optional<BlurJob> holds;
     bool used = true;
+    int idle_frames = 0;
 };
 
 }  // namespace detail
@@ -70,9 +87,14 @@ struct Renderer::State {
     void apply_blend(Blend blend, int pass);
     void bind_level();
     void apply_clip_test();
-    // Blurs the part of `source` that the vertices cover into scratch and points their uvs there.
-    detail::BlurScratch& scratch_for(int w, int h);
+    // A pair that holds the job already (ready is then true), else one to do it in.
+    detail::BlurScratch& scratch_for(const detail::BlurJob& job, bool& ready);
+    // Blurs the part of `source` that the vertices cover into scratch, unless it is there from an earlier
+    // frame, and points their uvs there.
     const Texture& blurred(const Texture& source, const Blur& blur, std::span<Vertex> vertices);
+    void blur_passes(const Texture& source, detail::BlurScratch& pair, const detail::BlurJob& job);
+    // At a frame's end: lets go of the scratch that is no longer wanted.
+    void trim_scratch();
 
     Window& window;
     detail::ShaderSet shaders;
@@ -97,6 +119,7 @@ struct Renderer::State {
     int blend_state = -1;
 
     std::vector<detail::BlurScratch> scratch;
+    std::uint64_t scratch_epoch = 0;  // Texture::binding_epoch() at the last frame's end
     int draw_calls = 0;
 };
 

@@ -11,6 +11,7 @@ namespace {
 
 std::atomic<std::int64_t> g_live_bytes{0};
 std::atomic<std::uint64_t> g_binding_epoch{0};
+std::atomic<std::uint64_t> g_content_versions{0};
 
 constexpr std::uint8_t kClearPixel[4] = {0, 0, 0, 0};
 
@@ -37,9 +38,9 @@ Texture::Texture(int width, int height, TextureOptions options) : options_(optio
 }
 
 Texture::Texture(Texture&& other) noexcept
-    : id_(std::exchange(other.id_, 0)), width_(std::exchange(other.width_, 0)),
-      height_(std::exchange(other.height_, 0)), bytes_(std::exchange(other.bytes_, 0)),
-      options_(other.options_)
+    : id_(std::exchange(other.id_, 0)), version_(std::exchange(other.version_, 0)),
+      width_(std::exchange(other.width_, 0)), height_(std::exchange(other.height_, 0)),
+      bytes_(std::exchange(other.bytes_, 0)), options_(other.options_)
 {
 }
 
@@ -48,6 +49,7 @@ Texture& Texture::operator=(Texture&& other) noexcept
     if (this != &other) {
         release();
         id_ = std::exchange(other.id_, 0);
+        version_ = std::exchange(other.version_, 0);
         width_ = std::exchange(other.width_, 0);
         height_ = std::exchange(other.height_, 0);
         bytes_ = std::exchange(other.bytes_, 0);
@@ -78,10 +80,16 @@ void Texture::update(const Image& image)
     upload(image.width, image.height, image.rgba.data());
 }
 
+void Texture::renew_version()
+{
+    version_ = ++g_content_versions;
+}
+
 void Texture::upload(int width, int height, const std::uint8_t* rgba)
 {
     if (id_ == 0) glGenTextures(1, &id_);
     ++g_binding_epoch;
+    renew_version();
     glBindTexture(GL_TEXTURE_2D, id_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);

@@ -35,6 +35,10 @@ public:
     std::int64_t bytes() const { return bytes_; }
     const TextureOptions& options() const { return options_; }
     unsigned int gl_name() const { return id_; }
+    // Names what the texture holds: a new number, never given before in the process, whenever its pixels
+    // are replaced or it is drawn into as a render target. Whatever is made from the pixels may be kept
+    // while this stays the same.
+    std::uint64_t content_version() const { return version_; }
 
     // GPU bytes held by every texture alive in the process.
     static std::int64_t live_bytes();
@@ -43,10 +47,14 @@ public:
     static std::uint64_t binding_epoch();
 
 private:
+    friend class RenderTarget;
+
     void upload(int width, int height, const std::uint8_t* rgba);
     void release();
+    void renew_version();
 
     unsigned int id_ = 0;
+    std::uint64_t version_ = 0;
     int width_ = 0, height_ = 0;
     std::int64_t bytes_ = 0;
     TextureOptions options_;
@@ -66,6 +74,8 @@ public:
     int height() const { return texture_.height(); }
     const Texture& texture() const { return texture_; }
     unsigned int gl_framebuffer() const { return framebuffer_; }
+    // Called by whoever draws into the target, before drawing: gives the texture a new content version.
+    void mark_drawn() { texture_.renew_version(); }
 
 private:
     void release();

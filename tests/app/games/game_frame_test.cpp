@@ -3,6 +3,7 @@
 #include "game_world.hpp"
 
 #include "Classes/Button.hpp"
+#include "Classes/Games/cartoon_fx.hpp"
 
 namespace zr::testing {
 namespace {
@@ -63,6 +64,22 @@ TEST_F(Frame, BackKeyPausesThenGoesHome)
     back();
     app->engine.run_for(600ms);
     EXPECT_EQ(current(), "Scenes.landing");
+}
+
+// Bursts come and go all through a game; each one after the last had gone would read and decode the
+// effects sheet afresh in the middle of play.
+TEST_F(Frame, TheEffectsSheetIsHeldForTheStayOnly)
+{
+    open();
+    const std::weak_ptr<const Sheet> held = app->pictures.sheet(games::kGamesEffectsSheet);
+    app->engine.run_for(3000ms);
+    EXPECT_FALSE(held.expired());
+    back();
+    app->engine.run_for(600ms);
+    back();
+    app->engine.run_for(1500ms);
+    ASSERT_EQ(current(), "Scenes.landing");
+    EXPECT_TRUE(held.expired()) << "it goes with the scene";
 }
 
 TEST_F(Frame, BackButtonOpensOnePauseAndResumeContinues)

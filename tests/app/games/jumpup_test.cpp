@@ -5,6 +5,7 @@
 #include "Classes/Common/ProgressIndicator.hpp"
 #include "Classes/Games/JumpUp/Animal.hpp"
 #include "Classes/Games/JumpUp/Clouds.hpp"
+#include "Classes/Games/JumpUp/JumpUpSheet.hpp"
 #include "Classes/Games/JumpUp/Jumping.hpp"
 #include "Classes/Games/JumpUp/Lives.hpp"
 #include "Classes/Graphics/Button.hpp"
@@ -113,6 +114,21 @@ TEST_F(JumpUp, ARightPressLandsOnTheNextCloudAndPressesMeanwhileAreIgnored)
     EXPECT_EQ(game().lives().getLivesCount(), 3);
     // She faces the centre line from her cloud.
     EXPECT_EQ(game().animal().looksLeft(), game().animal().x() > app->services.layout.W / 2);
+}
+
+// Every jump throws a spray of puffs, all gone before the next: the game holds their pictures, so that no
+// spray reads and decodes them again.
+TEST_F(JumpUp, ThePuffPicturesOutliveTheSprays)
+{
+    play();
+    std::vector<std::weak_ptr<const PictureData>> puffs;
+    for (int n = 1; n <= jumpup::kPuffKinds; ++n)
+        puffs.push_back(app->pictures.picture(jumpup::puff_picture(n)));
+    press(right());
+    settle();
+    app->engine.run_for(2000ms);
+    ASSERT_EQ(std::ranges::count_if(game().children(), [](const auto& c) { return c->name == "puff"; }), 0);
+    for (const auto& puff : puffs) EXPECT_FALSE(puff.expired());
 }
 
 // A touch counts where it ends: on the arrow's picture or its unseen area, not where it began.

@@ -136,6 +136,74 @@ TEST_F(GfxEffects, EffectsSeeASheetFrameAsTheWholePicture)
     EXPECT_EQ(at(wiped, 11, 8)[3], 255);
 }
 
+// One opaque white column at x on a clear picture.
+Image column(int x)
+{
+    Image image{.width = kSide, .height = kSide};
+    image.rgba.assign(std::size_t{kSide} * kSide * 4, 0);
+    for (int y = 0; y < kSide; ++y) std::fill_n(image.pixel(x, y), 4, 255);
+    return image;
+}
+
+class GfxKeptBlurs : public GfxEffects {
+protected:
+    // Ends the frame and starts the next; returns the ended frame's draw calls.
+    int next_frame()
+    {
+        renderer_->end_frame();
+        const int calls = renderer_->draw_calls();
+        renderer_->begin_frame(kSide, kSide, projection(), {0, 0, 0, 1});
+        return calls;
+    }
+
+    const Effect soft_ = Blur{.horizontal = 3, .vertical = 3, .sigma = 2};
+};
+
+TEST_F(GfxKeptBlurs, UnchangedPixelsAreBlurredOnceAndNewPixelsAfresh)
+{
+    Texture texture(column(8), {.linear = false});
+    const Image first = draw(&texture, &soft_);
+    EXPECT_EQ(next_frame(), 3) << "two passes and the drawing";
+    EXPECT_GT(at(first, 10, 8)[3], 0);
+
+    const Image again = draw(&texture, &soft_);
+    EXPECT_EQ(next_frame(), 1) << "the drawing alone, from the blur kept";
+    EXPECT_EQ(again.rgba, first.rgba);
+
+    texture.update(column(3));
+    const Image moved = draw(&texture, &soft_);
+    EXPECT_EQ(next_frame(), 3);
+    EXPECT_EQ(at(moved, 10, 8)[3], 0) << "the old column is gone";
+    EXPECT_GT(at(moved, 5, 8)[3], 0);
+
+    // A picture drawn into as a target changes as much as an uploaded one.
+    RenderTarget canvas(kSide, kSide);
+    const auto blurred_paint = [&](Color paint) {
+        renderer_->push_target(canvas, projection(), paint);
+        renderer_->pop_target();
+        const Image image = draw(&canvas.texture(), &soft_);
+        next_frame();
+        return at(image, 8, 8);
+    };
+    EXPECT_TRUE(near(blurred_paint({1, 0, 0, 1}), bytes(1, 0, 0, 1), 40));
+    EXPECT_TRUE(near(blurred_paint({0, 0, 1, 1}), bytes(0, 0, 1, 1), 40));
+}
+
+TEST_F(GfxKeptBlurs, KeptBlursGoWhenTexturesAreFreed)
+{
+    next_frame();  // lets go of what earlier tests left
+    const std::int64_t before = Texture::live_bytes();
+    {
+        const Texture texture(column(8), {.linear = false});
+        draw(&texture, &soft_);
+        next_frame();
+        next_frame();
+        EXPECT_GT(Texture::live_bytes(), before + texture.bytes()) << "kept through a frame without it";
+    }
+    next_frame();
+    EXPECT_EQ(Texture::live_bytes(), before);
+}
+
 TEST_F(GfxEffects, LuminanceMaskHidesDarkAndOutsideParts)
 {
     // White on the left, black on the right; the mask covers only the top half of the target.

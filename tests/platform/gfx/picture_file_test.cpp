@@ -39,18 +39,22 @@ TEST(GfxPictureFile, PngRoundTripKeepsPremultipliedPixels)
 
 TEST(GfxPictureFile, JpegLoadsOpaque)
 {
-    const auto path = scratch("photo.jpg");
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
-    ASSERT_NE(surface, nullptr);
-    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 200, 40, 90, 255));
-    const bool written = IMG_SaveJPG(surface, path.c_str(), 95) == 0;
-    SDL_FreeSurface(surface);
-    ASSERT_TRUE(written) << IMG_GetError();
-    const auto loaded = load_image(path);
-    ASSERT_TRUE(loaded);
-    EXPECT_EQ(loaded->width, 8);
-    EXPECT_TRUE(near(at(*loaded, 4, 4), {200, 40, 90, 255}, 6));
-    std::filesystem::remove_all(path.parent_path());
+    // Whole blocks of the codec and a size that ends part way through one.
+    for (const auto& [w, h] : {std::pair{8, 8}, std::pair{21, 5}}) {
+        const auto path = scratch("photo.jpg");
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        ASSERT_NE(surface, nullptr);
+        SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 200, 40, 90, 255));
+        const bool written = IMG_SaveJPG(surface, path.c_str(), 95) == 0;
+        SDL_FreeSurface(surface);
+        ASSERT_TRUE(written) << IMG_GetError();
+        const auto loaded = load_image(path);
+        ASSERT_TRUE(loaded);
+        EXPECT_EQ(loaded->width, w);
+        EXPECT_EQ(loaded->height, h);
+        EXPECT_TRUE(near(at(*loaded, w - 1, h - 1), {200, 40, 90, 255}, 6));
+        std::filesystem::remove_all(path.parent_path());
+    }
 }
 
 // Our own decoder gives the very pixels the general loader gives; a file cut off is neither measured nor

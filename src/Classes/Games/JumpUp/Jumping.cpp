@@ -2,6 +2,7 @@
 
 #include "Classes/Common/ProgressIndicator.hpp"
 #include "Classes/Games/JumpUp/Animal.hpp"
+#include "Classes/Games/JumpUp/JumpUpSheet.hpp"
 #include "Classes/Games/JumpUp/Lives.hpp"
 #include "Classes/Games/cartoon_fx.hpp"
 #include "Classes/Graphics/Button.hpp"
@@ -57,6 +58,10 @@ Jumping::Jumping(Services& services, OverlayWait wait) : services_(services), wa
 {
     name = "jumpup-game";
     services.sound_controls.prepare_effect(jumpup_sounds());
+    for (int n = 1; n <= kPuffKinds; ++n) {
+        puffs_.push_back(services.pictures.picture(puff_picture(n)));
+        if (puffs_.back()) puffs_.back()->pixels();
+    }
     const float W = services.layout.W, H = services.layout.H;
 
     animal_ = &add<Animal>(services);

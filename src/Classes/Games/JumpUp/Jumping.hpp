@@ -4,6 +4,8 @@
 #include "Classes/Games/JumpUp/Clouds.hpp"
 #include "Classes/services.hpp"
 
+#include <vector>
+
 namespace zr::common {
 class ProgressIndicatorVertical;
 }
@@ -69,6 +71,9 @@ private:
 
     Services& services_;
     OverlayWait wait_;
+    // The little puffs, held for the game: a spray throws twenty or more and all are gone before the next,
+    // which would otherwise read the seven pictures afresh at every jump.
+    std::vector<PictureRef> puffs_;
     JumpPhase phase_ = JumpPhase::idle;
     int counter_ = 1;
     int wrong_ = 0;
