@@ -76,7 +76,10 @@ TEST(GfxPictureFile, JpegDecodesAsTheGeneralLoaderDoes)
     ASSERT_TRUE(written) << IMG_GetError();
 
     const auto ours = load_image(path);
-    SDL_Surface* general = SDL_ConvertSurfaceFormat(IMG_Load(path.c_str()), SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    ASSERT_NE(loaded, nullptr);
+    SDL_Surface* general = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
     ASSERT_TRUE(ours);
     ASSERT_NE(general, nullptr);
     ASSERT_EQ(ours->width, 37);
