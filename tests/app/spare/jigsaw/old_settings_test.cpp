@@ -13,12 +13,11 @@ namespace fs = std::filesystem;
 using zr::jigsaw::OldSettingsWindow;
 
 struct OldSettingsWorld : ::testing::Test {
-    fs::path data = fs::path(::testing::TempDir()) / "old_settings";
+    fs::path data = zr::testing::fresh_data_dir("old_settings_");
     std::unique_ptr<zr::App> app;
 
     void SetUp() override
     {
-        fs::remove_all(data);
         app = zr::testing::start_app(data, 1280, 720);
         app->engine.run_for(100ms);
     }

@@ -12,12 +12,11 @@ using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
 struct AuthoringWorld : ::testing::Test {
-    fs::path data = fs::path(::testing::TempDir()) / "authoring_board";
+    fs::path data = zr::testing::fresh_data_dir("authoring_board_");
     std::unique_ptr<zr::App> app;
 
     zr::AuthoringBoard& open()
     {
-        fs::remove_all(data);
         app = zr::testing::start_app(data, 1280, 720);
         app->engine.run_for(100ms);
         app->director.jumpToScene("Scenes.landing");
