@@ -14,6 +14,8 @@ namespace {
 // which the next pictures are carved from the heap among small objects that outlive them, and the memory
 // of every scene visited stays taken.
 constexpr int kOwnMapping = 256 * 1024;
+// Steps from a scene change until the new scene has drawn and decoded what it first shows.
+constexpr int kStepsToFirstPictures = 30;
 
 UserFolders folders_for(const AppOptions& options)
 {
@@ -42,7 +44,9 @@ App::App(const AppOptions& options)
               const auto twin = static_cast<float>(choice->twin_scale);
               return PictureFile{.file = choice->file, .twin_scale = twin, .gpu_share = gpu_share(twin)};
           },
-          [](const std::filesystem::path& file) { return gfx::load_image(file); },
+          [](const std::filesystem::path& file, PixelSize at_least) {
+              return gfx::load_image(file, at_least);
+          },
           [this](const std::string& path) { failures.report_missing(path); },
           [](const std::filesystem::path& file) { return gfx::picture_size(file); }),
       audio(options.sound_device ? audio::Output::device : audio::Output::silent),
@@ -159,9 +163,12 @@ void App::step()
         sound_controls.let_go_of_scenes(
             [this](const std::string& scene) { return engine.scenes.holds(scene); });
         audio.drop_unused();
-        // What the old scene freed goes back to the system rather than idling in the allocator.
+        // What the old scene freed goes back to the system rather than idling in the allocator: now, and
+        // again once the new scene's first frames have decoded its pictures and let go of their scratch.
         ::malloc_trim(0);
+        steps_to_hand_back_ = kStepsToFirstPictures;
     }
+    if (steps_to_hand_back_ >= 0 && steps_to_hand_back_-- == 0) ::malloc_trim(0);
 }
 
 void App::suspend()

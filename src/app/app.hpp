@@ -99,7 +99,8 @@ public:
 private:
     bool suspended_ = false;
     bool quit_ = false;
-    std::string settled_scene_;  // the scene that stood at the end of the last step
+    std::string settled_scene_;    // the scene that stood at the end of the last step
+    int steps_to_hand_back_ = -1;  // until memory freed since the last scene change goes back; -1: none due
 };
 
 }  // namespace zr

@@ -43,7 +43,7 @@ struct UtilsTest : ::testing::Test {
                               if (path != "Assets/pony.png") return std::nullopt;
                               return PictureFile{.file = "pony-hd.png", .twin_scale = 2};
                           },
-                          [](const fs::path&) -> std::optional<Image> {
+                          [](const fs::path&, PixelSize) -> std::optional<Image> {
                               return Image{
                                   .width = 64, .height = 32, .rgba = std::vector<std::uint8_t>(64 * 32 * 4)};
                           },

@@ -23,7 +23,7 @@ PictureData::PictureData(std::string name, int pixel_width, int pixel_height, Lo
 const Image& PictureData::pixels() const
 {
     if (load_ && !texture_) {
-        Image read = load_();
+        Image read = load_({});
         load_ = nullptr;
         // A file that changed size since it was measured would stretch every node laid out by it.
         if (read.width == pixel_width_ && read.height == pixel_height_) pixels_ = std::move(read);
@@ -59,10 +59,11 @@ PictureRef PictureCache::load(const std::string& path, bool repeat, bool whole)
     const std::optional<PixelSize> size = file && measure_ ? measure_(file->file) : std::nullopt;
     PictureRef made;
     if (size && size->width > 0 && size->height > 0 && readers.decode) {
-        PictureData::Load load = [weak = std::weak_ptr<const Readers>(readers_), path, file = file->file] {
+        PictureData::Load load = [weak = std::weak_ptr<const Readers>(readers_), path,
+                                  file = file->file](PixelSize at_least) {
             const std::shared_ptr<const Readers> live = weak.lock();
             if (!live) return Image{};
-            std::optional<Image> pixels = live->decode(file);
+            std::optional<Image> pixels = live->decode(file, at_least);
             if (pixels && !pixels->empty()) return std::move(*pixels);
             if (live->missing) live->missing(path);
             return Image{};
@@ -70,7 +71,7 @@ PictureRef PictureCache::load(const std::string& path, bool repeat, bool whole)
         made = std::make_shared<const PictureData>(path, size->width, size->height, std::move(load),
                                                    file->twin_scale, repeat, whole ? 1.0f : file->gpu_share);
     } else {
-        std::optional<Image> pixels = file && readers.decode ? readers.decode(file->file) : std::nullopt;
+        std::optional<Image> pixels = file && readers.decode ? readers.decode(file->file, {}) : std::nullopt;
         if (!pixels || pixels->empty()) {
             if (readers.missing) readers.missing(path);
             return nullptr;

@@ -21,8 +21,9 @@ class Texture;
 // copy is made the first time it is drawn, so logic and tests run without a GPU.
 class PictureData {
 public:
-    // Gives the picture's pixels when first needed; an empty image when the file turns out damaged.
-    using Load = std::function<Image()>;
+    // Gives the picture's pixels when first needed; an empty image when the file turns out damaged. Asked
+    // for `at_least` a size, a loader may give fewer pixels than the whole, down to that size.
+    using Load = std::function<Image(PixelSize at_least)>;
 
     PictureData(std::string name, Image pixels, float twin_scale, bool repeat = false);
     // A picture whose size is known and whose pixels are read only when it is first drawn or looked at, so
@@ -98,7 +99,8 @@ struct PictureFile {
 class PictureCache {
 public:
     using Find = std::function<std::optional<PictureFile>(const std::string& path)>;
-    using Decode = std::function<std::optional<Image>(const std::filesystem::path&)>;
+    // Reads a file; like Load, it may stop at `at_least` a size when that is given.
+    using Decode = std::function<std::optional<Image>(const std::filesystem::path&, PixelSize at_least)>;
     using Missing = std::function<void(const std::string& path)>;
     // The size of a file whose decoding may wait until its picture is drawn; nothing when it must be
     // decoded at once.

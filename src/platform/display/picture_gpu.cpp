@@ -11,17 +11,28 @@ namespace zr {
 const gfx::Texture& PictureData::texture() const
 {
     if (!texture_) {
-        const Image& full = pixels();
         const gfx::TextureOptions options{.repeat = repeat_};
         // A repeating fill keeps every pixel, so that its tiles still meet without a seam.
-        if (gpu_share_ < 1 && !repeat_ && !full.empty()) {
-            const int w = std::max(1, static_cast<int>(std::lround(full.width * gpu_share_)));
-            const int h = std::max(1, static_cast<int>(std::lround(full.height * gpu_share_)));
-            texture_ = std::make_shared<gfx::Texture>(gfx::shrink(full, w, h), options);
-        } else {
-            texture_ = std::make_shared<gfx::Texture>(full, options);
+        const bool shrunk = gpu_share_ < 1 && !repeat_;
+        const int w = std::max(1, static_cast<int>(std::lround(pixel_width_ * gpu_share_)));
+        const int h = std::max(1, static_cast<int>(std::lround(pixel_height_ * gpu_share_)));
+        if (shrunk && load_ && pixels_.empty()) {
+            // Not read yet: the file may be decoded no larger than the GPU copy needs.
+            Image read = load_({.width = w, .height = h});
+            load_ = nullptr;
+            if (read.width >= w && read.height >= h && read.width <= pixel_width_ &&
+                read.height <= pixel_height_)
+                pixels_ = std::move(read);
         }
-        pixels_ = Image{};  // the GPU holds the picture now
+        // The copy to upload, the decoded one let go first: a large picture is held twice at most, never
+        // decoded, shrunk and on the GPU at once.
+        pixels();  // reads the file if it was not yet
+        Image upload = std::move(pixels_);
+        pixels_ = Image{};
+        if (shrunk && !upload.empty() && (upload.width != w || upload.height != h)) {
+            upload = gfx::shrink(upload, w, h);
+        }
+        texture_ = std::make_shared<gfx::Texture>(upload, options);
     }
     return *texture_;
 }

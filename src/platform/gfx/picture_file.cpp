@@ -1,5 +1,7 @@
 #include "platform/gfx/picture_file.hpp"
 
+#include "platform/gfx/shrink.hpp"
+
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <png.h>
@@ -8,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -21,10 +24,10 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
 
 }  // namespace
 
-void premultiply(Image& image)
+namespace {
+
+void premultiply_pixels(std::uint8_t* p, std::size_t pixels)
 {
-    std::uint8_t* p = image.rgba.data();
-    const std::size_t pixels = image.rgba.size() / 4;
     for (std::size_t i = 0; i < pixels; ++i, p += 4) {
         // Most pixels of a picture are opaque, which leaves them as they are.
         const unsigned a = p[3];
@@ -33,6 +36,13 @@ void premultiply(Image& image)
         p[1] = static_cast<std::uint8_t>((p[1] * a + 127) / 255);
         p[2] = static_cast<std::uint8_t>((p[2] * a + 127) / 255);
     }
+}
+
+}  // namespace
+
+void premultiply(Image& image)
+{
+    premultiply_pixels(image.rgba.data(), image.rgba.size() / 4);
 }
 
 void unpremultiply(Image& image)
@@ -48,10 +58,67 @@ void unpremultiply(Image& image)
 
 namespace {
 
-// PNG straight into the picture's own buffer: one copy of the pixels at any time, which matters for the
-// large backgrounds.
-std::optional<Image> load_png(const std::filesystem::path& path)
+// A PNG shrunk to `size` as its rows are read, so that its pixels are never held whole: a large background
+// shown at a fraction of its size needs no more than its shrunk copy. Nothing when the file is damaged, and
+// nothing with `read_whole` set for a file no larger than `size` or whose rows do not come in order.
+std::optional<Image> load_png_shrunk(const std::filesystem::path& path, PixelSize size, bool& read_whole)
 {
+    read_whole = false;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return std::nullopt;
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    // Made before the jump point below, so that a damaged file's jump back skips no constructor.
+    std::optional<RowShrinker> shrinker;
+    std::vector<std::uint8_t> row;
+    std::optional<Image> result;
+    if (png && info && setjmp(png_jmpbuf(png)) == 0) {
+        png_init_io(png, file);
+        png_read_info(png, info);
+        const png_uint_32 width = png_get_image_width(png, info), height = png_get_image_height(png, info);
+        const int depth = png_get_bit_depth(png, info), kind = png_get_color_type(png, info);
+        const bool smaller = size.width <= static_cast<int>(width) &&
+                             size.height <= static_cast<int>(height) &&
+                             (size.width < static_cast<int>(width) || size.height < static_cast<int>(height));
+        read_whole = !smaller || png_get_interlace_type(png, info) != PNG_INTERLACE_NONE;
+        if (!read_whole) {
+            // Whatever the file holds, 8-bit RGBA comes out.
+            if (kind == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
+            if (kind == PNG_COLOR_TYPE_GRAY && depth < 8) png_set_expand_gray_1_2_4_to_8(png);
+            const bool transparent = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
+            if (transparent) png_set_tRNS_to_alpha(png);
+            if (depth == 16) png_set_strip_16(png);
+            if (kind == PNG_COLOR_TYPE_GRAY || kind == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
+            if (!(kind & PNG_COLOR_MASK_ALPHA) && !transparent) png_set_filler(png, 0xff, PNG_FILLER_AFTER);
+            png_read_update_info(png, info);
+            if (png_get_rowbytes(png, info) == static_cast<std::size_t>(width) * 4) {
+                shrinker.emplace(static_cast<int>(width), static_cast<int>(height), size.width, size.height);
+                row.resize(static_cast<std::size_t>(width) * 4);
+                for (png_uint_32 y = 0; y < height; ++y) {
+                    png_read_row(png, row.data(), nullptr);
+                    premultiply_pixels(row.data(), width);
+                    shrinker->add_row(row.data());
+                }
+                Image done = shrinker->finish();
+                if (!done.empty()) result = std::move(done);
+            }
+        }
+    }
+    png_destroy_read_struct(&png, &info, nullptr);
+    std::fclose(file);
+    return result;
+}
+
+// PNG straight into the picture's own buffer: one copy of the pixels at any time, which matters for the
+// large backgrounds; wanted smaller, shrunk as it is read.
+std::optional<Image> load_png(const std::filesystem::path& path, PixelSize at_least)
+{
+    const bool smaller = at_least.width > 0 && at_least.height > 0;
+    if (smaller) {
+        bool read_whole = false;
+        std::optional<Image> shrunk = load_png_shrunk(path, at_least, read_whole);
+        if (!read_whole) return shrunk;
+    }
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_file(&png, path.c_str())) return std::nullopt;
@@ -74,9 +141,25 @@ struct JpegFree {
     void operator()(void* handle) const { tjDestroy(handle); }
 };
 
+// The smallest of the decoder's reduced sizes (eighths of the whole, rounded up) that covers `at_least`.
+tjscalingfactor reduction_for(int width, int height, PixelSize at_least)
+{
+    tjscalingfactor best{1, 1};
+    if (at_least.width <= 0 || at_least.height <= 0) return best;
+    int count = 0;
+    const tjscalingfactor* factors = tjGetScalingFactors(&count);
+    for (int i = 0; factors && i < count; ++i) {
+        const tjscalingfactor f = factors[i];
+        const int w = TJSCALED(width, f), h = TJSCALED(height, f);
+        if (f.num >= f.denom || w < at_least.width || h < at_least.height) continue;
+        if (w < TJSCALED(width, best)) best = f;
+    }
+    return best;
+}
+
 // JPEG straight into the picture's own buffer too, decoded as the usual loaders decode it. A JPEG has no
 // transparency, so the pixels are premultiplied as they stand.
-std::optional<Image> load_jpeg(const std::filesystem::path& path)
+std::optional<Image> load_jpeg(const std::filesystem::path& path, PixelSize at_least)
 {
     std::error_code error;
     const auto size = std::filesystem::file_size(path, error);
@@ -93,10 +176,11 @@ std::optional<Image> load_jpeg(const std::filesystem::path& path)
                             &colours) != 0 ||
         width <= 0 || height <= 0)
         return std::nullopt;
-    Image image{.width = width, .height = height};
-    image.rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
-    if (tjDecompress2(jpeg.get(), bytes.data(), bytes.size(), image.rgba.data(), width, 0, height, TJPF_RGBA,
-                      0) != 0)
+    const tjscalingfactor reduction = reduction_for(width, height, at_least);
+    Image image{.width = TJSCALED(width, reduction), .height = TJSCALED(height, reduction)};
+    image.rgba.resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4);
+    if (tjDecompress2(jpeg.get(), bytes.data(), bytes.size(), image.rgba.data(), image.width, 0, image.height,
+                      TJPF_RGBA, 0) != 0)
         return std::nullopt;
     return image;
 }
@@ -187,10 +271,10 @@ std::optional<PixelSize> picture_size(const std::filesystem::path& path)
     return is_jpeg(path) ? jpeg_size(path) : png_size(path);
 }
 
-std::optional<Image> load_image(const std::filesystem::path& path)
+std::optional<Image> load_image(const std::filesystem::path& path, PixelSize at_least)
 {
-    if (is_png(path)) return load_png(path);
-    if (is_jpeg(path)) return load_jpeg(path);
+    if (is_png(path)) return load_png(path, at_least);
+    if (is_jpeg(path)) return load_jpeg(path, at_least);
     SurfacePtr loaded(IMG_Load(path.c_str()));
     if (!loaded) return std::nullopt;
     SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));

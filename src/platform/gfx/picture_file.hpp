@@ -7,8 +7,11 @@
 
 namespace zr::gfx {
 
-// Reads a PNG or JPEG into premultiplied RGBA; nothing when the file is missing or damaged.
-std::optional<Image> load_image(const std::filesystem::path& path);
+// Reads a PNG or JPEG into premultiplied RGBA; nothing when the file is missing or damaged. Wanted only
+// `at_least` a size smaller than the file's, a PNG is shrunk to that size as it is read (unless its rows are
+// interlaced), and a JPEG is decoded straight to the smallest of its decoder's reduced sizes that still
+// covers it; other files come whole.
+std::optional<Image> load_image(const std::filesystem::path& path, PixelSize at_least = {});
 
 // A PNG's pixel size from its header, without decoding it; nothing when the file is not a whole PNG (its
 // last chunk missing, as in one cut short).

@@ -9,42 +9,107 @@ namespace {
 
 constexpr int kOne = 1 << 16;  // a whole weight in 16.16 fixed point
 
-// The old pixels that one new pixel covers along one side, and how much of each.
-struct Tap {
-    int first = 0;                       // index of the first old pixel covered
-    std::vector<std::uint32_t> weights;  // of it and the ones after it; they sum to kOne
-};
-
-std::vector<Tap> taps(int from, int to)
+RowShrinker::Taps taps(int from, int to)
 {
-    std::vector<Tap> result(static_cast<std::size_t>(to));
+    RowShrinker::Taps result;
+    result.first.resize(static_cast<std::size_t>(to));
+    result.count.resize(static_cast<std::size_t>(to));
+    result.start.resize(static_cast<std::size_t>(to));
     const double step = static_cast<double>(from) / to;
     for (int i = 0; i < to; ++i) {
         const double low = i * step, high = (i + 1) * step;
-        Tap& tap = result[static_cast<std::size_t>(i)];
-        tap.first = static_cast<int>(low);
+        const int first = static_cast<int>(low);
         const int last = std::min(from - 1, static_cast<int>(high - 1e-9));
+        const std::size_t start = result.weights.size();
         std::uint32_t given = 0;
-        for (int j = tap.first; j <= last; ++j) {
+        for (int j = first; j <= last; ++j) {
             const double covered = std::min<double>(high, j + 1) - std::max<double>(low, j);
             const auto w = static_cast<std::uint32_t>(covered / step * kOne + 0.5);
-            tap.weights.push_back(w);
+            result.weights.push_back(w);
             given += w;
         }
         // Rounding must neither brighten nor darken: the largest share takes up the difference.
-        auto largest = std::max_element(tap.weights.begin(), tap.weights.end());
+        auto largest = std::max_element(result.weights.begin() + static_cast<std::ptrdiff_t>(start),
+                                        result.weights.end());
         *largest += static_cast<std::uint32_t>(kOne) - given;
+        const auto at = static_cast<std::size_t>(i);
+        result.first[at] = first;
+        result.count[at] = last - first + 1;
+        result.start[at] = static_cast<int>(start);
     }
     return result;
 }
 
-// Weights of a tap sum to kOne, so a sum never passes 255 * kOne and 32 bits hold it.
+// Weights of a pixel sum to kOne, so a sum never passes 255 * kOne: 32 bits hold it, and rounded it is at
+// most 255.
 std::uint8_t rounded(std::uint32_t sum)
 {
-    return static_cast<std::uint8_t>(std::min<std::uint32_t>((sum + kOne / 2) >> 16, 255));
+    return static_cast<std::uint8_t>((sum + kOne / 2) >> 16);
 }
 
 }  // namespace
+
+RowShrinker::RowShrinker(int from_width, int from_height, int width, int height)
+    : from_width_(from_width), from_height_(from_height), across_(taps(from_width, width)),
+      down_(taps(from_height, height)), result_{.width = width, .height = height}
+{
+    const std::size_t row_bytes = static_cast<std::size_t>(width) * 4;
+    result_.rgba.resize(row_bytes * static_cast<std::size_t>(height));
+    narrow_.resize(row_bytes);
+    sums_[0].assign(row_bytes, 0);
+    sums_[1].assign(row_bytes, 0);
+}
+
+void RowShrinker::add_row(const std::uint8_t* rgba)
+{
+    if (rows_in_ >= from_height_) return;
+    const int y = rows_in_++;
+    // Locals, not members, in the loops: a byte written may alias anything, members included.
+    const int* first = across_.first.data();
+    const int* count = across_.count.data();
+    const int* start = across_.start.data();
+    const std::uint32_t* weights = across_.weights.data();
+    const std::size_t width = across_.first.size(), row_bytes = width * 4;
+    std::uint8_t* narrow = narrow_.data();
+    std::uint8_t* out = narrow;
+    for (std::size_t i = 0; i < width; ++i) {
+        const std::uint8_t* p = rgba + static_cast<std::size_t>(first[i]) * 4;
+        const std::uint32_t* w = weights + start[i];
+        std::uint32_t r = 0, g = 0, b = 0, a = 0;
+        for (int k = 0; k < count[i]; ++k, p += 4) {
+            r += std::uint32_t{p[0]} * w[k];
+            g += std::uint32_t{p[1]} * w[k];
+            b += std::uint32_t{p[2]} * w[k];
+            a += std::uint32_t{p[3]} * w[k];
+        }
+        out[0] = rounded(r), out[1] = rounded(g), out[2] = rounded(b), out[3] = rounded(a);
+        out += 4;
+    }
+    // The new rows this old row lies in, from the first not yet finished; each is written out with its last
+    // old row.
+    for (int j = rows_out_; j < result_.height && down_.first[static_cast<std::size_t>(j)] <= y; ++j) {
+        const auto at = static_cast<std::size_t>(j);
+        const int k = y - down_.first[at];
+        if (k >= down_.count[at]) continue;
+        std::uint32_t* sums = sums_[j % 2].data();
+        const std::uint32_t w = down_.weights[static_cast<std::size_t>(down_.start[at] + k)];
+        for (std::size_t i = 0; i < row_bytes; ++i) sums[i] += narrow[i] * w;
+        if (k == down_.count[at] - 1) {
+            std::uint8_t* row = result_.pixel(0, j);
+            for (std::size_t i = 0; i < row_bytes; ++i) {
+                row[i] = rounded(sums[i]);
+                sums[i] = 0;
+            }
+            rows_out_ = j + 1;
+        }
+    }
+}
+
+Image RowShrinker::finish()
+{
+    if (rows_in_ < from_height_ || rows_out_ < result_.height) return Image{};
+    return std::move(result_);
+}
 
 Image shrink(const Image& image, int width, int height)
 {
@@ -54,39 +119,9 @@ Image shrink(const Image& image, int width, int height)
                                static_cast<std::size_t>(std::max(image.height, 0)) * 4;
     if (!smaller || image.rgba.size() < needed) return image;
 
-    // Across first, into rows of the new width, then down.
-    const std::vector<Tap> across = taps(image.width, width), down = taps(image.height, height);
-    Image wide{.width = width, .height = image.height};
-    wide.rgba.resize(static_cast<std::size_t>(width) * image.height * 4);
-    for (int y = 0; y < image.height; ++y) {
-        const std::uint8_t* row = image.pixel(0, y);
-        std::uint8_t* out = wide.pixel(0, y);
-        for (const Tap& tap : across) {
-            std::uint32_t sum[4] = {};
-            const std::uint8_t* p = row + static_cast<std::size_t>(tap.first) * 4;
-            for (std::uint32_t w : tap.weights) {
-                for (int c = 0; c < 4; ++c) sum[c] += std::uint32_t{p[c]} * w;
-                p += 4;
-            }
-            for (int c = 0; c < 4; ++c) *out++ = rounded(sum[c]);
-        }
-    }
-    Image result{.width = width, .height = height};
-    result.rgba.resize(static_cast<std::size_t>(width) * height * 4);
-    const std::size_t row_bytes = static_cast<std::size_t>(width) * 4;
-    std::vector<std::uint32_t> sums(row_bytes);
-    for (int y = 0; y < height; ++y) {
-        const Tap& tap = down[static_cast<std::size_t>(y)];
-        std::fill(sums.begin(), sums.end(), 0);
-        for (std::size_t k = 0; k < tap.weights.size(); ++k) {
-            const std::uint8_t* row = wide.pixel(0, tap.first + static_cast<int>(k));
-            const std::uint32_t w = tap.weights[k];
-            for (std::size_t i = 0; i < row_bytes; ++i) sums[i] += row[i] * w;
-        }
-        std::uint8_t* out = result.pixel(0, y);
-        for (std::size_t i = 0; i < row_bytes; ++i) out[i] = rounded(sums[i]);
-    }
-    return result;
+    RowShrinker shrinker(image.width, image.height, width, height);
+    for (int y = 0; y < image.height; ++y) shrinker.add_row(image.pixel(0, y));
+    return shrinker.finish();
 }
 
 }  // namespace zr::gfx

@@ -28,7 +28,9 @@ FxServices::FxServices(float width, float height, std::uint64_t seed)
               if (!choice) return std::nullopt;
               return PictureFile{choice->file, static_cast<float>(choice->twin_scale)};
           },
-          [](const std::filesystem::path& file) { return gfx::load_image(file); },
+          [](const std::filesystem::path& file, PixelSize at_least) {
+              return gfx::load_image(file, at_least);
+          },
           [this](const std::string& path) { failures.report_missing(path); }),
       overlays(engine, width, height), utils(engine, resources, pictures, ads, device),
       services{.engine = engine,

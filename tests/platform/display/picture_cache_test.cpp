@@ -22,14 +22,16 @@ struct PictureCacheTest : ::testing::Test {
     std::vector<std::string> missing;
     bool damaged = false;  // the decoder fails past the header, as a file spoilt inside would
     float gpu_share = 1;
+    PixelSize asked{-1, -1};  // what the decoder was last asked for
     PictureCache cache{[this](const std::string& path) -> std::optional<PictureFile> {
                            const auto file = folder / path;
                            if (!std::filesystem::exists(file)) return std::nullopt;
                            return PictureFile{.file = file, .twin_scale = 2, .gpu_share = gpu_share};
                        },
-                       [this](const std::filesystem::path& file) -> std::optional<Image> {
+                       [this](const std::filesystem::path& file, PixelSize at_least) -> std::optional<Image> {
                            ++decoded;
-                           return damaged ? std::nullopt : gfx::load_image(file);
+                           asked = at_least;
+                           return damaged ? std::nullopt : gfx::load_image(file, at_least);
                        },
                        [this](const std::string& path) { missing.push_back(path); },
                        [](const std::filesystem::path& file) { return gfx::png_size(file); }};
@@ -90,9 +92,12 @@ TEST_F(PictureCacheTest, ADenseTwinKeepsItsShareOnTheGpuAndASheetKeepsEveryPixel
     ASSERT_TRUE(wide && sheet);
     EXPECT_EQ(wide->texture().width(), 20);
     EXPECT_EQ(wide->texture().height(), 10);
+    EXPECT_EQ(asked.width, 20) << "the decoder may stop at the GPU's share";
+    EXPECT_EQ(asked.height, 10);
     EXPECT_FLOAT_EQ(wide->width(), 20);  // its size in content units is that of the file
     EXPECT_TRUE(wide->pixels().empty()) << "the memory copy goes once the GPU holds it";
     EXPECT_EQ(sheet->picture->texture().width(), 40);
+    EXPECT_EQ(asked.width, 0) << "a sheet is read whole";
     EXPECT_EQ(cache.picture("wide.png", true)->texture().width(), 40) << "a repeating fill is kept whole";
 }
 

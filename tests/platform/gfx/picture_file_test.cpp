@@ -1,9 +1,11 @@
 #include "gfx_fixture.hpp"
 
 #include "platform/gfx/picture_file.hpp"
+#include "platform/gfx/shrink.hpp"
 
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -55,6 +57,75 @@ TEST(GfxPictureFile, JpegLoadsOpaque)
         EXPECT_TRUE(near(at(*loaded, w - 1, h - 1), {200, 40, 90, 255}, 6));
         std::filesystem::remove_all(path.parent_path());
     }
+}
+
+// Asked for only part of its size, a JPEG comes at the smallest reduction that still covers it; asked for
+// nothing or for its whole size, it comes whole.
+TEST(GfxPictureFile, AJpegWantedSmallerIsDecodedNoLargerThanNeeded)
+{
+    const auto jpeg = scratch("reduced.jpg");
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 32, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(surface, nullptr);
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 30, 160, 220, 255));
+    const bool written = IMG_SaveJPG(surface, jpeg.c_str(), 95) == 0;
+    SDL_FreeSurface(surface);
+    ASSERT_TRUE(written) << IMG_GetError();
+    const auto png = scratch("whole.png");
+    ASSERT_TRUE(save_png(picture(4, 2,
+                                 {0xff0000ff, 0xff0000ff, 0xff0000ff, 0xff0000ff, 0xff0000ff, 0xff0000ff,
+                                  0xff0000ff, 0xff0000ff}),
+                         png));
+
+    struct Case {
+        PixelSize at_least;
+        int width, height;
+    };
+    for (const Case& c :
+         {Case{{0, 0}, 64, 32}, Case{{64, 32}, 64, 32}, Case{{30, 10}, 32, 16}, Case{{33, 4}, 40, 20},
+          Case{{8, 4}, 8, 4}, Case{{1, 1}, 8, 4}, Case{{100, 1}, 64, 32}}) {
+        const auto loaded = load_image(jpeg, c.at_least);
+        ASSERT_TRUE(loaded);
+        EXPECT_EQ(loaded->width, c.width) << c.at_least.width << "x" << c.at_least.height;
+        EXPECT_EQ(loaded->height, c.height) << c.at_least.width << "x" << c.at_least.height;
+        EXPECT_TRUE(near(at(*loaded, loaded->width / 2, loaded->height / 2), {30, 160, 220, 255}, 6));
+    }
+    std::filesystem::remove_all(jpeg.parent_path());
+}
+
+// A PNG wanted smaller is shrunk as it is read, to the very pixels that shrinking the whole would give,
+// transparency included; one cut short gives nothing; one wanted at its own size or larger comes whole.
+TEST(GfxPictureFile, APngWantedSmallerIsShrunkAsItIsRead)
+{
+    Image original{.width = 37, .height = 23};
+    original.rgba.resize(37 * 23 * 4);
+    for (int y = 0; y < 23; ++y)
+        for (int x = 0; x < 37; ++x) {
+            std::uint8_t* p = original.pixel(x, y);
+            p[3] = static_cast<std::uint8_t>((x + y) % 3 == 0 ? 0 : 60 + x * 5);
+            p[0] = static_cast<std::uint8_t>(std::min<int>(p[3], y * 11));
+            p[1] = static_cast<std::uint8_t>(std::min<int>(p[3], 255 - x * 6));
+            p[2] = static_cast<std::uint8_t>(std::min<int>(p[3], (x * y) % 256));
+        }
+    const auto path = scratch("shrunk.png");
+    ASSERT_TRUE(save_png(original, path));
+    const auto whole = load_image(path);
+    ASSERT_TRUE(whole);
+    for (const PixelSize size : {PixelSize{20, 11}, PixelSize{37, 5}, PixelSize{1, 1}}) {
+        const auto shrunk = load_image(path, size);
+        ASSERT_TRUE(shrunk);
+        const Image expected = shrink(*whole, size.width, size.height);
+        EXPECT_EQ(shrunk->width, size.width);
+        EXPECT_EQ(shrunk->height, size.height);
+        EXPECT_EQ(shrunk->rgba, expected.rgba) << size.width << "x" << size.height;
+    }
+    for (const PixelSize size : {PixelSize{37, 23}, PixelSize{40, 10}}) {
+        const auto same = load_image(path, size);
+        ASSERT_TRUE(same);
+        EXPECT_EQ(same->rgba, whole->rgba);
+    }
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) - 40);
+    EXPECT_FALSE(load_image(path, {20, 11}));
+    std::filesystem::remove_all(path.parent_path());
 }
 
 // Our own decoder gives the very pixels the general loader gives; a file cut off is neither measured nor
