@@ -1,6 +1,7 @@
 #include "Scenes/Games/GameScene.hpp"
 
 #include "Classes/Button.hpp"
+#include "Classes/Fx/cartoon_fx.hpp"
 #include "Classes/Games/Dialogs/CompletedDialog.hpp"
 #include "Classes/Games/Dialogs/PauseDialog.hpp"
 #include "Classes/Games/cartoon_fx.hpp"
@@ -29,6 +30,9 @@ void GameScene::create(const std::any&)
     // before has gone.
     effects_ = services_.pictures.sheet(games::kGamesEffectsSheet);
     if (effects_ && effects_->picture) effects_->picture->pixels();
+    // The celebrations' own sheet, which only some games burst from, is held too but read at its first
+    // burst.
+    star_effects_ = services_.pictures.sheet(fx::kEffectsSheet);
     if (options_.backdrop) options_.backdrop(services_, view());
     const OverlayWait wait = [this](Ms time, std::function<void()> then, bool no_block) -> TimedOverlay& {
         return overlay_and_wait(time, std::move(then), no_block);
@@ -68,6 +72,7 @@ void GameScene::destroy()
     game_ = nullptr;
     game_alive_ = {};
     effects_.reset();
+    star_effects_.reset();
 }
 
 // The back key: pause, or home while the pause dialog is open. It stays on the back stack while it pauses.

@@ -75,7 +75,8 @@ private:
     void replay();
 
     GameSceneOptions options_;
-    SheetRef effects_;  // the games' effects sheet, held from create to destroy
+    SheetRef effects_;       // the games' effects sheet, held from create to destroy
+    SheetRef star_effects_;  // and the celebrations' one
     MiniGame* game_ = nullptr;
     Watch game_alive_;
     games::PauseDialog* pause_dialog_ = nullptr;

@@ -3,6 +3,7 @@
 #include "game_world.hpp"
 
 #include "Classes/Button.hpp"
+#include "Classes/Fx/cartoon_fx.hpp"
 #include "Classes/Games/cartoon_fx.hpp"
 
 namespace zr::testing {
@@ -66,20 +67,23 @@ TEST_F(Frame, BackKeyPausesThenGoesHome)
     EXPECT_EQ(current(), "Scenes.landing");
 }
 
-// Bursts come and go all through a game; each one after the last had gone would read and decode the
+// Bursts come and go all through a game; each one after the last had gone would read and decode an
 // effects sheet afresh in the middle of play.
-TEST_F(Frame, TheEffectsSheetIsHeldForTheStayOnly)
+TEST_F(Frame, TheEffectsSheetsAreHeldForTheStayOnly)
 {
     open();
     const std::weak_ptr<const Sheet> held = app->pictures.sheet(games::kGamesEffectsSheet);
+    const std::weak_ptr<const Sheet> stars = app->pictures.sheet(fx::kEffectsSheet);
     app->engine.run_for(3000ms);
     EXPECT_FALSE(held.expired());
+    EXPECT_FALSE(stars.expired());
     back();
     app->engine.run_for(600ms);
     back();
     app->engine.run_for(1500ms);
     ASSERT_EQ(current(), "Scenes.landing");
     EXPECT_TRUE(held.expired()) << "it goes with the scene";
+    EXPECT_TRUE(stars.expired());
 }
 
 TEST_F(Frame, BackButtonOpensOnePauseAndResumeContinues)
