@@ -48,7 +48,7 @@ App::App(const AppOptions& options)
               return gfx::load_image(file, at_least);
           },
           [this](const std::string& path) { failures.report_missing(path); },
-          [](const std::filesystem::path& file) { return gfx::picture_size(file); }),
+          [](const std::filesystem::path& file) { return gfx::picture_size(file); }, gfx::read_picture_rows),
       audio(options.sound_device ? audio::Output::device : audio::Output::silent),
       wall_clock(options.wall_seconds ? WallClock(*options.wall_seconds) : WallClock()),
       engine(EngineOptions{.content_width = metrics_.content_width,

@@ -13,9 +13,9 @@ PictureData::PictureData(std::string name, Image pixels, float twin_scale, bool 
 }
 
 PictureData::PictureData(std::string name, int pixel_width, int pixel_height, Load load, float twin_scale,
-                         bool repeat, float gpu_share)
-    : name_(std::move(name)), load_(std::move(load)), pixel_width_(pixel_width), pixel_height_(pixel_height),
-      twin_scale_(twin_scale > 0 ? twin_scale : 1), repeat_(repeat),
+                         bool repeat, float gpu_share, Stream stream)
+    : name_(std::move(name)), load_(std::move(load)), stream_(std::move(stream)), pixel_width_(pixel_width),
+      pixel_height_(pixel_height), twin_scale_(twin_scale > 0 ? twin_scale : 1), repeat_(repeat),
       gpu_share_(gpu_share > 0 && gpu_share < 1 ? gpu_share : 1)
 {
 }
@@ -25,15 +25,16 @@ const Image& PictureData::pixels() const
     if (load_ && !texture_) {
         Image read = load_({});
         load_ = nullptr;
+        stream_ = nullptr;
         // A file that changed size since it was measured would stretch every node laid out by it.
         if (read.width == pixel_width_ && read.height == pixel_height_) pixels_ = std::move(read);
     }
     return pixels_;
 }
 
-PictureCache::PictureCache(Find find, Decode decode, Missing missing, Measure measure)
-    : find_(std::move(find)),
-      readers_(std::make_shared<const Readers>(Readers{std::move(decode), std::move(missing)})),
+PictureCache::PictureCache(Find find, Decode decode, Missing missing, Measure measure, Rows rows)
+    : find_(std::move(find)), readers_(std::make_shared<const Readers>(
+                                  Readers{std::move(decode), std::move(missing), std::move(rows)})),
       measure_(std::move(measure))
 {
 }
@@ -68,8 +69,20 @@ PictureRef PictureCache::load(const std::string& path, bool repeat, bool whole)
             if (live->missing) live->missing(path);
             return Image{};
         };
+        PictureData::Stream stream;
+        if (readers.rows) {
+            stream = [weak = std::weak_ptr<const Readers>(readers_), path,
+                      file = file->file](const gfx::RowBegin& begin, const gfx::RowTake& take) {
+                const std::shared_ptr<const Readers> live = weak.lock();
+                if (!live) return gfx::RowRead::damaged;
+                const gfx::RowRead read = live->rows(file, begin, take);
+                if (read == gfx::RowRead::damaged && live->missing) live->missing(path);
+                return read;
+            };
+        }
         made = std::make_shared<const PictureData>(path, size->width, size->height, std::move(load),
-                                                   file->twin_scale, repeat, whole ? 1.0f : file->gpu_share);
+                                                   file->twin_scale, repeat, whole ? 1.0f : file->gpu_share,
+                                                   std::move(stream));
     } else {
         std::optional<Image> pixels = file && readers.decode ? readers.decode(file->file, {}) : std::nullopt;
         if (!pixels || pixels->empty()) {

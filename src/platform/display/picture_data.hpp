@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/geometry.hpp"
+#include "platform/gfx/picture_file.hpp"
 #include "platform/image.hpp"
 
 #include <filesystem>
@@ -24,13 +25,16 @@ public:
     // Gives the picture's pixels when first needed; an empty image when the file turns out damaged. Asked
     // for `at_least` a size, a loader may give fewer pixels than the whole, down to that size.
     using Load = std::function<Image(PixelSize at_least)>;
+    // Gives the picture's rows one at a time instead, for a GPU copy made without a memory copy.
+    using Stream = std::function<gfx::RowRead(const gfx::RowBegin& begin, const gfx::RowTake& take)>;
 
     PictureData(std::string name, Image pixels, float twin_scale, bool repeat = false);
     // A picture whose size is known and whose pixels are read only when it is first drawn or looked at, so
     // one that never comes on screen costs neither the decoding nor the memory. `gpu_share` below 1 keeps
     // that share of the pixels on each side in the GPU copy, for a twin denser than the display.
+    // With `stream`, a picture kept whole on the GPU is read into it a band of rows at a time.
     PictureData(std::string name, int pixel_width, int pixel_height, Load load, float twin_scale,
-                bool repeat = false, float gpu_share = 1);
+                bool repeat = false, float gpu_share = 1, Stream stream = {});
     PictureData(const PictureData&) = delete;
     PictureData& operator=(const PictureData&) = delete;
 
@@ -52,7 +56,8 @@ public:
 private:
     std::string name_;
     mutable Image pixels_;
-    mutable Load load_;  // until the pixels are read
+    mutable Load load_;      // until the pixels are read
+    mutable Stream stream_;  // likewise
     int pixel_width_, pixel_height_;
     float twin_scale_;
     bool repeat_;
@@ -105,8 +110,11 @@ public:
     // The size of a file whose decoding may wait until its picture is drawn; nothing when it must be
     // decoded at once.
     using Measure = std::function<std::optional<PixelSize>(const std::filesystem::path&)>;
+    // Reads a file's rows one at a time, for pictures that go to the GPU whole.
+    using Rows =
+        std::function<gfx::RowRead(const std::filesystem::path&, const gfx::RowBegin&, const gfx::RowTake&)>;
 
-    PictureCache(Find find, Decode decode, Missing missing, Measure measure = {});
+    PictureCache(Find find, Decode decode, Missing missing, Measure measure = {}, Rows rows = {});
 
     PictureRef picture(const std::string& path, bool repeat = false);
     SheetRef sheet(const std::string& path);
@@ -125,6 +133,7 @@ private:
     struct Readers {
         Decode decode;
         Missing missing;
+        Rows rows;
     };
 
     Find find_;

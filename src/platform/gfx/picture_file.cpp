@@ -58,30 +58,27 @@ void unpremultiply(Image& image)
 
 namespace {
 
-// A PNG shrunk to `size` as its rows are read, so that its pixels are never held whole: a large background
-// shown at a fraction of its size needs no more than its shrunk copy. Nothing when the file is damaged, and
-// nothing with `read_whole` set for a file no larger than `size` or whose rows do not come in order.
-std::optional<Image> load_png_shrunk(const std::filesystem::path& path, PixelSize size, bool& read_whole)
+// Reads a PNG's rows top to bottom as premultiplied 8-bit RGBA, telling `begin` the size first: `declined`
+// for a file whose rows do not come in order (interlaced) or that `begin` turns down, before any row.
+RowRead read_png_rows(const std::filesystem::path& path, const RowBegin& begin, const RowTake& take)
 {
-    read_whole = false;
     std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return std::nullopt;
+    if (!file) return RowRead::damaged;
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
-    // Made before the jump point below, so that a damaged file's jump back skips no constructor.
-    std::optional<RowShrinker> shrinker;
+    // Made before the jump point below, so that a damaged file's jump back skips no constructor; what it
+    // finds is read from memory, not from a register the jump would have restored.
     std::vector<std::uint8_t> row;
-    std::optional<Image> result;
+    volatile RowRead result = RowRead::damaged;
     if (png && info && setjmp(png_jmpbuf(png)) == 0) {
         png_init_io(png, file);
         png_read_info(png, info);
         const png_uint_32 width = png_get_image_width(png, info), height = png_get_image_height(png, info);
         const int depth = png_get_bit_depth(png, info), kind = png_get_color_type(png, info);
-        const bool smaller = size.width <= static_cast<int>(width) &&
-                             size.height <= static_cast<int>(height) &&
-                             (size.width < static_cast<int>(width) || size.height < static_cast<int>(height));
-        read_whole = !smaller || png_get_interlace_type(png, info) != PNG_INTERLACE_NONE;
-        if (!read_whole) {
+        if (png_get_interlace_type(png, info) != PNG_INTERLACE_NONE ||
+            !begin(static_cast<int>(width), static_cast<int>(height))) {
+            result = RowRead::declined;
+        } else {
             // Whatever the file holds, 8-bit RGBA comes out.
             if (kind == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
             if (kind == PNG_COLOR_TYPE_GRAY && depth < 8) png_set_expand_gray_1_2_4_to_8(png);
@@ -92,21 +89,40 @@ std::optional<Image> load_png_shrunk(const std::filesystem::path& path, PixelSiz
             if (!(kind & PNG_COLOR_MASK_ALPHA) && !transparent) png_set_filler(png, 0xff, PNG_FILLER_AFTER);
             png_read_update_info(png, info);
             if (png_get_rowbytes(png, info) == static_cast<std::size_t>(width) * 4) {
-                shrinker.emplace(static_cast<int>(width), static_cast<int>(height), size.width, size.height);
                 row.resize(static_cast<std::size_t>(width) * 4);
                 for (png_uint_32 y = 0; y < height; ++y) {
                     png_read_row(png, row.data(), nullptr);
                     premultiply_pixels(row.data(), width);
-                    shrinker->add_row(row.data());
+                    take(row.data());
                 }
-                Image done = shrinker->finish();
-                if (!done.empty()) result = std::move(done);
+                result = RowRead::done;
             }
         }
     }
     png_destroy_read_struct(&png, &info, nullptr);
     std::fclose(file);
     return result;
+}
+
+// A PNG shrunk to `size` as its rows are read, so that its pixels are never held whole: a large background
+// shown at a fraction of its size needs no more than its shrunk copy. Nothing when the file is damaged, and
+// nothing with `read_whole` set for a file no larger than `size` or whose rows do not come in order.
+std::optional<Image> load_png_shrunk(const std::filesystem::path& path, PixelSize size, bool& read_whole)
+{
+    std::optional<RowShrinker> shrinker;
+    const RowRead read = read_png_rows(
+        path,
+        [&](int width, int height) {
+            const bool smaller =
+                size.width <= width && size.height <= height && (size.width < width || size.height < height);
+            if (smaller) shrinker.emplace(width, height, size.width, size.height);
+            return smaller;
+        },
+        [&](const std::uint8_t* row) { shrinker->add_row(row); });
+    read_whole = read == RowRead::declined;
+    if (read != RowRead::done) return std::nullopt;
+    Image done = shrinker->finish();
+    return done.empty() ? std::nullopt : std::optional<Image>(std::move(done));
 }
 
 // PNG straight into the picture's own buffer: one copy of the pixels at any time, which matters for the
@@ -269,6 +285,12 @@ std::optional<PixelSize> jpeg_size(const std::filesystem::path& path)
 std::optional<PixelSize> picture_size(const std::filesystem::path& path)
 {
     return is_jpeg(path) ? jpeg_size(path) : png_size(path);
+}
+
+RowRead read_picture_rows(const std::filesystem::path& path, const RowBegin& begin, const RowTake& take)
+{
+    if (!is_png(path)) return std::filesystem::exists(path) ? RowRead::declined : RowRead::damaged;
+    return read_png_rows(path, begin, take);
 }
 
 std::optional<Image> load_image(const std::filesystem::path& path, PixelSize at_least)

@@ -37,6 +37,14 @@ Texture::Texture(int width, int height, TextureOptions options) : options_(optio
     upload(std::max(width, 1), std::max(height, 1), nullptr);
 }
 
+Texture Texture::to_fill(int width, int height, TextureOptions options)
+{
+    Texture texture;
+    texture.options_ = options;
+    texture.upload(std::max(width, 1), std::max(height, 1), nullptr, false);
+    return texture;
+}
+
 Texture::Texture(Texture&& other) noexcept
     : id_(std::exchange(other.id_, 0)), version_(std::exchange(other.version_, 0)),
       width_(std::exchange(other.width_, 0)), height_(std::exchange(other.height_, 0)),
@@ -80,12 +88,24 @@ void Texture::update(const Image& image)
     upload(image.width, image.height, image.rgba.data());
 }
 
+void Texture::update_rows(int y, int rows, const std::uint8_t* rgba)
+{
+    const int first = std::max(y, 0), last = std::min(y + rows, height_);
+    if (id_ == 0 || rgba == nullptr || first >= last) return;
+    ++g_binding_epoch;
+    renew_version();
+    glBindTexture(GL_TEXTURE_2D, id_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width_, last - first, GL_RGBA, GL_UNSIGNED_BYTE,
+                    rgba + static_cast<std::size_t>(first - y) * static_cast<std::size_t>(width_) * 4);
+}
+
 void Texture::renew_version()
 {
     version_ = ++g_content_versions;
 }
 
-void Texture::upload(int width, int height, const std::uint8_t* rgba)
+void Texture::upload(int width, int height, const std::uint8_t* rgba, bool clear)
 {
     if (id_ == 0) glGenTextures(1, &id_);
     ++g_binding_epoch;
@@ -93,7 +113,7 @@ void Texture::upload(int width, int height, const std::uint8_t* rgba)
     glBindTexture(GL_TEXTURE_2D, id_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-    if (rgba == nullptr) {
+    if (rgba == nullptr && clear) {
         // Fresh storage is undefined: start transparent, as a snapshot expects.
         std::vector<std::uint8_t> clear(static_cast<std::size_t>(width) * height * 4, 0);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());

@@ -26,9 +26,16 @@ public:
     Texture& operator=(const Texture&) = delete;
     ~Texture();
 
+    // Storage of that pixel size whose every row is about to be given by update_rows; until then its
+    // pixels are undefined, so nothing is spent clearing them.
+    static Texture to_fill(int width, int height, TextureOptions options = {});
+
     // Replaces the pixels (an empty or short image changes nothing); the size may change. Do it between
     // frames: a batch still gathering would otherwise draw with the new pixels.
     void update(const Image& image);
+    // Replaces `rows` whole rows from row `y` down (rows outside the texture are left out). Mipmaps are
+    // not made again from them.
+    void update_rows(int y, int rows, const std::uint8_t* rgba);
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -49,7 +56,9 @@ public:
 private:
     friend class RenderTarget;
 
-    void upload(int width, int height, const std::uint8_t* rgba);
+    Texture() = default;
+    // Null pixels give a transparent texture, or undefined ones when `clear` is false.
+    void upload(int width, int height, const std::uint8_t* rgba, bool clear = true);
     void release();
     void renew_version();
 

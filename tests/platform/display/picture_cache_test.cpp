@@ -23,18 +23,24 @@ struct PictureCacheTest : ::testing::Test {
     bool damaged = false;  // the decoder fails past the header, as a file spoilt inside would
     float gpu_share = 1;
     PixelSize asked{-1, -1};  // what the decoder was last asked for
-    PictureCache cache{[this](const std::string& path) -> std::optional<PictureFile> {
-                           const auto file = folder / path;
-                           if (!std::filesystem::exists(file)) return std::nullopt;
-                           return PictureFile{.file = file, .twin_scale = 2, .gpu_share = gpu_share};
-                       },
-                       [this](const std::filesystem::path& file, PixelSize at_least) -> std::optional<Image> {
-                           ++decoded;
-                           asked = at_least;
-                           return damaged ? std::nullopt : gfx::load_image(file, at_least);
-                       },
-                       [this](const std::string& path) { missing.push_back(path); },
-                       [](const std::filesystem::path& file) { return gfx::png_size(file); }};
+    int streamed = 0;         // files read a row at a time
+    PictureCache cache{
+        [this](const std::string& path) -> std::optional<PictureFile> {
+            const auto file = folder / path;
+            if (!std::filesystem::exists(file)) return std::nullopt;
+            return PictureFile{.file = file, .twin_scale = 2, .gpu_share = gpu_share};
+        },
+        [this](const std::filesystem::path& file, PixelSize at_least) -> std::optional<Image> {
+            ++decoded;
+            asked = at_least;
+            return damaged ? std::nullopt : gfx::load_image(file, at_least);
+        },
+        [this](const std::string& path) { missing.push_back(path); },
+        [](const std::filesystem::path& file) { return gfx::png_size(file); },
+        [this](const std::filesystem::path& file, const gfx::RowBegin& begin, const gfx::RowTake& take) {
+            ++streamed;
+            return gfx::read_picture_rows(file, begin, take);
+        }};
 
     void SetUp() override { std::filesystem::create_directories(folder); }
     void TearDown() override { std::filesystem::remove_all(folder); }
@@ -97,8 +103,42 @@ TEST_F(PictureCacheTest, ADenseTwinKeepsItsShareOnTheGpuAndASheetKeepsEveryPixel
     EXPECT_FLOAT_EQ(wide->width(), 20);  // its size in content units is that of the file
     EXPECT_TRUE(wide->pixels().empty()) << "the memory copy goes once the GPU holds it";
     EXPECT_EQ(sheet->picture->texture().width(), 40);
-    EXPECT_EQ(asked.width, 0) << "a sheet is read whole";
+    EXPECT_EQ(streamed, 1) << "a sheet is read whole, straight into its texture";
     EXPECT_EQ(cache.picture("wide.png", true)->texture().width(), 40) << "a repeating fill is kept whole";
+}
+
+// A picture kept whole goes to the GPU a band of rows at a time, never decoded into memory first; a file cut
+// short is reported once and shows nothing; the memory copy asked for before any drawing still comes from
+// the decoder.
+TEST_F(PictureCacheTest, AWholePictureIsReadStraightIntoItsTexture)
+{
+    auto window = gfx::Window::create({.title = "pictures", .width = 16, .height = 16, .headless = true});
+    if (!window) GTEST_SKIP() << "no OpenGL ES here: " << window.error();
+    Image stripes{.width = 3, .height = 150};  // more rows than a band
+    for (int y = 0; y < 150; ++y)
+        for (int x = 0; x < 3; ++x)
+            for (int c = 0; c < 4; ++c)
+                stripes.rgba.push_back(c == 3 ? 255 : static_cast<std::uint8_t>(y + x * c));
+    ASSERT_TRUE(gfx::save_png(stripes, folder / "stripes.png"));
+    const PictureRef picture = cache.picture("stripes.png");
+    ASSERT_TRUE(picture);
+    const gfx::Texture& texture = picture->texture();
+    EXPECT_EQ(decoded, 0);
+    EXPECT_EQ(streamed, 1);
+    ASSERT_EQ(texture.width(), 3);
+    ASSERT_EQ(texture.height(), 150);
+
+    write("torn.png", 40, 40);
+    std::filesystem::resize_file(folder / "torn.png", std::filesystem::file_size(folder / "torn.png") / 2);
+    std::ofstream(folder / "torn.png", std::ios::app).write("\0\0\0\0IEND\xae\x42\x60\x82", 12);
+    const PictureRef torn = cache.picture("torn.png");
+    ASSERT_TRUE(torn);
+    EXPECT_EQ(torn->texture().width(), 1);
+    EXPECT_EQ(missing, std::vector<std::string>{"torn.png"});
+
+    write("card.png", 8, 6);
+    EXPECT_EQ(cache.picture("card.png")->pixels().width, 8);
+    EXPECT_EQ(decoded, 1);
 }
 
 }  // namespace

@@ -123,8 +123,29 @@ TEST(GfxPictureFile, APngWantedSmallerIsShrunkAsItIsRead)
         ASSERT_TRUE(same);
         EXPECT_EQ(same->rgba, whole->rgba);
     }
+    // Read a row at a time, the same pixels as the whole; turned down, no row comes; a missing file is
+    // damaged.
+    std::vector<std::uint8_t> rows;
+    int told = 0;
+    EXPECT_EQ(read_picture_rows(
+                  path, [&](int w, int h) { return (told = w * h) > 0; },
+                  [&](const std::uint8_t* row) { rows.insert(rows.end(), row, row + 37 * 4); }),
+              RowRead::done);
+    EXPECT_EQ(told, 37 * 23);
+    EXPECT_EQ(rows, whole->rgba);
+    const auto nothing = [](const std::uint8_t*) { ADD_FAILURE() << "no row was to come"; };
+    EXPECT_EQ(read_picture_rows(
+                  path, [](int, int) { return false; }, nothing),
+              RowRead::declined);
+    EXPECT_EQ(read_picture_rows(
+                  path.parent_path() / "absent.png", [](int, int) { return true; }, nothing),
+              RowRead::damaged);
+
     std::filesystem::resize_file(path, std::filesystem::file_size(path) - 40);
     EXPECT_FALSE(load_image(path, {20, 11}));
+    EXPECT_EQ(read_picture_rows(
+                  path, [](int, int) { return true; }, [](const std::uint8_t*) {}),
+              RowRead::damaged);
     std::filesystem::remove_all(path.parent_path());
 }
 

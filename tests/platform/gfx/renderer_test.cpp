@@ -80,6 +80,34 @@ TEST_F(GfxTest, TintMultipliesTheTextureAndRowsComeOutTopFirst)
     EXPECT_TRUE(near(at(screen, 8, 13), bytes(0, 0, 0, 1)));
 }
 
+// A texture filled a band of rows at a time holds each band where it was given; rows past its end are left
+// out. One texel a pixel across, four rows of pixels each down.
+TEST_F(GfxTest, ATextureFilledByBandsHoldsEachRowWhereItWasGiven)
+{
+    Texture texture = Texture::to_fill(kSide, 4, {.linear = false});
+    const Image top = picture(kSide, 1,
+                              {0xff0000ffu, 0xff0000ffu, 0xff0000ffu, 0xff0000ffu, 0xff0000ffu, 0xff0000ffu,
+                               0xff0000ffu, 0xff0000ffu, 0xff0000ffu, 0xff0000ffu, 0xff0000ffu, 0xff0000ffu,
+                               0xff0000ffu, 0xff0000ffu, 0xff0000ffu, 0xff0000ffu});
+    Image rest{.width = kSide, .height = 4};
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < kSide; ++x)
+            for (int c = 0; c < 4; ++c)
+                rest.rgba.push_back(c == 3 ? 255 : static_cast<std::uint8_t>(c == (y % 3) ? 200 : 0));
+    const std::uint64_t before = texture.content_version();
+    texture.update_rows(0, 1, top.rgba.data());
+    texture.update_rows(1, 4, rest.rgba.data());  // its last row falls past the end
+    EXPECT_NE(texture.content_version(), before);
+    open_target({0, 0, 0, 0});
+    renderer_->draw(quad(0, 0, kSide, kSide).command(&texture));
+    const Image image = shot();
+    EXPECT_TRUE(near(at(image, 5, 1), {255, 0, 0, 255}));
+    EXPECT_TRUE(near(at(image, 5, 5), {200, 0, 0, 255})) << "the band's first row, below the top one";
+    EXPECT_TRUE(near(at(image, 5, 9), {0, 200, 0, 255}));
+    EXPECT_TRUE(near(at(image, 5, 13), {0, 0, 200, 255}));
+    renderer_->pop_target();
+}
+
 TEST_F(GfxTest, EqualStateMergesIntoOneDrawCallAndEachChangeSplits)
 {
     const Texture a(picture(1, 1, {0xffffffff})), b(picture(1, 1, {0xff0000ff}));
