@@ -23,6 +23,8 @@ mkdir -p "$logs"
 
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LP_NUM_THREADS=0 ZIROZA_SOAK=full
 export MESA_SHADER_CACHE_DISABLE=true
+# As in ./test: the leak checker misreads TLS that later-loaded libraries get in the static block.
+export GLIBC_TUNABLES=glibc.rtld.optional_static_tls=0
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1
 export LSAN_OPTIONS=suppressions=$root/tools/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

@@ -16,7 +16,8 @@ namespace zr {
 
 namespace gfx {
 class Texture;
-}
+struct TextureOptions;
+}  // namespace gfx
 
 // A picture in memory, shared by every node that shows it and released with the last of them. The GPU
 // copy is made the first time it is drawn, so logic and tests run without a GPU.
@@ -54,6 +55,9 @@ public:
     bool on_gpu() const { return texture_ != nullptr; }
 
 private:
+    // Streams the file into a texture kept whole; false when it is not to be read that way.
+    bool read_into_texture(const gfx::TextureOptions& options) const;
+
     std::string name_;
     mutable Image pixels_;
     mutable Load load_;      // until the pixels are read
