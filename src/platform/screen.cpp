@@ -61,7 +61,7 @@ public:
     {
         const bool fresh = !t.target || t.pixel_width != pw || t.pixel_height != ph;
         if (fresh) {
-            t.target = std::make_shared<gfx::RenderTarget>(pw, ph);
+            t.target = std::make_shared<gfx::RenderTarget>(pw, ph, gfx::TargetUse::across_frames);
             t.pixel_width = pw, t.pixel_height = ph;
         }
         renderer_.push_target(*t.target, glm::ortho(0.0f, units_w, units_h, 0.0f),

@@ -103,6 +103,10 @@ Renderer::~Renderer() = default;
 void Renderer::begin_frame(int pixel_w, int pixel_h, const glm::mat4& content_to_clip, Color clear)
 {
     State& s = *state_;
+    // Copies made here are not a screen's textures coming or going, which is what lets kept blurs go.
+    const std::uint64_t epoch = Texture::binding_epoch();
+    RenderTarget::settle_drawn();
+    s.scratch_epoch += Texture::binding_epoch() - epoch;
     s.vertices.clear();
     s.indices.clear();
     s.levels.clear();
@@ -134,7 +138,7 @@ void Renderer::push_target(RenderTarget& target, const glm::mat4& content_to_cli
 {
     State& s = *state_;
     s.flush();
-    target.mark_drawn();
+    const bool restore = target.begin_drawing();
     // Flipping rows puts the content's top in the texture's first row, where a picture has it.
     const glm::mat4 rows_down = glm::scale(glm::mat4(1.0f), glm::vec3(1, -1, 1));
     s.levels.push_back({.framebuffer = target.gl_framebuffer(),
@@ -151,6 +155,7 @@ void Renderer::push_target(RenderTarget& target, const glm::mat4& content_to_cli
         planes |= GL_COLOR_BUFFER_BIT;
     }
     glClear(planes);
+    if (restore && !clear) s.draw_whole(target.copy());
 }
 
 void Renderer::pop_target()

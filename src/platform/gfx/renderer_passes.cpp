@@ -137,6 +137,25 @@ void Renderer::State::flush()
     indices.clear();
 }
 
+void Renderer::State::draw_whole(const Texture& texture)
+{
+    const Vertex quad[4] = {{-1, -1, 0, 0}, {1, -1, 1, 0}, {1, 1, 1, 1}, {-1, 1, 0, 1}};
+    constexpr std::uint32_t kOrder[6] = {0, 1, 2, 0, 2, 3};
+    const std::size_t offset = upload(quad, kOrder);
+    detail::Program& p = shaders.get(ShaderKind::plain, false);
+    glUseProgram(p.name.get());
+    program = p.name.get();
+    const glm::mat4 identity(1.0f);
+    glUniformMatrix4fv(p.projection, 1, GL_FALSE, glm::value_ptr(identity));
+    p.projection_version = kForeignProjection;
+    glDisable(GL_BLEND);
+    glDisable(GL_STENCIL_TEST);
+    bind_texture(detail::kPictureUnit, texture.gl_name());
+    draw_elements(6, offset);
+    glEnable(GL_BLEND);
+    apply_clip_test();
+}
+
 void Renderer::State::bind_level()
 {
     const detail::TargetLevel& level = levels.back();
@@ -232,8 +251,8 @@ detail::BlurScratch& Renderer::State::scratch_for(const detail::BlurJob& job, bo
                 scratch.erase(idle != scratch.end() ? idle : scratch.begin());
             }
             const int sw = rounded_up(job.w), sh = rounded_up(job.h);
-            scratch.push_back(
-                {std::make_unique<RenderTarget>(sw, sh), std::make_unique<RenderTarget>(sw, sh)});
+            scratch.push_back({std::make_unique<RenderTarget>(sw, sh),
+                               std::make_unique<RenderTarget>(sw, sh, TargetUse::across_frames)});
             found = std::prev(scratch.end());
         }
         found->holds = job;
@@ -308,7 +327,7 @@ void Renderer::State::blur_passes(const Texture& source, detail::BlurScratch& pa
                                 {-1, 1, area.x, area.w}};
         constexpr std::uint32_t kOrder[6] = {0, 1, 2, 0, 2, 3};
         const std::size_t offset = upload(quad, kOrder);
-        into.mark_drawn();
+        into.begin_drawing();
         glBindFramebuffer(GL_FRAMEBUFFER, into.gl_framebuffer());
         const glm::vec4 params[detail::kParamSlots] = {
             {step, static_cast<float>(reach), job.sigma}, valid, {}, {}};

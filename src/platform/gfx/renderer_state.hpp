@@ -87,6 +87,8 @@ struct Renderer::State {
     void apply_blend(Blend blend, int pass);
     void bind_level();
     void apply_clip_test();
+    // Covers the current target with the texture's pixels as they are, ignoring clips.
+    void draw_whole(const Texture& texture);
     // A pair that holds the job already (ready is then true), else one to do it in.
     detail::BlurScratch& scratch_for(const detail::BlurJob& job, bool& ready);
     // Blurs the part of `source` that the vertices cover into scratch, unless it is there from an earlier

@@ -148,47 +148,120 @@ std::uint64_t Texture::binding_epoch()
     return g_binding_epoch.load();
 }
 
-RenderTarget::RenderTarget(int width, int height) : texture_(width, height)
+namespace {
+
+// Every target for use across frames that is alive; there is one GL context, on one thread.
+std::vector<RenderTarget*>& targets_across_frames()
 {
-    glGenRenderbuffers(1, &stencil_);
-    glBindRenderbuffer(GL_RENDERBUFFER, stencil_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, texture_.width(), texture_.height());
-    glGenFramebuffers(1, &framebuffer_);
-    GLint previous = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_.gl_name(), 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil_);
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    static std::vector<RenderTarget*> targets;
+    return targets;
+}
+
+void forget(RenderTarget* target)
+{
+    std::erase(targets_across_frames(), target);
+}
+
+}  // namespace
+
+RenderTarget::RenderTarget(int width, int height, TargetUse use)
+    : width_(std::max(width, 1)), height_(std::max(height, 1)), use_(use)
+{
+    make_storage();
+    if (use_ == TargetUse::across_frames) targets_across_frames().push_back(this);
 }
 
 RenderTarget::RenderTarget(RenderTarget&& other) noexcept
-    : texture_(std::move(other.texture_)), framebuffer_(std::exchange(other.framebuffer_, 0)),
-      stencil_(std::exchange(other.stencil_, 0))
+    : drawn_(std::move(other.drawn_)), copy_(std::move(other.copy_)),
+      framebuffer_(std::exchange(other.framebuffer_, 0)), stencil_(std::exchange(other.stencil_, 0)),
+      width_(other.width_), height_(other.height_), use_(std::exchange(other.use_, TargetUse::within_frame)),
+      drawn_since_copy_(other.drawn_since_copy_), idle_frames_(other.idle_frames_)
 {
+    if (use_ == TargetUse::across_frames) std::ranges::replace(targets_across_frames(), &other, this);
 }
 
 RenderTarget& RenderTarget::operator=(RenderTarget&& other) noexcept
 {
     if (this != &other) {
-        release();
-        texture_ = std::move(other.texture_);
+        release_storage();
+        if (use_ == TargetUse::across_frames) forget(this);
+        drawn_ = std::move(other.drawn_);
+        copy_ = std::move(other.copy_);
         framebuffer_ = std::exchange(other.framebuffer_, 0);
         stencil_ = std::exchange(other.stencil_, 0);
+        width_ = other.width_;
+        height_ = other.height_;
+        use_ = std::exchange(other.use_, TargetUse::within_frame);
+        drawn_since_copy_ = other.drawn_since_copy_;
+        idle_frames_ = other.idle_frames_;
+        if (use_ == TargetUse::across_frames) std::ranges::replace(targets_across_frames(), &other, this);
     }
     return *this;
 }
 
 RenderTarget::~RenderTarget()
 {
-    release();
+    if (use_ == TargetUse::across_frames) forget(this);
+    release_storage();
 }
 
-void RenderTarget::release()
+void RenderTarget::make_storage()
+{
+    drawn_ = Texture(width_, height_);
+    glGenRenderbuffers(1, &stencil_);
+    glBindRenderbuffer(GL_RENDERBUFFER, stencil_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width_, height_);
+    glGenFramebuffers(1, &framebuffer_);
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, drawn_.gl_name(), 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil_);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+}
+
+void RenderTarget::release_storage()
 {
     if (framebuffer_ != 0) glDeleteFramebuffers(1, &framebuffer_);
     if (stencil_ != 0) glDeleteRenderbuffers(1, &stencil_);
     framebuffer_ = stencil_ = 0;
+    drawn_.release();
+}
+
+bool RenderTarget::begin_drawing()
+{
+    bool restore = false;
+    if (framebuffer_ == 0) {
+        make_storage();
+        restore = copy_.gl_name() != 0;
+    }
+    drawn_.renew_version();
+    drawn_since_copy_ = use_ == TargetUse::across_frames;
+    idle_frames_ = 0;
+    return restore;
+}
+
+void RenderTarget::settle()
+{
+    if (!drawn_since_copy_) {
+        if (framebuffer_ != 0 && copy_.gl_name() != 0 && ++idle_frames_ >= kIdleFramesKept) release_storage();
+        return;
+    }
+    if (copy_.gl_name() == 0) copy_ = Texture::to_fill(width_, height_, drawn_.options());
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glBindTexture(GL_TEXTURE_2D, copy_.gl_name());
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width_, height_);
+    copy_.version_ = drawn_.version_;  // the same pixels, so what was made from them still holds
+    drawn_since_copy_ = false;
+    idle_frames_ = 0;
+}
+
+void RenderTarget::settle_drawn()
+{
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    for (RenderTarget* target : targets_across_frames()) target->settle();
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
 }
 
 }  // namespace zr::gfx

@@ -69,28 +69,60 @@ private:
     TextureOptions options_;
 };
 
+// How a render target's pixels are drawn from.
+enum class TargetUse {
+    within_frame,   // only in the frame that drew them (a blur's first pass, the window's stand-in)
+    across_frames,  // in later frames too (snapshots, a blur kept from frame to frame)
+};
+
 // Somewhere to draw other than the window: a colour texture and a stencil for clips. Move-only.
+//
+// The software GL library treats a texture that was ever a target of its off-screen passes as one still
+// being drawn into, until it happens to reuse the slot of that pass, and drawing from such a texture in a
+// later frame makes it stop and wait for its rasterising in mid-frame: 5 ms in every frame of a screen
+// whose snapshots were drawn once, at its start. So a target for use across frames is copied, at the start
+// of the next frame, into a texture that is never drawn into, and later frames draw from that; its own
+// drawing storage goes once it has been left alone for a while, and comes back, holding the copy, when it
+// is drawn into again.
 class RenderTarget {
 public:
-    RenderTarget(int width, int height);
+    RenderTarget(int width, int height, TargetUse use = TargetUse::within_frame);
     RenderTarget(RenderTarget&& other) noexcept;
     RenderTarget& operator=(RenderTarget&& other) noexcept;
     RenderTarget(const RenderTarget&) = delete;
     RenderTarget& operator=(const RenderTarget&) = delete;
     ~RenderTarget();
 
-    int width() const { return texture_.width(); }
-    int height() const { return texture_.height(); }
-    const Texture& texture() const { return texture_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // What to draw from: the copy once there is one of the latest drawing, else the drawing storage.
+    const Texture& texture() const { return shows_copy() ? copy_ : drawn_; }
+    // Called by whoever draws into the target, before drawing: makes its drawing storage if it went and
+    // gives the pixels a new content version. True when the storage came back with the copy to be drawn
+    // into it first (the caller keeps the pixels unless it clears them).
+    bool begin_drawing();
     unsigned int gl_framebuffer() const { return framebuffer_; }
-    // Called by whoever draws into the target, before drawing: gives the texture a new content version.
-    void mark_drawn() { texture_.renew_version(); }
+    // The copy's texture, to be drawn into the storage that came back.
+    const Texture& copy() const { return copy_; }
+
+    // Copies every target for use across frames that was drawn since the last call; call it between frames,
+    // then drop any cached texture bindings and the framebuffer binding.
+    static void settle_drawn();
+    // Frames a target left alone keeps its drawing storage.
+    static constexpr int kIdleFramesKept = 30;
 
 private:
-    void release();
+    void make_storage();
+    void release_storage();
+    bool shows_copy() const { return copy_.gl_name() != 0 && !drawn_since_copy_; }
+    void settle();
 
-    Texture texture_;
+    Texture drawn_, copy_;
     unsigned int framebuffer_ = 0, stencil_ = 0;
+    int width_ = 0, height_ = 0;
+    TargetUse use_ = TargetUse::within_frame;
+    bool drawn_since_copy_ = false;
+    int idle_frames_ = 0;
 };
 
 }  // namespace zr::gfx

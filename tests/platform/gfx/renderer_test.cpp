@@ -181,6 +181,46 @@ TEST_F(GfxTest, SnapshotsNestAndATargetNotClearedAccumulates)
     renderer_->pop_target();
 }
 
+// A target drawn from in later frames shows a copy of its pixels from the next frame on; left alone it
+// lets its drawing storage go, and drawn into again without a clear it still holds what it had.
+TEST_F(GfxTest, ATargetKeptAcrossFramesShowsItsCopyAndKeepsItsPixelsWhenItsStorageReturns)
+{
+    RenderTarget kept(kSide, kSide, TargetUse::across_frames);
+    const auto next_frame = [&] {
+        renderer_->end_frame();
+        renderer_->begin_frame(kSide, kSide, projection(), {0, 0, 0, 1});
+    };
+    const auto shown = [&] {
+        open_target({0, 0, 0, 0});
+        renderer_->draw(quad(0, 0, 16, 16).command(&kept.texture()));
+        const Image image = shot();
+        renderer_->pop_target();
+        return image;
+    };
+    renderer_->push_target(kept, projection(), Color{0, 0, 0, 0});
+    renderer_->draw(quad(0, 0, 8, 16, {1, 0, 0, 1}).command());
+    renderer_->pop_target();
+    const unsigned int drawn = kept.texture().gl_name();
+    next_frame();
+    EXPECT_NE(kept.texture().gl_name(), drawn) << "the next frame draws from the copy";
+    Image image = shown();
+    EXPECT_TRUE(near(at(image, 3, 8), bytes(1, 0, 0, 1)));
+    EXPECT_TRUE(near(at(image, 12, 8), bytes(0, 0, 0, 0)));
+
+    for (int frame = 0; frame < RenderTarget::kIdleFramesKept; ++frame) next_frame();
+    EXPECT_EQ(kept.gl_framebuffer(), 0u) << "left alone, the drawing storage goes";
+    renderer_->push_target(kept, projection(), std::nullopt);
+    renderer_->draw(quad(8, 0, 8, 16, {0, 1, 0, 1}).command());
+    renderer_->pop_target();
+    image = shown();
+    EXPECT_TRUE(near(at(image, 3, 8), bytes(1, 0, 0, 1))) << "what it held came back";
+    EXPECT_TRUE(near(at(image, 12, 8), bytes(0, 1, 0, 1)));
+    next_frame();
+    image = shown();
+    EXPECT_TRUE(near(at(image, 3, 8), bytes(1, 0, 0, 1))) << "and is in the next copy";
+    EXPECT_TRUE(near(at(image, 12, 8), bytes(0, 1, 0, 1)));
+}
+
 TEST_F(GfxTest, ClipsFollowARotatedQuadAndNestByIntersection)
 {
     const std::array<Vertex, 4> diamond{Vertex{8, 0}, Vertex{16, 8}, Vertex{8, 16}, Vertex{0, 8}};
