@@ -49,9 +49,9 @@ PictureRef PictureCache::picture(const std::string& path, bool repeat)
     return load(path, repeat, false);
 }
 
-PictureRef PictureCache::load(const std::string& path, bool repeat, bool whole)
+PictureRef PictureCache::load(const std::string& path, bool repeat, bool sheet)
 {
-    const std::string key = path + (repeat ? "#repeat" : "") + (whole ? "#whole" : "");
+    const std::string key = path + (repeat ? "#repeat" : "") + (sheet ? "#sheet" : "");
     if (auto it = pictures_.find(key); it != pictures_.end()) {
         if (auto live = it->second.lock()) return live;
     }
@@ -80,9 +80,10 @@ PictureRef PictureCache::load(const std::string& path, bool repeat, bool whole)
                 return read;
             };
         }
+        const float share =
+            sheet && file->gpu_share < 1 ? std::max(file->gpu_share, kLeastSheetShare) : file->gpu_share;
         made = std::make_shared<const PictureData>(path, size->width, size->height, std::move(load),
-                                                   file->twin_scale, repeat, whole ? 1.0f : file->gpu_share,
-                                                   std::move(stream));
+                                                   file->twin_scale, repeat, share, std::move(stream));
     } else {
         std::optional<Image> pixels = file && readers.decode ? readers.decode(file->file, {}) : std::nullopt;
         if (!pixels || pixels->empty()) {

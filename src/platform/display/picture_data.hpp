@@ -128,9 +128,14 @@ public:
     std::size_t live() const;
 
 private:
-    // `whole` keeps every pixel on the GPU, as a packed sheet needs: shrunk, its frames would bleed into
-    // each other.
-    PictureRef load(const std::string& path, bool repeat, bool whole);
+    // A packed sheet's frames lie two pixels apart, the gap filled with copies of their edges; shrunk much,
+    // each new pixel at a frame's edge, and the smoothing between two of them, would reach past the gap
+    // into the next frame. Down to this share the reach stays within it (1.5 old pixels at a share s
+    // reach 1.5 / s), so a sheet is shrunk no further.
+    static constexpr float kLeastSheetShare = 0.75f;
+
+    // `sheet` limits the shrinking as a packed sheet needs.
+    PictureRef load(const std::string& path, bool repeat, bool sheet);
 
     // What a picture read later needs of the cache; it holds them weakly, so a picture that outlives the
     // cache can no longer read and shows nothing.

@@ -84,27 +84,40 @@ TEST_F(PictureCacheTest, AFileFoundDamagedWhenReadIsReportedOnceAndShowsNothing)
     EXPECT_EQ(missing.back(), "text.png");
 }
 
-TEST_F(PictureCacheTest, ADenseTwinKeepsItsShareOnTheGpuAndASheetKeepsEveryPixel)
+// A sheet is shrunk no further than the gaps between its frames allow, and keeps its size in content
+// units, which its frames are given in.
+TEST_F(PictureCacheTest, ADenseTwinKeepsItsShareOnTheGpuAndASheetShrinksOnlyAsFarAsItsGapsAllow)
 {
     auto window = gfx::Window::create({.title = "pictures", .width = 16, .height = 16, .headless = true});
     if (!window) GTEST_SKIP() << "no OpenGL ES here: " << window.error();
     write("wide.png", 40, 20);
-    write("sheet.png", 40, 20);
-    std::ofstream(folder / "sheet.json")
-        << R"({"frames": [{"name": "a", "x": 0, "y": 0, "w": 10, "h": 10}]})";
+    for (const char* name : {"sheet-a", "sheet-b", "sheet-c"}) {
+        write(std::string(name) + ".png", 40, 20);
+        std::ofstream(folder / (std::string(name) + ".json"))
+            << R"({"frames": [{"name": "a", "x": 0, "y": 0, "w": 10, "h": 10}]})";
+    }
     gpu_share = 0.5f;
     const PictureRef wide = cache.picture("wide.png");
-    const SheetRef sheet = cache.sheet("sheet.png");
-    ASSERT_TRUE(wide && sheet);
+    const SheetRef far = cache.sheet("sheet-a.png");
+    ASSERT_TRUE(wide && far);
     EXPECT_EQ(wide->texture().width(), 20);
     EXPECT_EQ(wide->texture().height(), 10);
     EXPECT_EQ(asked.width, 20) << "the decoder may stop at the GPU's share";
     EXPECT_EQ(asked.height, 10);
     EXPECT_FLOAT_EQ(wide->width(), 20);  // its size in content units is that of the file
     EXPECT_TRUE(wide->pixels().empty()) << "the memory copy goes once the GPU holds it";
-    EXPECT_EQ(sheet->picture->texture().width(), 40);
-    EXPECT_EQ(streamed, 1) << "a sheet is read whole, straight into its texture";
+    EXPECT_EQ(far->picture->texture().width(), 30) << "shrunk to the least share a sheet takes";
+    EXPECT_EQ(far->picture->texture().height(), 15);
+    EXPECT_FLOAT_EQ(far->picture->width(), 20);
     EXPECT_EQ(cache.picture("wide.png", true)->texture().width(), 40) << "a repeating fill is kept whole";
+
+    const int streamed_before = streamed;
+    gpu_share = 0.8f;
+    EXPECT_EQ(cache.sheet("sheet-b.png")->picture->texture().width(), 32) << "a share above it stands";
+    EXPECT_EQ(streamed, streamed_before) << "a shrunk sheet is not read whole";
+    gpu_share = 1;
+    EXPECT_EQ(cache.sheet("sheet-c.png")->picture->texture().width(), 40);
+    EXPECT_EQ(streamed, streamed_before + 1) << "a sheet kept whole is read straight into its texture";
 }
 
 // A picture kept whole goes to the GPU a band of rows at a time, never decoded into memory first; a file cut
