@@ -80,8 +80,8 @@ PictureRef PictureCache::load(const std::string& path, bool repeat, bool sheet)
                 return read;
             };
         }
-        const float share =
-            sheet && file->gpu_share < 1 ? std::max(file->gpu_share, kLeastSheetShare) : file->gpu_share;
+        float share = file->gpu_share;
+        if (sheet) share = file->twin_scale >= 2 && share < 1 ? std::max(share, kLeastSheetShare) : 1.0f;
         made = std::make_shared<const PictureData>(path, size->width, size->height, std::move(load),
                                                    file->twin_scale, repeat, share, std::move(stream));
     } else {

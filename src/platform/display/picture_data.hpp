@@ -128,10 +128,10 @@ public:
     std::size_t live() const;
 
 private:
-    // A packed sheet's frames lie two pixels apart, the gap filled with copies of their edges; shrunk much,
-    // each new pixel at a frame's edge, and the smoothing between two of them, would reach past the gap
-    // into the next frame. Down to this share the reach stays within it (1.5 old pixels at a share s
-    // reach 1.5 / s), so a sheet is shrunk no further.
+    // A packed sheet's frames each have a border of copies of their edge pixels, two wide in a twin at
+    // double density (one in the plain sheet). Shrunk much, each new pixel at a frame's edge, and the
+    // smoothing between two of them, would reach past it into the next frame: 1.5 old pixels at a share s
+    // reach 1.5 / s. So only a twin's sheet is shrunk, and no further than this share.
     static constexpr float kLeastSheetShare = 0.75f;
 
     // `sheet` limits the shrinking as a packed sheet needs.

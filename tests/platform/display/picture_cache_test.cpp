@@ -21,14 +21,14 @@ struct PictureCacheTest : ::testing::Test {
     int decoded = 0;
     std::vector<std::string> missing;
     bool damaged = false;  // the decoder fails past the header, as a file spoilt inside would
-    float gpu_share = 1;
+    float gpu_share = 1, twin_scale = 2;
     PixelSize asked{-1, -1};  // what the decoder was last asked for
     int streamed = 0;         // files read a row at a time
     PictureCache cache{
         [this](const std::string& path) -> std::optional<PictureFile> {
             const auto file = folder / path;
             if (!std::filesystem::exists(file)) return std::nullopt;
-            return PictureFile{.file = file, .twin_scale = 2, .gpu_share = gpu_share};
+            return PictureFile{.file = file, .twin_scale = twin_scale, .gpu_share = gpu_share};
         },
         [this](const std::filesystem::path& file, PixelSize at_least) -> std::optional<Image> {
             ++decoded;
@@ -84,14 +84,14 @@ TEST_F(PictureCacheTest, AFileFoundDamagedWhenReadIsReportedOnceAndShowsNothing)
     EXPECT_EQ(missing.back(), "text.png");
 }
 
-// A sheet is shrunk no further than the gaps between its frames allow, and keeps its size in content
+// A twin's sheet is shrunk no further than the borders of its frames allow, and keeps its size in content
 // units, which its frames are given in.
-TEST_F(PictureCacheTest, ADenseTwinKeepsItsShareOnTheGpuAndASheetShrinksOnlyAsFarAsItsGapsAllow)
+TEST_F(PictureCacheTest, ADenseTwinKeepsItsShareOnTheGpuAndASheetShrinksOnlyAsFarAsItsBordersAllow)
 {
     auto window = gfx::Window::create({.title = "pictures", .width = 16, .height = 16, .headless = true});
     if (!window) GTEST_SKIP() << "no OpenGL ES here: " << window.error();
     write("wide.png", 40, 20);
-    for (const char* name : {"sheet-a", "sheet-b", "sheet-c"}) {
+    for (const char* name : {"sheet-a", "sheet-b", "sheet-c", "sheet-d"}) {
         write(std::string(name) + ".png", 40, 20);
         std::ofstream(folder / (std::string(name) + ".json"))
             << R"({"frames": [{"name": "a", "x": 0, "y": 0, "w": 10, "h": 10}]})";
@@ -118,6 +118,9 @@ TEST_F(PictureCacheTest, ADenseTwinKeepsItsShareOnTheGpuAndASheetShrinksOnlyAsFa
     gpu_share = 1;
     EXPECT_EQ(cache.sheet("sheet-c.png")->picture->texture().width(), 40);
     EXPECT_EQ(streamed, streamed_before + 1) << "a sheet kept whole is read straight into its texture";
+    gpu_share = 0.8f, twin_scale = 1;
+    EXPECT_EQ(cache.sheet("sheet-d.png")->picture->texture().width(), 40)
+        << "a plain sheet's borders are too narrow to shrink it";
 }
 
 // A picture kept whole goes to the GPU a band of rows at a time, never decoded into memory first; a file cut
