@@ -55,8 +55,9 @@ public:
     bool on_gpu() const { return texture_ != nullptr; }
 
 private:
-    // Streams the file into a texture kept whole; false when it is not to be read that way.
-    bool read_into_texture(const gfx::TextureOptions& options) const;
+    // Streams the file into a texture of that size, shrinking its rows as they come if it is smaller than
+    // the file; false when the file is not to be read that way.
+    bool read_into_texture(const gfx::TextureOptions& options, int width, int height) const;
 
     std::string name_;
     mutable Image pixels_;

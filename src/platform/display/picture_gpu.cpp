@@ -11,34 +11,45 @@
 
 namespace zr {
 
-bool PictureData::read_into_texture(const gfx::TextureOptions& options) const
+bool PictureData::read_into_texture(const gfx::TextureOptions& options, int width, int height) const
 {
-    // Kept whole: read straight into the GPU copy a band of rows at a time, so that a large sheet is never
-    // held twice. A file that changed size since it was measured is declined here, then read and refused
-    // by the loader.
+    // Read straight into the GPU copy a band of rows at a time, shrunk on the way if the copy is smaller,
+    // so that neither the file's pixels nor the copy's are ever held whole in memory. A file that changed
+    // size since it was measured is declined here, then read and refused by the loader.
     constexpr int kBandRows = 64;
     std::optional<gfx::Texture> filling;
+    std::optional<gfx::RowShrinker> shrinker;
     std::vector<std::uint8_t> band;
-    const std::size_t row_bytes = static_cast<std::size_t>(pixel_width_) * 4;
+    const std::size_t row_bytes = static_cast<std::size_t>(width) * 4;
     int rows = 0, next = 0;
+    const auto keep = [&](const std::uint8_t* row) {
+        std::memcpy(band.data() + static_cast<std::size_t>(rows) * row_bytes, row, row_bytes);
+        if (++rows < kBandRows) return;
+        filling->update_rows(next, rows, band.data());
+        next += rows;
+        rows = 0;
+    };
     const gfx::RowRead read = stream_(
-        [&](int width, int height) {
-            if (width != pixel_width_ || height != pixel_height_) return false;
+        [&](int file_width, int file_height) {
+            if (file_width != pixel_width_ || file_height != pixel_height_) return false;
             filling.emplace(gfx::Texture::to_fill(width, height, options));
             band.resize(row_bytes * kBandRows);
+            if (width != file_width || height != file_height)
+                shrinker.emplace(file_width, file_height, width, height,
+                                 [&](int, const std::uint8_t* row) { keep(row); });
             return true;
         },
         [&](const std::uint8_t* row) {
-            std::memcpy(band.data() + static_cast<std::size_t>(rows) * row_bytes, row, row_bytes);
-            if (++rows < kBandRows) return;
-            filling->update_rows(next, rows, band.data());
-            next += rows;
-            rows = 0;
+            if (shrinker) {
+                shrinker->add_row(row);
+            } else {
+                keep(row);
+            }
         });
     stream_ = nullptr;
     if (read == gfx::RowRead::declined) return false;
     load_ = nullptr;
-    if (read == gfx::RowRead::done && filling) {
+    if (read == gfx::RowRead::done && filling && (!shrinker || shrinker->complete())) {
         filling->update_rows(next, rows, band.data());
         texture_ = std::make_shared<gfx::Texture>(std::move(*filling));
     } else {
@@ -55,9 +66,12 @@ const gfx::Texture& PictureData::texture() const
         const bool shrunk = gpu_share_ < 1 && !repeat_;
         const int w = std::max(1, static_cast<int>(std::lround(pixel_width_ * gpu_share_)));
         const int h = std::max(1, static_cast<int>(std::lround(pixel_height_ * gpu_share_)));
-        if (!shrunk && stream_ && load_ && pixels_.empty() && read_into_texture(options)) return *texture_;
+        if (stream_ && load_ && pixels_.empty() &&
+            read_into_texture(options, shrunk ? w : pixel_width_, shrunk ? h : pixel_height_))
+            return *texture_;
         if (shrunk && load_ && pixels_.empty()) {
-            // Not read yet: the file may be decoded no larger than the GPU copy needs.
+            // Not read yet, nor to be read a row at a time: the file may be decoded no larger than the GPU
+            // copy needs.
             Image read = load_({.width = w, .height = h});
             load_ = nullptr;
             if (read.width >= w && read.height >= h && read.width <= pixel_width_ &&

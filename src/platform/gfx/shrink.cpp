@@ -50,11 +50,21 @@ std::uint8_t rounded(std::uint32_t sum)
 }  // namespace
 
 RowShrinker::RowShrinker(int from_width, int from_height, int width, int height)
+    : RowShrinker(from_width, from_height, width, height, nullptr)
+{
+}
+
+RowShrinker::RowShrinker(int from_width, int from_height, int width, int height, RowOut out)
     : from_width_(from_width), from_height_(from_height), across_(taps(from_width, width)),
-      down_(taps(from_height, height)), result_{.width = width, .height = height}
+      down_(taps(from_height, height)), height_(height),
+      out_(std::move(out)), result_{.width = width, .height = height}
 {
     const std::size_t row_bytes = static_cast<std::size_t>(width) * 4;
-    result_.rgba.resize(row_bytes * static_cast<std::size_t>(height));
+    if (out_) {
+        finished_.resize(row_bytes);
+    } else {
+        result_.rgba.resize(row_bytes * static_cast<std::size_t>(height));
+    }
     narrow_.resize(row_bytes);
     sums_[0].assign(row_bytes, 0);
     sums_[1].assign(row_bytes, 0);
@@ -87,7 +97,7 @@ void RowShrinker::add_row(const std::uint8_t* rgba)
     }
     // The new rows this old row lies in, from the first not yet finished; each is written out with its last
     // old row.
-    for (int j = rows_out_; j < result_.height && down_.first[static_cast<std::size_t>(j)] <= y; ++j) {
+    for (int j = rows_out_; j < height_ && down_.first[static_cast<std::size_t>(j)] <= y; ++j) {
         const auto at = static_cast<std::size_t>(j);
         const int k = y - down_.first[at];
         if (k >= down_.count[at]) continue;
@@ -95,19 +105,20 @@ void RowShrinker::add_row(const std::uint8_t* rgba)
         const std::uint32_t w = down_.weights[static_cast<std::size_t>(down_.start[at] + k)];
         for (std::size_t i = 0; i < row_bytes; ++i) sums[i] += narrow[i] * w;
         if (k == down_.count[at] - 1) {
-            std::uint8_t* row = result_.pixel(0, j);
+            std::uint8_t* row = out_ ? finished_.data() : result_.pixel(0, j);
             for (std::size_t i = 0; i < row_bytes; ++i) {
                 row[i] = rounded(sums[i]);
                 sums[i] = 0;
             }
             rows_out_ = j + 1;
+            if (out_) out_(j, row);
         }
     }
 }
 
 Image RowShrinker::finish()
 {
-    if (rows_in_ < from_height_ || rows_out_ < result_.height) return Image{};
+    if (!complete() || out_) return Image{};
     return std::move(result_);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/image.hpp"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace zr::gfx {
@@ -16,12 +17,19 @@ Image shrink(const Image& image, int width, int height);
 // be larger than the old one on either side.
 class RowShrinker {
 public:
+    // Each new row as it is finished, top to bottom: its number and its `width` pixels.
+    using RowOut = std::function<void(int y, const std::uint8_t* rgba)>;
+
     RowShrinker(int from_width, int from_height, int width, int height);
+    // Hands each new row out rather than keeping the new picture, which is then never held whole.
+    RowShrinker(int from_width, int from_height, int width, int height, RowOut out);
 
     // The next old row, `from_width` premultiplied RGBA pixels.
     void add_row(const std::uint8_t* rgba);
-    // The new picture once every old row has come; an empty one before.
+    // The new picture once every old row has come; an empty one before, or when its rows were handed out.
     Image finish();
+    // Whether every new row is finished.
+    bool complete() const { return rows_in_ >= from_height_ && rows_out_ >= height_; }
 
     // For each new pixel along one side, the old pixels it covers and how much of each: new pixel i covers
     // `count[i]` old ones from `first[i]`, weighed by `weights` from `start[i]`; each one's weights sum to
@@ -34,10 +42,13 @@ public:
 private:
     int from_width_, from_height_;
     Taps across_, down_;
-    Image result_;
-    int rows_in_ = 0;                   // old rows added
-    int rows_out_ = 0;                  // new rows finished
-    std::vector<std::uint8_t> narrow_;  // the last old row, shrunk across
+    int height_;
+    RowOut out_;
+    Image result_;                        // the new picture, unless its rows are handed out
+    std::vector<std::uint8_t> finished_;  // the new row being handed out
+    int rows_in_ = 0;                     // old rows added
+    int rows_out_ = 0;                    // new rows finished
+    std::vector<std::uint8_t> narrow_;    // the last old row, shrunk across
     // Sums for the new rows being gathered: an old row adds to two new ones at most.
     std::vector<std::uint32_t> sums_[2];
 };

@@ -175,7 +175,8 @@ RenderTarget::RenderTarget(RenderTarget&& other) noexcept
     : drawn_(std::move(other.drawn_)), copy_(std::move(other.copy_)),
       framebuffer_(std::exchange(other.framebuffer_, 0)), stencil_(std::exchange(other.stencil_, 0)),
       width_(other.width_), height_(other.height_), use_(std::exchange(other.use_, TargetUse::within_frame)),
-      drawn_since_copy_(other.drawn_since_copy_), idle_frames_(other.idle_frames_)
+      drawn_since_copy_(other.drawn_since_copy_), drawn_last_frame_(other.drawn_last_frame_),
+      idle_frames_(other.idle_frames_)
 {
     if (use_ == TargetUse::across_frames) std::ranges::replace(targets_across_frames(), &other, this);
 }
@@ -193,6 +194,7 @@ RenderTarget& RenderTarget::operator=(RenderTarget&& other) noexcept
         height_ = other.height_;
         use_ = std::exchange(other.use_, TargetUse::within_frame);
         drawn_since_copy_ = other.drawn_since_copy_;
+        drawn_last_frame_ = other.drawn_last_frame_;
         idle_frames_ = other.idle_frames_;
         if (use_ == TargetUse::across_frames) std::ranges::replace(targets_across_frames(), &other, this);
     }
@@ -236,13 +238,19 @@ bool RenderTarget::begin_drawing()
         restore = copy_.gl_name() != 0;
     }
     drawn_.renew_version();
-    drawn_since_copy_ = use_ == TargetUse::across_frames;
+    drawn_since_copy_ = drawn_last_frame_ = use_ == TargetUse::across_frames;
     idle_frames_ = 0;
     return restore;
 }
 
 void RenderTarget::settle()
 {
+    if (drawn_last_frame_) {
+        // Still being drawn, as a scratch card is while a finger moves: a copy would be out of date at once.
+        drawn_last_frame_ = false;
+        copy_.release();
+        return;
+    }
     if (!drawn_since_copy_) {
         if (framebuffer_ != 0 && copy_.gl_name() != 0 && ++idle_frames_ >= kIdleFramesKept) release_storage();
         return;

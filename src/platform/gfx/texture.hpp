@@ -80,10 +80,10 @@ enum class TargetUse {
 // The software GL library treats a texture that was ever a target of its off-screen passes as one still
 // being drawn into, until it happens to reuse the slot of that pass, and drawing from such a texture in a
 // later frame makes it stop and wait for its rasterising in mid-frame: 5 ms in every frame of a screen
-// whose snapshots were drawn once, at its start. So a target for use across frames is copied, at the start
-// of the next frame, into a texture that is never drawn into, and later frames draw from that; its own
-// drawing storage goes once it has been left alone for a while, and comes back, holding the copy, when it
-// is drawn into again.
+// whose snapshots were drawn once, at its start. So a target for use across frames, once a frame has passed
+// without drawing into it, is copied into a texture that is never drawn into, and later frames draw from
+// that; its own drawing storage goes once it has been left alone for a while, and comes back, holding the
+// copy, when it is drawn into again. While it is drawn into frame after frame it has no copy.
 class RenderTarget {
 public:
     RenderTarget(int width, int height, TargetUse use = TargetUse::within_frame);
@@ -105,8 +105,8 @@ public:
     // The copy's texture, to be drawn into the storage that came back.
     const Texture& copy() const { return copy_; }
 
-    // Copies every target for use across frames that was drawn since the last call; call it between frames,
-    // then drop any cached texture bindings and the framebuffer binding.
+    // Copies every target for use across frames that was drawn into before the last frame and not in it;
+    // call it between frames, then drop any cached texture bindings and the framebuffer binding.
     static void settle_drawn();
     // Frames a target left alone keeps its drawing storage.
     static constexpr int kIdleFramesKept = 30;
@@ -121,7 +121,7 @@ private:
     unsigned int framebuffer_ = 0, stencil_ = 0;
     int width_ = 0, height_ = 0;
     TargetUse use_ = TargetUse::within_frame;
-    bool drawn_since_copy_ = false;
+    bool drawn_since_copy_ = false, drawn_last_frame_ = false;
     int idle_frames_ = 0;
 };
 

@@ -1,8 +1,10 @@
 #include "platform/display/picture_data.hpp"
 #include "platform/gfx/picture_file.hpp"
+#include "platform/gfx/shrink.hpp"
 #include "platform/gfx/texture.hpp"
 #include "platform/gfx/window.hpp"
 
+#include <GLES3/gl3.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -102,8 +104,6 @@ TEST_F(PictureCacheTest, ADenseTwinKeepsItsShareOnTheGpuAndASheetShrinksOnlyAsFa
     ASSERT_TRUE(wide && far);
     EXPECT_EQ(wide->texture().width(), 20);
     EXPECT_EQ(wide->texture().height(), 10);
-    EXPECT_EQ(asked.width, 20) << "the decoder may stop at the GPU's share";
-    EXPECT_EQ(asked.height, 10);
     EXPECT_FLOAT_EQ(wide->width(), 20);  // its size in content units is that of the file
     EXPECT_TRUE(wide->pixels().empty()) << "the memory copy goes once the GPU holds it";
     EXPECT_EQ(far->picture->texture().width(), 30) << "shrunk to the least share a sheet takes";
@@ -111,22 +111,37 @@ TEST_F(PictureCacheTest, ADenseTwinKeepsItsShareOnTheGpuAndASheetShrinksOnlyAsFa
     EXPECT_FLOAT_EQ(far->picture->width(), 20);
     EXPECT_EQ(cache.picture("wide.png", true)->texture().width(), 40) << "a repeating fill is kept whole";
 
-    const int streamed_before = streamed;
     gpu_share = 0.8f;
     EXPECT_EQ(cache.sheet("sheet-b.png")->picture->texture().width(), 32) << "a share above it stands";
-    EXPECT_EQ(streamed, streamed_before) << "a shrunk sheet is not read whole";
     gpu_share = 1;
     EXPECT_EQ(cache.sheet("sheet-c.png")->picture->texture().width(), 40);
-    EXPECT_EQ(streamed, streamed_before + 1) << "a sheet kept whole is read straight into its texture";
     gpu_share = 0.8f, twin_scale = 1;
     EXPECT_EQ(cache.sheet("sheet-d.png")->picture->texture().width(), 40)
         << "a plain sheet's borders are too narrow to shrink it";
+    EXPECT_EQ(decoded, 0) << "every one was read a row at a time";
+    EXPECT_EQ(streamed, 6);
 }
 
-// A picture kept whole goes to the GPU a band of rows at a time, never decoded into memory first; a file cut
-// short is reported once and shows nothing; the memory copy asked for before any drawing still comes from
-// the decoder.
-TEST_F(PictureCacheTest, AWholePictureIsReadStraightIntoItsTexture)
+// The pixels of a texture, read back through a framebuffer.
+Image texture_pixels(const gfx::Texture& texture)
+{
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.gl_name(), 0);
+    Image image{.width = texture.width(), .height = texture.height()};
+    image.rgba.resize(static_cast<std::size_t>(image.width) * image.height * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer);
+    return image;
+}
+
+// A picture goes to the GPU a band of rows at a time, shrunk on the way when the GPU takes a share of it,
+// never decoded into memory first; a file cut short is reported once and shows nothing; the memory copy
+// asked for before any drawing still comes from the decoder.
+TEST_F(PictureCacheTest, APictureIsReadStraightIntoItsTextureShrunkOnTheWayIfNeeded)
 {
     auto window = gfx::Window::create({.title = "pictures", .width = 16, .height = 16, .headless = true});
     if (!window) GTEST_SKIP() << "no OpenGL ES here: " << window.error();
@@ -143,6 +158,19 @@ TEST_F(PictureCacheTest, AWholePictureIsReadStraightIntoItsTexture)
     EXPECT_EQ(streamed, 1);
     ASSERT_EQ(texture.width(), 3);
     ASSERT_EQ(texture.height(), 150);
+    EXPECT_EQ(texture_pixels(texture).rgba, stripes.rgba);
+
+    gpu_share = 0.4f;
+    ASSERT_TRUE(gfx::save_png(stripes, folder / "narrow.png"));
+    const PictureRef shrunk = cache.picture("narrow.png");
+    ASSERT_TRUE(shrunk);
+    const gfx::Texture& narrow = shrunk->texture();
+    EXPECT_EQ(decoded, 0);
+    EXPECT_EQ(streamed, 2);
+    ASSERT_EQ(narrow.width(), 1);
+    ASSERT_EQ(narrow.height(), 60);
+    EXPECT_EQ(texture_pixels(narrow).rgba, gfx::shrink(stripes, 1, 60).rgba);
+    gpu_share = 1;
 
     write("torn.png", 40, 40);
     std::filesystem::resize_file(folder / "torn.png", std::filesystem::file_size(folder / "torn.png") / 2);

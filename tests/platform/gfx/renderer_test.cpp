@@ -181,8 +181,9 @@ TEST_F(GfxTest, SnapshotsNestAndATargetNotClearedAccumulates)
     renderer_->pop_target();
 }
 
-// A target drawn from in later frames shows a copy of its pixels from the next frame on; left alone it
-// lets its drawing storage go, and drawn into again without a clear it still holds what it had.
+// A target drawn from in later frames shows a copy of its pixels once a frame has passed without drawing
+// into it; left alone it lets its drawing storage go, and drawn into again without a clear it still holds
+// what it had.
 TEST_F(GfxTest, ATargetKeptAcrossFramesShowsItsCopyAndKeepsItsPixelsWhenItsStorageReturns)
 {
     RenderTarget kept(kSide, kSide, TargetUse::across_frames);
@@ -202,7 +203,9 @@ TEST_F(GfxTest, ATargetKeptAcrossFramesShowsItsCopyAndKeepsItsPixelsWhenItsStora
     renderer_->pop_target();
     const unsigned int drawn = kept.texture().gl_name();
     next_frame();
-    EXPECT_NE(kept.texture().gl_name(), drawn) << "the next frame draws from the copy";
+    EXPECT_EQ(kept.texture().gl_name(), drawn) << "no copy while it may still be drawn into";
+    next_frame();
+    EXPECT_NE(kept.texture().gl_name(), drawn) << "a frame later it is drawn from its copy";
     Image image = shown();
     EXPECT_TRUE(near(at(image, 3, 8), bytes(1, 0, 0, 1)));
     EXPECT_TRUE(near(at(image, 12, 8), bytes(0, 0, 0, 0)));
@@ -216,6 +219,8 @@ TEST_F(GfxTest, ATargetKeptAcrossFramesShowsItsCopyAndKeepsItsPixelsWhenItsStora
     EXPECT_TRUE(near(at(image, 3, 8), bytes(1, 0, 0, 1))) << "what it held came back";
     EXPECT_TRUE(near(at(image, 12, 8), bytes(0, 1, 0, 1)));
     next_frame();
+    next_frame();
+    EXPECT_EQ(kept.texture().gl_name(), kept.copy().gl_name());
     image = shown();
     EXPECT_TRUE(near(at(image, 3, 8), bytes(1, 0, 0, 1))) << "and is in the next copy";
     EXPECT_TRUE(near(at(image, 12, 8), bytes(0, 1, 0, 1)));

@@ -51,5 +51,34 @@ TEST(GfxShrink, ASizeThatIsNotSmallerGivesThePictureBack)
     }
 }
 
+// Rows handed out as they are finished, in order, are the rows of the shrunk picture, at any ratio.
+TEST(GfxShrink, RowsHandedOutAreThoseOfTheShrunkPicture)
+{
+    Image bands{.width = 7, .height = 23};
+    for (int y = 0; y < bands.height; ++y)
+        for (int x = 0; x < bands.width; ++x)
+            for (int c = 0; c < 4; ++c)
+                bands.rgba.push_back(
+                    static_cast<std::uint8_t>(c == 3 ? 200 : (x * 31 + y * 7 + c * 50) % 200));
+    for (const auto [w, h] : {Size{3, 10}, Size{7, 22}, Size{1, 1}, Size{6, 23}}) {
+        const Image whole = shrink(bands, w, h);
+        std::vector<std::uint8_t> handed;
+        int next = 0;
+        bool in_order = true;
+        RowShrinker shrinker(bands.width, bands.height, w, h, [&](int y, const std::uint8_t* row) {
+            in_order = in_order && y == next++;
+            handed.insert(handed.end(), row, row + static_cast<std::size_t>(w) * 4);
+        });
+        for (int y = 0; y < bands.height; ++y) {
+            EXPECT_FALSE(shrinker.complete());
+            shrinker.add_row(bands.pixel(0, y));
+        }
+        EXPECT_TRUE(shrinker.complete());
+        EXPECT_TRUE(in_order);
+        EXPECT_EQ(handed, whole.rgba) << w << "x" << h;
+        EXPECT_TRUE(shrinker.finish().empty()) << "the rows went out, the picture is not kept";
+    }
+}
+
 }  // namespace
 }  // namespace zr::gfx::tests

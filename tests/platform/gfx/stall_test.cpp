@@ -19,7 +19,8 @@ double ms_since(Clock::time_point start)
 // The software GL library, with its rasterising threads, stops in mid-frame to wait for its rasterising
 // when a frame draws from the texture of its last off-screen pass, made in any earlier frame. A screen
 // whose snapshots are drawn once, at its start, then waited in every frame. Issuing a frame that fills the
-// window many times over and then draws such snapshots must not wait for the filling to be rasterised.
+// window many times over and then draws such snapshots, from the second frame after them on, must not wait
+// for the filling to be rasterised.
 TEST(GfxRasterising, DrawingSnapshotsOfAnEarlierFrameDoesNotWaitForTheRasteriser)
 {
     setenv("LP_NUM_THREADS", "2", 1);  // the waits are for these threads
@@ -45,6 +46,8 @@ TEST(GfxRasterising, DrawingSnapshotsOfAnEarlierFrameDoesNotWaitForTheRasteriser
         renderer.pop_target();
     }
     draw_snapshots();
+    renderer.end_frame();
+    renderer.begin_frame(kWidth, kHeight, screen, {0, 0, 0, 1});  // one without them, which might draw again
     renderer.end_frame();
     glFinish();
     double issuing = 0, whole = 0;
