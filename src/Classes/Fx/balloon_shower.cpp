@@ -23,6 +23,12 @@ BalloonTheme BalloonTheme::configured()
 BalloonShower::BalloonShower(Services& services, EmitterOptions o, Physics& world, BalloonTheme t)
     : Emitter(services, std::move(o)), physics(world), theme(std::move(t))
 {
+    for (const std::string& name : theme.pictures) {
+        if (PictureRef colour = services_.pictures.picture(name)) {
+            colour->pixels();
+            colours_.push_back(std::move(colour));
+        }
+    }
 }
 
 void BalloonShower::emit(Node& group, std::optional<float> x, float y)

@@ -36,6 +36,10 @@ public:
 
 private:
     static void pop(Services& services, Physics& world, Picture& balloon);
+
+    // Every colour, read from its file when the shower begins, in a frame that does much else anyway:
+    // decoded as each first came down, they made six slow frames in a row.
+    std::vector<PictureRef> colours_;
 };
 
 }  // namespace zr::fx

@@ -222,6 +222,22 @@ TEST_F(ShowerTest, BalloonsDropFromAboveTheTopAtTheThemesSizeWhereverTheEmitPoin
     EXPECT_EQ(s.engine.physics.bodies(), 0u);
 }
 
+// Every colour is read when the show begins, so that the first balloons of each colour decode nothing.
+TEST(Shower, HoldsEveryColourFromItsStartAndItsBalloonsShareThem)
+{
+    FxServices s;
+    const fx::BalloonTheme theme = fx::BalloonTheme::configured();
+    ASSERT_EQ(theme.pictures.size(), 6u);
+    const std::size_t before = s.pictures.live();
+    fx::BalloonShower shower{s.services, shower_options(), s.engine.physics};
+    EXPECT_EQ(s.pictures.live(), before + theme.pictures.size());
+    Group& layer = s.engine.stage.add<Group>();
+    for (int i = 0; i < 30; ++i) shower.emit(layer, 0.0f, 486);
+    EXPECT_EQ(s.pictures.live(), before + theme.pictures.size());
+    for (const std::string& name : theme.pictures)
+        EXPECT_FALSE(s.pictures.picture(name)->pixels().empty()) << name;
+}
+
 TEST_F(ShowerTest, AboutFourInTenTurnTowardANegativeRotation)
 {
     shower.options.particleDuration = 500ms;
