@@ -137,12 +137,9 @@ void Renderer::State::flush()
     indices.clear();
 }
 
-void Renderer::State::draw_whole(const Texture& texture)
+detail::Program& Renderer::State::begin_clip_space_pass(ShaderKind kind)
 {
-    const Vertex quad[4] = {{-1, -1, 0, 0}, {1, -1, 1, 0}, {1, 1, 1, 1}, {-1, 1, 0, 1}};
-    constexpr std::uint32_t kOrder[6] = {0, 1, 2, 0, 2, 3};
-    const std::size_t offset = upload(quad, kOrder);
-    detail::Program& p = shaders.get(ShaderKind::plain, false);
+    detail::Program& p = shaders.get(kind, false);
     glUseProgram(p.name.get());
     program = p.name.get();
     const glm::mat4 identity(1.0f);
@@ -150,6 +147,15 @@ void Renderer::State::draw_whole(const Texture& texture)
     p.projection_version = kForeignProjection;
     glDisable(GL_BLEND);
     glDisable(GL_STENCIL_TEST);
+    return p;
+}
+
+void Renderer::State::draw_whole(const Texture& texture)
+{
+    const Vertex quad[4] = {{-1, -1, 0, 0}, {1, -1, 1, 0}, {1, 1, 1, 1}, {-1, 1, 0, 1}};
+    constexpr std::uint32_t kOrder[6] = {0, 1, 2, 0, 2, 3};
+    const std::size_t offset = upload(quad, kOrder);
+    begin_clip_space_pass(ShaderKind::plain);
     bind_texture(detail::kPictureUnit, texture.gl_name());
     draw_elements(6, offset);
     glEnable(GL_BLEND);
@@ -307,14 +313,7 @@ void Renderer::State::blur_passes(const Texture& source, detail::BlurScratch& pa
 {
     const int w = source.width(), h = source.height();
     const auto sw = static_cast<float>(pair.across->width()), sh = static_cast<float>(pair.across->height());
-    detail::Program& p = shaders.get(ShaderKind::blur_pass, false);
-    glUseProgram(p.name.get());
-    program = p.name.get();
-    const glm::mat4 identity(1.0f);
-    glUniformMatrix4fv(p.projection, 1, GL_FALSE, glm::value_ptr(identity));
-    p.projection_version = kForeignProjection;
-    glDisable(GL_BLEND);
-    glDisable(GL_STENCIL_TEST);
+    detail::Program& p = begin_clip_space_pass(ShaderKind::blur_pass);
     glViewport(0, 0, job.w, job.h);
 
     // Each pass fills the region's corner of a scratch target from `area` (uvs) of its input, treating

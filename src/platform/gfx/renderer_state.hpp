@@ -87,6 +87,8 @@ struct Renderer::State {
     void apply_blend(Blend blend, int pass);
     void bind_level();
     void apply_clip_test();
+    // Uses the program with vertices in clip space, blending and clips off, for passes of the renderer's own.
+    detail::Program& begin_clip_space_pass(detail::ShaderKind kind);
     // Covers the current target with the texture's pixels as they are, ignoring clips.
     void draw_whole(const Texture& texture);
     // A pair that holds the job already (ready is then true), else one to do it in.
