@@ -150,26 +150,25 @@ TEST_F(PictureCacheTest, APictureIsReadStraightIntoItsTextureShrunkOnTheWayIfNee
         for (int x = 0; x < 3; ++x)
             for (int c = 0; c < 4; ++c)
                 stripes.rgba.push_back(c == 3 ? 255 : static_cast<std::uint8_t>(y + x * c));
-    ASSERT_TRUE(gfx::save_png(stripes, folder / "stripes.png"));
-    const PictureRef picture = cache.picture("stripes.png");
-    ASSERT_TRUE(picture);
-    const gfx::Texture& texture = picture->texture();
-    EXPECT_EQ(decoded, 0);
-    EXPECT_EQ(streamed, 1);
-    ASSERT_EQ(texture.width(), 3);
-    ASSERT_EQ(texture.height(), 150);
-    EXPECT_EQ(texture_pixels(texture).rgba, stripes.rgba);
-
-    gpu_share = 0.4f;
-    ASSERT_TRUE(gfx::save_png(stripes, folder / "narrow.png"));
-    const PictureRef shrunk = cache.picture("narrow.png");
-    ASSERT_TRUE(shrunk);
-    const gfx::Texture& narrow = shrunk->texture();
-    EXPECT_EQ(decoded, 0);
-    EXPECT_EQ(streamed, 2);
-    ASSERT_EQ(narrow.width(), 1);
-    ASSERT_EQ(narrow.height(), 60);
-    EXPECT_EQ(texture_pixels(narrow).rgba, gfx::shrink(stripes, 1, 60).rgba);
+    struct Case {
+        const char* name;
+        float share;
+        Image expected;
+    };
+    const Case cases[] = {{"stripes.png", 1, stripes}, {"narrow.png", 0.4f, gfx::shrink(stripes, 1, 60)}};
+    int read = 0;
+    for (const Case& c : cases) {
+        ASSERT_TRUE(gfx::save_png(stripes, folder / c.name));
+        gpu_share = c.share;
+        const PictureRef picture = cache.picture(c.name);
+        ASSERT_TRUE(picture);
+        const gfx::Texture& texture = picture->texture();
+        EXPECT_EQ(decoded, 0) << c.name;
+        EXPECT_EQ(streamed, ++read) << c.name;
+        ASSERT_EQ(texture.width(), c.expected.width) << c.name;
+        ASSERT_EQ(texture.height(), c.expected.height) << c.name;
+        EXPECT_EQ(texture_pixels(texture).rgba, c.expected.rgba) << c.name;
+    }
     gpu_share = 1;
 
     write("torn.png", 40, 40);
