@@ -132,13 +132,14 @@ void LanguagesScene::build_list(Group& list)
         }
     }
 
+    // The list's height is the extent of what it holds, from the first separator's top, not where its
+    // bottom edge lies; the spacer, centred on its point, keeps room under the last row.
     const Rect extent = list.local_bounds();
     RectShape& spacer = list.add<RectShape>(1, 1);
-    spacer.set_anchor(0, 0);
+    spacer.set_anchor(0.5f, 0.5f);
     spacer.set_alpha(0);
-    spacer.set_position(0, (extent.is_none() ? 0 : extent.y + extent.h) + kSpacerGap);
-    const Rect whole = list.local_bounds();
-    const float list_height = whole.y + whole.h;
+    spacer.set_position(0, (extent.is_none() ? 0 : extent.h) + kSpacerGap);
+    const float list_height = list.local_bounds().h;
     scroll_->set_content_length(list_height);
     scroll_->scroll_to(-language_list_offset(selected_y, list_height, layout.H));
 }

@@ -96,6 +96,32 @@ TEST_F(LanguagesScreen, ListsEveryLanguageInFileOrderWithTheCurrentOneMarked)
     EXPECT_FLOAT_EQ(scrolled(), german->y() - 110);
 }
 
+// The list's height is the extent of its rows from the first separator's top, and the spacer stands 70
+// under that height: the stored language's checkmark lands where those figures put it.
+TEST(LanguagesList, TheStoredLanguageIsScrolledToByTheListsHeight)
+{
+    const struct {
+        int width, height;
+        const char* language;
+        float checkmark_y;  // on the screen
+    } cases[] = {
+        {1280, 720, "Vietnamese", 369.9f}, {1280, 720, "Ukrainian", 271.9f},
+        {1280, 720, "German", 200},        {1280, 720, "English", 90},
+        {1024, 768, "Vietnamese", 430.5f}, {1600, 720, "Vietnamese", 369.9f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " at " + std::to_string(c.width) + "x" +
+                     std::to_string(c.height));
+        ScreensApp screen(c.width, c.height,
+                          [&](Preferences& prefs) { prefs.set("language", Value(std::string(c.language))); });
+        screen.app->director.animateTopTo(kLanguages);
+        screen.run(500);
+        const Node* check = screen.named("checkmark");
+        ASSERT_TRUE(check && check->visible());
+        EXPECT_NEAR(check->screen_bounds().centre().y, c.checkmark_y, 0.05f);
+    }
+}
+
 TEST_F(LanguagesScreen, AChoiceIsStoredLoadedLoggedAndLeavesForThePreviousScreen)
 {
     open();
