@@ -57,7 +57,7 @@ bool ScrollView::wants_touch_over(const TouchEvent& e) const
     if (dragging_) return false;
     const float travel =
         axis_ == ScrollAxis::horizontal ? e.position.x - e.start.x : e.position.y - e.start.y;
-    return std::abs(travel) >= kScrollSlop;
+    return std::abs(travel) > kScrollSlop;
 }
 
 bool ScrollView::handle(const TouchEvent& e)
@@ -79,7 +79,7 @@ bool ScrollView::handle(const TouchEvent& e)
             grab_offset_ = offset();
             last_position_ = start;
         }
-        if (!dragging_ && std::abs(along - start) >= kScrollSlop) {
+        if (!dragging_ && std::abs(along - start) > kScrollSlop) {
             // The drag is the view's now, wherever the finger goes.
             dragging_ = true;
             if (stage() && stage()->touch) stage()->touch->set_focus(*this);

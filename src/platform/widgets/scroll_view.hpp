@@ -9,9 +9,9 @@ struct TouchEvent;
 
 enum class ScrollAxis { horizontal, vertical };
 
-// A window onto content larger than itself, dragged along one axis. Once a finger has travelled far enough
-// along the axis, the view takes the touch over from the child that had it (which is told "cancelled"), and
-// on release it glides to a stop within the content's extent.
+// A window onto content larger than itself, dragged along one axis. Once a finger has travelled further than
+// the slop along the axis, the view takes the touch over from the child that had it (which is told
+// "cancelled"), and on release it glides to a stop within the content's extent.
 class ScrollView : public Container {
 public:
     ScrollView(float width, float height, ScrollAxis axis);
@@ -42,7 +42,7 @@ private:
     bool dragging_ = false, tracking_ = false;
 };
 
-// How far a finger travels before a scroll view takes its touch.
+// How far a finger may travel and still be the child's: only a finger that goes further is scrolling.
 inline constexpr float kScrollSlop = 10.0f;
 
 }  // namespace zr

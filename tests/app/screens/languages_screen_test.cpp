@@ -122,6 +122,31 @@ TEST(LanguagesList, TheStoredLanguageIsScrolledToByTheListsHeight)
     }
 }
 
+// A finger may wander 10 units and still choose; only one that goes further is scrolling.
+TEST(LanguagesList, ATenUnitDriftStillChooses)
+{
+    const struct {
+        Vec2 drift;
+        bool chosen;
+    } cases[] = {
+        {{0, -10}, true}, {{0, 10}, true}, {{10, 0}, true}, {{0, -10.5f}, false}, {{10.5f, 0}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.drift.x) + ", " + std::to_string(c.drift.y));
+        ScreensApp screen;
+        screen.app->director.animateTopTo(kLanguages);
+        screen.run(500);
+        Node* arabic = nullptr;
+        for (Node* n : screen.nodes()) {
+            if (auto* row = dynamic_cast<LanguageRow*>(n); row && row->english == "Arabic") arabic = row->hit;
+        }
+        ASSERT_NE(arabic, nullptr);
+        const Vec2 start = centre_of(arabic);
+        screen.drag(start, start + c.drift);
+        EXPECT_EQ(screen.stored("language") == std::optional<std::string>("Arabic"), c.chosen);
+    }
+}
+
 TEST_F(LanguagesScreen, AChoiceIsStoredLoadedLoggedAndLeavesForThePreviousScreen)
 {
     open();

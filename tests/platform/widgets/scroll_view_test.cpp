@@ -27,10 +27,11 @@ TEST(ScrollView, TakesTheTouchOverFromAChildOnceItTravels)
     });
     engine.touch.press({20, 20});
     engine.touch.move({15, 20});  // within the slop: still the button's
+    engine.touch.move({10, 20});  // exactly the slop: still the button's
     engine.touch.move({-40, 20});
     engine.touch.move({-80, 20});
     engine.touch.release({-80, 20});
-    EXPECT_EQ(phases, (std::vector{Phase::began, Phase::moved, Phase::cancelled}));
+    EXPECT_EQ(phases, (std::vector{Phase::began, Phase::moved, Phase::moved, Phase::cancelled}));
     EXPECT_FLOAT_EQ(view.offset(), -100);
 }
 
