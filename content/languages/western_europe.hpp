@@ -29,8 +29,7 @@ inline constexpr Language kEnglish{
 
 inline constexpr Language kEnglishUK{
     .english = "English(UK)",
-    .native = "English (UK)",
-    .spoken_native = "English",
+    .native = "British English",
     .words = {.privacy_policy = "Privacy policy",
               .mail_subject = "Hi!",
               .completed = "All done!",

@@ -27,25 +27,10 @@ constexpr float kCloseFromRight = 30, kCloseY = 40;
 
 }  // namespace
 
-namespace {
-
-std::string without_spaces(std::string_view text)
-{
-    std::string out;
-    for (char c : text) {
-        if (c != ' ') out += c;
-    }
-    return out;
-}
-
-}  // namespace
-
 std::string language_label(const LanguageEntry& entry)
 {
     if (entry.name == "English" && entry.value == "English") return "English (International)";
     if (entry.name == entry.value) return entry.name;
-    // "English(UK)" and "English (UK)" are one name written twice: show it once, as the language writes it.
-    if (without_spaces(entry.name) == without_spaces(entry.value)) return entry.value;
     return entry.name + " (" + entry.value + ")";
 }
 

@@ -47,9 +47,23 @@ TEST(LanguageLabel, NamesEachLanguageOnceWhereBothNamesAgree)
     } cases[] = {
         {{"English", "English"}, "English (International)"}, {{"Filipino", "Filipino"}, "Filipino"},
         {{"German", "Deutsch"}, "German (Deutsch)"},         {{"Arabic", "العربية"}, "Arabic (العربية)"},
-        {{"English(UK)", "English (UK)"}, "English (UK)"},
+        {{"Kiwi(NZ)", "Kiwi (NZ)"}, "Kiwi(NZ) (Kiwi (NZ))"},  // agreeing but for a space is not agreeing
     };
     for (const auto& c : cases) EXPECT_EQ(language_label(c.entry), c.label) << c.entry.name;
+}
+
+// So no label of the shipped list says one name twice over.
+TEST(LanguageLabel, NoShippedNativeNameDiffersFromItsEnglishOneOnlyBySpaces)
+{
+    const auto squeezed = [](std::string text) {
+        std::erase(text, ' ');
+        return text;
+    };
+    ScreensApp screen;
+    for (const LanguageEntry& entry : screen.app->localization.the_lang_list()) {
+        if (entry.name == entry.value) continue;
+        EXPECT_NE(squeezed(entry.name), squeezed(entry.value)) << entry.name;
+    }
 }
 
 TEST(LanguageListOffset, KeepsTheChosenRowBelowTheTopWithinTheList)

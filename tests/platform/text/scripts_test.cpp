@@ -15,7 +15,7 @@ struct Sample {
 // Every language the app offers, by its own name, then a phrase in each of their scripts.
 constexpr Sample kSamples[] = {
     {"English", "English"},
-    {"English(UK)", "English (UK)"},
+    {"English(UK)", "British English"},
     {"Afrikaans", "Afrikaans"},
     {"Arabic", "العربية"},
     {"Bengali", "বাংলা"},
