@@ -247,10 +247,11 @@ void ParentsScene::build_privacy_link(const Picture& header)
     link.set_anchor(0, 0);
     link.set_position(layout.W - link.width() - kPrivacyFromRight,
                       header.y() + (header.height() - link.height()) / 2);
-    link.on_touch([this, &link](const TouchEvent& e) {
+    link.on_touch([this](const TouchEvent& e) {
+        // A press on the link is remembered until the page opens, so a later touch that ends on the link
+        // opens it too.
         if (e.phase == Phase::began) privacy_pressed_ = true;
-        // Only a touch that also began on the link opens the page.
-        if (e.phase == Phase::ended && privacy_pressed_ && link.screen_bounds().contains(e.start)) {
+        if (e.phase == Phase::ended && privacy_pressed_) {
             privacy_pressed_ = false;
             services_.engine.scenes.show_overlay(kPrivacyScene, Change{.effect = Effect::none});
         }

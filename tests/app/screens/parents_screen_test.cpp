@@ -281,14 +281,29 @@ TEST_F(PrivacyOverlay, TheBackKeyClosesOnlyThePage)
     EXPECT_EQ(screen.scene(), kHomeScene);
 }
 
-TEST(PrivacyLink, OnlyATouchThatBeganOnTheLinkOpensThePage)
+// A press on the link is remembered until the page opens: a later touch that only ends on the link opens
+// it, and once it has opened, such a touch needs a fresh press first.
+TEST(PrivacyLink, APressOnTheLinkHoldsUntilThePageOpens)
 {
     ParentsScreen parents;
     parents.open();
     ScreensApp& screen = parents.screen;
     const Vec2 link = centre_of(screen.text("Privacy policy"));
-    screen.drag(link + Vec2{0, 80}, link);
-    EXPECT_TRUE(screen.app->engine.scenes.overlay().empty());
+    const Vec2 below = link + Vec2{0, 80};
+    const auto shown = [&] { return screen.app->engine.scenes.overlay() == kPrivacyScene; };
+    screen.drag(below, link);
+    EXPECT_FALSE(shown()) << "no press on the link yet";
+    screen.drag(link, below);
+    EXPECT_FALSE(shown()) << "the press ended elsewhere";
+    screen.drag(below, link);
+    EXPECT_TRUE(shown());
+
+    screen.run(300);
+    screen.app->back();
+    screen.run(300);
+    ASSERT_FALSE(shown());
+    screen.drag(below, link);
+    EXPECT_FALSE(shown()) << "the press was used up when the page opened";
 }
 
 TEST(PrivacyPage, SaysPlainlyWhatTheAppDoesAndNamesTheContactAddress)
