@@ -2,6 +2,7 @@
 // key pieces, the duel's turns and what is left when the scene is left at its end.
 #include "game_world.hpp"
 
+#include "Classes/Games/Clouds/Castle.hpp"
 #include "Classes/Games/Clouds/Cloud.hpp"
 #include "Classes/Games/Clouds/Clouds.hpp"
 #include "Classes/Games/Clouds/Config.hpp"
@@ -187,6 +188,54 @@ TEST_F(Clouds, KeyPiecesSnapOnlyCloseToTheirPlaceAndReturnOtherwise)
     EXPECT_EQ(puzzle.placed(), 1);
     ASSERT_NE(puzzle.offered(), nullptr);
     EXPECT_EQ(puzzle.offered()->name, order[1]);
+}
+
+// The hint hand comes 2 s after the key reaches its corner, even when the key has already been dragged onto
+// the door by then.
+TEST_F(Clouds, TheKeysHintHandShowsEvenAfterTheDoorWasReached)
+{
+    open_clouds();
+    auto& game = this->game();
+    auto& puzzle = game.add<clouds::Puzzle>(app->services, game, clouds::kKeyName);
+    puzzle.puzzleFinished.connect(puzzle, [&] {
+        game.castle = &game.add<clouds::Castle>(app->services);
+        game.castle->set_position(app->services.layout.nominal_width / 2,
+                                  app->services.layout.nominal_height / 2);
+    });
+    int doors = 0;
+    puzzle.onDoorOpened.connect(puzzle, [&] { ++doors; });
+    app->engine.run_for(5600ms);
+    for (int i = 0; i < 7; ++i) {
+        const clouds::KeyPiece* piece = puzzle.offered();
+        ASSERT_NE(piece, nullptr) << i;
+        const Vec2 from = piece->picture->screen_bounds().centre();
+        app->engine.touch.press(from);
+        app->engine.run_for(20ms);
+        app->engine.touch.move(puzzle.key().to_content(piece->snap));
+        app->engine.run_for(20ms);
+        app->engine.touch.release(puzzle.key().to_content(piece->snap));
+        app->engine.run_for(800ms);
+    }
+    app->engine.run_for(2000ms);
+    ASSERT_EQ(puzzle.state(), clouds::PuzzleState::key_ready);
+    ASSERT_NE(game.castle, nullptr);
+
+    const Vec2 key = puzzle.pieces().front().picture->screen_bounds().centre();
+    app->engine.touch.press(key);
+    app->engine.run_for(20ms);
+    app->engine.touch.move(game.castle->door->screen_bounds().centre());
+    app->engine.run_for(20ms);
+    app->engine.touch.release(game.castle->door->screen_bounds().centre());
+    ASSERT_EQ(doors, 1);
+
+    const Node* hand = nullptr;
+    for (const auto& child : puzzle.children())
+        if (child->name == "key-hand") hand = child.get();
+    ASSERT_NE(hand, nullptr);
+    EXPECT_FALSE(hand->visible());
+    app->engine.run_for(2400ms);
+    EXPECT_TRUE(hand->visible());
+    EXPECT_GT(hand->alpha(), 0.5f);  // in the middle of its pulse
 }
 
 // A field of its own over the game, with the game's cover and field gone, so that every tap lands on it.

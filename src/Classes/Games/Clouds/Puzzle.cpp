@@ -231,7 +231,6 @@ void Puzzle::whole()
 
 void Puzzle::showHand()
 {
-    if (door_reported_) return;
     hand_->set_position(key_->x() - hand_->width(), key_->y());
     hand_->set_visible(true);
     hand_->to_front();
