@@ -7,18 +7,28 @@ namespace {
 
 constexpr float kFlyOff = 400, kCornerInset = 600;
 
+// The reaction that plays now, shared by every copy of the set: its node, and which start it was, so that
+// the end of a reaction whose node went early cannot free the set under a later one.
+struct Playing {
+    Watch node;
+    unsigned run = 0;
+    bool on = false;
+};
+Playing playing;
+
 }  // namespace
 
-void SpriteAnimation::begin(Node& node)
+bool SpriteAnimation::started()
 {
-    started_ = true;
-    playing_ = node.watch();
+    return playing.on && playing.node.alive();
 }
 
 bool SpriteAnimation::play(int n, Node& node)
 {
     if (started() || n < 1 || n > kReactions) return false;
-    begin(node);
+    const unsigned run_now = ++playing.run;
+    playing.node = node.watch();
+    playing.on = true;
     const float x = node.x(), y = node.y(), sx = node.x_scale(), sy = node.y_scale(), angle = node.rotation();
     const float W = services_.layout.W, H = services_.layout.H;
     const auto grown = [&](float by) { return Props{.x_scale = sx + by, .y_scale = sy + by}; };
@@ -27,7 +37,9 @@ bool SpriteAnimation::play(int n, Node& node)
         p.rotation = to;
         return p;
     };
-    const auto done = [this] { finish(); };
+    const auto done = [run_now] {
+        if (playing.run == run_now) playing.on = false;
+    };
     TweenSequence run = services_.engine.tweens.sequence(node);
     switch (n) {
     case swell:

@@ -10,9 +10,9 @@
 
 namespace zr::spare {
 
-// Eight short reactions to a tap, each played on any node: one at a time for the whole set, so a tap that
-// comes while any of them plays is ignored. A reaction ends with its node: should the node go mid-way, the
-// set is free again.
+// Eight short reactions to a tap, each played on any node: one at a time for the whole set, however many
+// copies of it there are, so a tap that comes while any of them plays is ignored. A reaction ends with its
+// node: should the node go mid-way, the set is free again.
 class SpriteAnimation {
 public:
     static constexpr int kReactions = 8;
@@ -22,15 +22,11 @@ public:
 
     // Plays reaction n (1 to 8) on the node; false when it was ignored.
     bool play(int n, Node& node);
-    bool started() const { return started_ && playing_.alive(); }
+    // Whether a reaction of the set plays now, from this copy or any other.
+    static bool started();
 
 private:
-    void begin(Node& node);
-    void finish() { started_ = false; }
-
     Services& services_;
-    bool started_ = false;
-    Watch playing_;
 };
 
 struct Tint {

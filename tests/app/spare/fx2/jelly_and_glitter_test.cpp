@@ -139,6 +139,18 @@ TEST_F(Jelly, EachReactionEndsWhereItSaysAndFreesTheSetForTheNext)
     EXPECT_FALSE(reactions.play(9, egg));
 }
 
+TEST_F(Jelly, OneReactionAtATimeForEveryCopyOfTheSet)
+{
+    spare::SpriteAnimation first(services()), second(services());
+    auto& egg = screen().add<Picture>(services().pictures.picture("Assets/Images/Egg/wrap31-step1.png"));
+    auto& other = screen().add<Picture>(services().pictures.picture("Assets/Images/Egg/wrap32-step1.png"));
+    ASSERT_TRUE(first.play(1, egg));
+    run(500ms);
+    EXPECT_FALSE(second.play(5, other)) << "the first copy's reaction still plays";
+    run(550ms);
+    EXPECT_TRUE(second.play(5, other));
+}
+
 TEST_F(Jelly, ANodeRemovedMidReactionDoesNotHoldTheSetForEver)
 {
     spare::SpriteAnimation reactions(services());
