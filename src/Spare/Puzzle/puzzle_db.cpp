@@ -95,7 +95,7 @@ bool PuzzleDb::insert(std::string_view id, std::string_view value)
         log(kTag, "cannot store " + std::string(id) + ": " + written.error().message);
         return false;
     }
-    if (!exists) log(kTag, "added the layout of " + std::string(id));
+    if (!exists) log(kTag, "added " + std::string(id) + ": " + std::string(value));
     return true;
 }
 

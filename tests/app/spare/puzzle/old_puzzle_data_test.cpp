@@ -73,6 +73,17 @@ TEST(OldPuzzleDb, MakesTheTableAndKeepsAwkwardTextWhole)
     EXPECT_TRUE(db.has_key(odd));
 }
 
+TEST(OldPuzzleDb, ANewRowIsLoggedWithItsIdAndValueAndAnUpdateIsNot)
+{
+    const fs::path dir = fresh_folder("log");
+    PuzzleDb db(std::nullopt, dir / "data.db");
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(db.insert("07", R"({"pieces":[1,2]})"));
+    EXPECT_TRUE(db.insert("07", "second"));
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, "puzzle_db - added 07: {\"pieces\":[1,2]}\n");
+}
+
 TEST(OldPuzzleDb, ReportsAWriteThatFails)
 {
     const fs::path dir = fresh_folder("fail");
