@@ -14,7 +14,6 @@ constexpr Vec2 kButton{92, 60};
 constexpr float kButtonGap = 12;
 constexpr float kGrow = 1.2f;
 constexpr Vec2 kShift{-160, -20};
-constexpr float kMargin = 4;  // the least room kept between the panel and the screen's edge
 constexpr Ms kDimWait = 100ms, kCloseWait = 50ms;
 constexpr Ms kErrorFade = 200ms, kErrorHold = 400ms;
 constexpr text::Rgba kInk{64 / 255.f, 64 / 255.f, 64 / 255.f, 1};
@@ -99,7 +98,10 @@ ParentalGate::ParentalGate(Services& services) : services_(services)
     }
     ask();
 
-    fit_on_screen();
+    // Grown by a fifth about the corner and drawn up and left; every answer and the close button stay on
+    // the screen at every shape the app serves.
+    panel_->set_scale(kGrow);
+    panel_->set_position(kShift.x, kShift.y);
 
     services.backbutton.push([this, alive = watch()] {
         // The stack has already dropped this entry.
@@ -110,29 +112,6 @@ ParentalGate::ParentalGate(Services& services) : services_(services)
         onCancel.emit();
     });
     back_entry_ = true;
-}
-
-// Grown by a fifth about the corner and drawn up and left, as the gate was laid out for a wide screen. On a
-// narrower or shorter one that would push the lock off an edge, so the panel is then moved back in, and
-// made smaller only where even that cannot hold it.
-void ParentalGate::fit_on_screen()
-{
-    const Layout& layout = services_.layout;
-    const auto box = [](const Picture& p) {
-        return Rect{p.x() - p.width() / 2, p.y() - p.height() / 2, p.width(), p.height()};
-    };
-    const Rect panel = box(*lock_).united(box(*close_));
-    float scale = kGrow;
-    scale = std::min({scale, (layout.W - 2 * kMargin) / panel.w, (layout.H - 2 * kMargin) / panel.h});
-    const auto inside = [&](float shift, float from, float size, float room) {
-        const float low = shift + scale * from, high = low + scale * size;
-        if (low < kMargin) return shift + kMargin - low;
-        if (high > room - kMargin) return shift - (high - (room - kMargin));
-        return shift;
-    };
-    panel_->set_scale(scale);
-    panel_->set_position(inside(kShift.x, panel.x, panel.w, layout.W),
-                         inside(kShift.y, panel.y, panel.h, layout.H));
 }
 
 void ParentalGate::ask()

@@ -41,7 +41,6 @@ public:
 
 private:
     void ask();
-    void fit_on_screen();
     void answer(int i);
     void leave(Ms wait);
     void finish_back_entry();

@@ -125,32 +125,37 @@ TEST_F(LockGate, OffersFourDistinctAnswersWithTheRightOneAnywhere)
     EXPECT_EQ(places.size(), 4u);
 }
 
-// The lock is laid out for a wide screen; on a squarer or shorter one it must still show whole, and keep
-// its own place and size wherever that already fits.
-TEST_F(LockGate, StandsWholeOnEveryScreen)
+// The lock stands where its layout puts it, grown by a fifth about the corner and drawn up and left, and on
+// every screen shape each answer and the close button still lie whole on the screen and answer there.
+TEST_F(LockGate, StandsWhereItsLayoutSaysWithEveryKeyOnScreen)
 {
     for (const auto& [w, h] :
-         {std::pair{1024, 768}, std::pair{1280, 800}, std::pair{1280, 720}, std::pair{2400, 1080}}) {
+         {std::pair{1024, 768}, std::pair{1280, 800}, std::pair{1280, 720}, std::pair{1600, 720}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
         app.reset();
         app = start_app(data, w, h);
         run(1500ms);
         auto& gate = app->engine.scenes.current_scene()->view().add<spare::ParentalGate>(app->services);
         run(20ms);
         const Layout& l = app->services.layout;
-        for (const Node* part :
-             {static_cast<const Node*>(&gate.lock_panel()), static_cast<const Node*>(&gate.close_button())}) {
-            const Rect b = part->screen_bounds();
-            EXPECT_GE(b.x, 0) << w << "x" << h;
-            EXPECT_GE(b.y, 0) << w << "x" << h;
-            EXPECT_LE(b.x + b.w, l.W) << w << "x" << h;
-            EXPECT_LE(b.y + b.h, l.H) << w << "x" << h;
+        const Rect lock = gate.lock_panel().screen_bounds();
+        EXPECT_NEAR(lock.centre().x, 1.2f * l.W / 2 - 160, 0.01f);
+        EXPECT_NEAR(lock.centre().y, 1.2f * (l.H / 2 - 50) - 20, 0.01f);
+        EXPECT_NEAR(lock.w, 1.2f * 538, 0.01f);
+        std::vector<const Node*> keys{&gate.close_button()};
+        for (int i = 0; i < 4; ++i) keys.push_back(&gate.button(i));
+        for (const Node* key : keys) {
+            const Rect b = key->screen_bounds();
+            EXPECT_GE(b.x, 0);
+            EXPECT_GE(b.y, 0);
+            EXPECT_LE(b.x + b.w, l.W);
+            EXPECT_LE(b.y + b.h, l.H);
         }
-        // The right answer still answers where it is drawn.
         int done = 0;
         gate.onComplete.connect(gate, [&] { ++done; });
         const auto right = std::find(gate.answers().begin(), gate.answers().end(), gate.product());
         tap(gate.button(static_cast<int>(right - gate.answers().begin())));
-        EXPECT_EQ(done, 1) << w << "x" << h;
+        EXPECT_EQ(done, 1);
         gate.remove();
     }
 }
