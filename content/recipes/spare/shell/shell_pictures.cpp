@@ -83,12 +83,14 @@ Drawing padlock()
 }
 
 // The card leaves its lower right for the question (centred 40 right of and 50 below the middle) and the
-// row of answers beneath it; the padlock and the words fill the top.
+// row of answers beneath it; the padlock and the words fill the top. The gate hangs the picture a little past
+// the left edge of the squarest screens and the top edge of the wide ones, so the card itself starts 42 in
+// and 10 down, and shows whole on both.
 Drawing lock_panel()
 {
-    Drawing art = card(2, 2, 534, 362, 40);
-    art += place(padlock(), 96, 118, 1.05);
-    art += sparkle(40, 60, 8, tone::gold.fill) + sparkle(160, 52, 5, tone::gold.fill) +
+    Drawing art = card(42, 10, 494, 354, 40);
+    art += place(padlock(), 104, 118, 1.05);
+    art += sparkle(60, 58, 8, tone::gold.fill) + sparkle(168, 52, 5, tone::gold.fill) +
            sparkle(498, 58, 6, tone::gold.fill);
     art += caption(320, 112, "Ask a grown-up",
                    {.size = 40, .colour = colour::white, .outline = tone::lilac.line, .outline_width = 6});
