@@ -55,9 +55,10 @@ void ScrollView::scroll_to(float offset)
 bool ScrollView::wants_touch_over(const TouchEvent& e) const
 {
     if (dragging_) return false;
-    const float travel =
-        axis_ == ScrollAxis::horizontal ? e.position.x - e.start.x : e.position.y - e.start.y;
-    return std::abs(travel) > kScrollSlop;
+    // A finger that has gone past the slop either way is no longer pressing the child: the view takes it,
+    // though only travel along its axis scrolls.
+    return std::abs(e.position.x - e.start.x) > kScrollSlop ||
+           std::abs(e.position.y - e.start.y) > kScrollSlop;
 }
 
 bool ScrollView::handle(const TouchEvent& e)

@@ -10,8 +10,9 @@ struct TouchEvent;
 enum class ScrollAxis { horizontal, vertical };
 
 // A window onto content larger than itself, dragged along one axis. Once a finger has travelled further than
-// the slop along the axis, the view takes the touch over from the child that had it (which is told
-// "cancelled"), and on release it glides to a stop within the content's extent.
+// the slop in either direction, the view takes the touch over from the child that had it (which is told
+// "cancelled") and scrolls by the travel along its axis; on release it glides to a stop within the content's
+// extent.
 class ScrollView : public Container {
 public:
     ScrollView(float width, float height, ScrollAxis axis);

@@ -35,6 +35,22 @@ TEST(ScrollView, TakesTheTouchOverFromAChildOnceItTravels)
     EXPECT_FLOAT_EQ(view.offset(), -100);
 }
 
+TEST(ScrollView, ASidewaysWanderPastTheSlopIsTakenFromTheChildButScrollsNothing)
+{
+    Engine engine;
+    auto& view = engine.stage.add<ScrollView>(200.0f, 100.0f, ScrollAxis::vertical);
+    view.set_content_length(600);
+    auto& button = view.content().add<Box>();
+    std::vector<Phase> phases;
+    button.on_touch([&](const TouchEvent& e) { return phases.push_back(e.phase), true; });
+    engine.touch.press({20, 20});
+    engine.touch.move({30, 20});  // exactly the slop across
+    engine.touch.move({31, 20});
+    engine.touch.release({31, 20});
+    EXPECT_EQ(phases, (std::vector{Phase::began, Phase::moved, Phase::cancelled}));
+    EXPECT_FLOAT_EQ(view.offset(), 0);
+}
+
 TEST(ScrollView, StaysWithinItsContentAndGlidesToAStop)
 {
     Engine engine;

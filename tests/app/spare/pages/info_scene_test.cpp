@@ -71,7 +71,16 @@ TEST_F(InfoSceneTest, ABannerOpensItsPageOnARelease_AFingerThatTravelsScrollsIns
     EXPECT_TRUE(opened().empty());
     EXPECT_GT(info.scroll_mark().y(), 75);  // the mark follows the list
 
+    // Past 10 units sideways the list has the touch too, though it does not scroll that way.
     info.app_list().scroll_to(0);
+    press(at);
+    run(20ms);
+    move({at.x + 11, at.y});
+    run(20ms);
+    release({at.x + 11, at.y});
+    run(300ms);
+    EXPECT_TRUE(opened().empty());
+
     tap(at);
     EXPECT_EQ(opened(), (std::vector{kProduct.details_of(kPromotedApps.front().package)}));
 }
