@@ -5,7 +5,6 @@
 #include "platform/input/touch.hpp"
 
 #include <algorithm>
-#include <cmath>
 
 namespace zr {
 namespace {
@@ -18,7 +17,6 @@ constexpr float kFaint = 0.1f;    // the separator and the highlight
 constexpr float kListTop = 60;    // where the scroll window starts
 constexpr float kSpacerGap = 70;  // room under the last row
 constexpr float kSelectedBelowTop = 110;
-constexpr float kDragSlop = 10;  // a finger that travels further is scrolling, not choosing
 constexpr float kDarkening = 0.7f;
 constexpr Vec2 kCheckmarkSize{22, 17};
 constexpr Vec2 kCheckmarkAt{15, 30};  // from the selected row's origin
@@ -136,9 +134,8 @@ bool LanguagesScene::on_row_touch(LanguageRow& row, const TouchEvent& e)
         pressed_ = &row;
         break;
     case Phase::moved:
-        // Past the slop the finger is scrolling: the row lets the touch go to the list.
-        if (std::abs(e.position.x - e.start.x) > kDragSlop || std::abs(e.position.y - e.start.y) > kDragSlop)
-            pressed_ = nullptr;
+        // A finger that goes past the slop either way is the list's: it takes the touch, and the row hears
+        // "cancelled".
         break;
     case Phase::ended:
         if (pressed_ == &row) choose(row);
