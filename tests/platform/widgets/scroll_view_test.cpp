@@ -13,42 +13,40 @@ public:
     bool hit_by_bounds() const override { return true; }
 };
 
+// A finger within the slop (10 units, exactly 10 included) stays the child's; past it, either way, the view
+// takes the touch over and scrolls by the travel along its own axis.
 TEST(ScrollView, TakesTheTouchOverFromAChildOnceItTravels)
 {
-    Engine engine;
-    auto& view = engine.stage.add<ScrollView>(200.0f, 100.0f, ScrollAxis::horizontal);
-    view.set_content_length(600);
-    auto& button = view.content().add<Box>();
-    std::vector<Phase> phases;
-    button.on_touch([&](const TouchEvent& e) {
-        phases.push_back(e.phase);
-        if (e.phase == Phase::began) engine.touch.set_focus(button);
-        return true;
-    });
-    engine.touch.press({20, 20});
-    engine.touch.move({15, 20});  // within the slop: still the button's
-    engine.touch.move({10, 20});  // exactly the slop: still the button's
-    engine.touch.move({-40, 20});
-    engine.touch.move({-80, 20});
-    engine.touch.release({-80, 20});
-    EXPECT_EQ(phases, (std::vector{Phase::began, Phase::moved, Phase::moved, Phase::cancelled}));
-    EXPECT_FLOAT_EQ(view.offset(), -100);
-}
-
-TEST(ScrollView, ASidewaysWanderPastTheSlopIsTakenFromTheChildButScrollsNothing)
-{
-    Engine engine;
-    auto& view = engine.stage.add<ScrollView>(200.0f, 100.0f, ScrollAxis::vertical);
-    view.set_content_length(600);
-    auto& button = view.content().add<Box>();
-    std::vector<Phase> phases;
-    button.on_touch([&](const TouchEvent& e) { return phases.push_back(e.phase), true; });
-    engine.touch.press({20, 20});
-    engine.touch.move({30, 20});  // exactly the slop across
-    engine.touch.move({31, 20});
-    engine.touch.release({31, 20});
-    EXPECT_EQ(phases, (std::vector{Phase::began, Phase::moved, Phase::cancelled}));
-    EXPECT_FLOAT_EQ(view.offset(), 0);
+    const struct {
+        ScrollAxis axis;
+        std::vector<Vec2> moves;  // from a press at (20, 20)
+        std::vector<Phase> heard;
+        float offset;
+    } cases[] = {
+        {ScrollAxis::horizontal,
+         {{15, 20}, {10, 20}, {-40, 20}, {-80, 20}},
+         {Phase::began, Phase::moved, Phase::moved, Phase::cancelled},
+         -100},
+        {ScrollAxis::vertical, {{30, 20}, {31, 20}}, {Phase::began, Phase::moved, Phase::cancelled}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.axis == ScrollAxis::horizontal ? "along" : "across");
+        Engine engine;
+        auto& view = engine.stage.add<ScrollView>(200.0f, 100.0f, c.axis);
+        view.set_content_length(600);
+        auto& button = view.content().add<Box>();
+        std::vector<Phase> phases;
+        button.on_touch([&](const TouchEvent& e) {
+            phases.push_back(e.phase);
+            if (e.phase == Phase::began) engine.touch.set_focus(button);
+            return true;
+        });
+        engine.touch.press({20, 20});
+        for (const Vec2 p : c.moves) engine.touch.move(p);
+        engine.touch.release(c.moves.back());
+        EXPECT_EQ(phases, c.heard);
+        EXPECT_FLOAT_EQ(view.offset(), c.offset);
+    }
 }
 
 TEST(ScrollView, StaysWithinItsContentAndGlidesToAStop)
