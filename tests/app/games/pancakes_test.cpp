@@ -9,6 +9,9 @@
 #include "game_world.hpp"
 
 #include <functional>
+#include <map>
+#include <set>
+#include <stdexcept>
 
 namespace zr::testing {
 namespace {
@@ -16,6 +19,19 @@ namespace {
 using namespace pancakes;
 
 inline constexpr const char* kPancakesScene = "Scenes.Games.Pack2.scene-Pancakes";
+
+// Where a moving piece stands and how it is turned, that long after the touch that set it going.
+struct Pose {
+    Ms at;
+    float x, y, rotation;
+};
+
+const Picture& named(const Node& parent, std::string_view name)
+{
+    for (const auto& child : parent.children())
+        if (child->name == name) return dynamic_cast<const Picture&>(*child);
+    throw std::logic_error("no picture named " + std::string(name));
+}
 
 struct Pancakes : GameWorld {
     Game& game() const { return *dynamic_cast<Game*>(scene()->game()); }
@@ -107,6 +123,47 @@ struct Pancakes : GameWorld {
     {
         play_until([this] { return scene()->game_over() != nullptr; }, wanted);
         return scene()->game_over() ? scene()->game_over()->stars() : -1;
+    }
+    // Runs until `time` after `start` on the app's clock.
+    void run_to(Ms start, Ms time)
+    {
+        const Ms left = start + time - app->engine.tweens.now();
+        if (left > 0ms) app->engine.run_for(left);
+    }
+    // Follows a piece through its motion frame by frame from `start`: each pose at its moment, and each
+    // sound first heard at its own (the sounds are counted from here on).
+    void expect_poses(const Node& piece, Ms start, const std::vector<Pose>& poses,
+                      const std::vector<std::pair<std::string, Ms>>& sounds = {})
+    {
+        heard_reset();
+        std::map<std::string, Ms> first;
+        for (const Pose& pose : poses) {
+            while (app->engine.tweens.now() < start + pose.at) {
+                app->engine.step();
+                for (const auto& [file, at] : sounds)
+                    if (!first.contains(file) && count_heard(file) > 0)
+                        first[file] = app->engine.tweens.now() - start;
+            }
+            SCOPED_TRACE(pose.at.count());
+            EXPECT_NEAR(piece.x(), pose.x, 1);
+            EXPECT_NEAR(piece.y(), pose.y, 1);
+            EXPECT_NEAR(piece.rotation(), pose.rotation, 1);
+        }
+        for (const auto& [file, at] : sounds) {
+            SCOPED_TRACE(file);
+            ASSERT_TRUE(first.contains(file));
+            EXPECT_NEAR(first[file].count(), at.count(), 17);
+        }
+    }
+    // Plays on until the batter step of that kind has slid into place.
+    Step& batter_step(const std::string& kind)
+    {
+        play_until([this, &kind] {
+            Cook* cook = game().cook();
+            Step* step = cook ? cook->current() : nullptr;
+            return step && step->kind == kind && step->x() == step->tx;
+        });
+        return *game().cook()->current();
     }
     void leave()
     {
@@ -224,20 +281,104 @@ TEST_F(Pancakes, TheKnobWaitsForTheSpatula)
     EXPECT_NE(game().clock(), nullptr);
 }
 
-// The ladle, lifted over the pan to pour, stays whole on the screen at every shape.
-TEST_F(Pancakes, TheLadleStaysOnScreenWhileItPours)
+// The sugar spoon goes over the sugar, then tilts, then "sugar" sounds, then it dips: one after another.
+TEST_F(Pancakes, TheSugarSpoonMovesThenTiltsThenDips)
 {
-    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 720}, std::pair{2400, 1080}}) {
+    open(kPancakesScene);
+    Step& sugar = batter_step("sugar");
+    const Picture& spoon = *sugar.handle();
+    const float x = spoon.x() + 30;
+    const float bowl = named(sugar, "sugar").height();
+    const float y = -bowl / 2 - spoon.height() / 2 - 10;
+    const Ms start = app->engine.tweens.now();
+    tap(spoon);
+    expect_poses(spoon, start,
+                 {{500ms, x, y, 0},
+                  {750ms, x, y, -10},
+                  {1000ms, x, y, -20},
+                  {1500ms, x - 10, y + 5, -20},
+                  {3100ms, x - 10, bowl + named(sugar, "sugar-spoon").height(), 0}},  // back, emptied
+                 {{"sugar.mp3", 1000ms}, {"spun-fillup", 2500ms}});
+}
+
+// The tools come to the middle of the content area; the ladle, full, rises 200 out of the bowl and stays
+// with the game there, its group at that middle.
+TEST_F(Pancakes, TheToolsComeToTheContentCentre)
+{
+    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 720}, std::pair{1600, 720}}) {
         SCOPED_TRACE(width);
         use_screen(width, height);
+        switched_ = false;
         open(kPancakesScene);
-        play_until([this] { return game().oven() && game().raw_pancake(); });
+        const Layout& layout = app->services.layout;
+        const float cx = layout.nominal_width / 2, cy = layout.nominal_height / 2;
+        std::set<std::string> seen;
+        play_until([&] {
+            if (Cook* cook = game().cook(); cook && !cook->ladle)
+                if (Step* step = cook->current(); step && !seen.contains(step->kind)) {
+                    seen.insert(step->kind);
+                    EXPECT_FLOAT_EQ(step->tx, cx + (step->kind == "wisk" ? step->width() / 2 : 0))
+                        << step->kind;
+                }
+            return game().oven() && game().raw_pancake();
+        });
+        EXPECT_EQ(seen.size(), Cook::kSteps.size());
         ASSERT_NE(game().cook(), nullptr);
-        const Rect ladle = game().cook()->ladle->handle()->screen_bounds();
-        const Rect pan = game().oven()->screen_bounds();
-        EXPECT_GE(ladle.y, 0);
-        EXPECT_LT(ladle.y + ladle.h, pan.y + pan.h);
+        const Step& ladle = *game().cook()->ladle;
+        EXPECT_EQ(ladle.parent(), &game());
+        EXPECT_FLOAT_EQ(ladle.x(), cx);
+        EXPECT_FLOAT_EQ(ladle.y(), cy);
+        EXPECT_FLOAT_EQ(ladle.handle()->x(), 70);
+        EXPECT_FLOAT_EQ(ladle.handle()->y(), -200);
     }
+}
+
+// After the turn, the armed spatula goes under the pancake and lifts it: both rise to the spatula's
+// height less 150, and the cooked pancake comes in there, on the content centre.
+TEST_F(Pancakes, TheLiftTakesThePancakeUpToTheSpatula)
+{
+    open(kPancakesScene);
+    play_until([this] { return game().flipped() && game().armed(); });
+    ASSERT_TRUE(game().armed());
+    const Spatula& spatula = *game().spatula();
+    const Rect aim = game().spatula_aim()->screen_bounds();
+    const float x = aim.x + spatula.length() / 2, low = aim.y - 25;
+    const Ms start = app->engine.tweens.now();
+    tap(spatula.picture());
+    EXPECT_TRUE(game().lifted());
+    expect_poses(spatula, start,
+                 {{1200ms, x, spatula.y(), -115},
+                  {1700ms, x, low, -115},
+                  {1775ms, x, low, -115},
+                  {2110ms, x, low - 35, -115},  // the lift follows at 2125
+                  {2625ms, x, low - 35 - 150, -115}});
+    ASSERT_NE(game().raw_pancake(), nullptr);
+    EXPECT_NEAR(game().raw_pancake()->y(), low - 35 - 150, 1);
+    run_to(start, 2125ms + 1500ms + 20ms);
+    ASSERT_NE(game().cooked_pancake(), nullptr);
+    const Pancake& cooked = *game().cooked_pancake();
+    const float cx = app->services.layout.nominal_width / 2;
+    EXPECT_FLOAT_EQ(cooked.x(), cx - cooked.width() / 2);
+    EXPECT_NEAR(cooked.y(), low - 35 - 150, 20) << "it starts its drop from where the lift left it";
+    const Rect target = game().pancake->screen_bounds();
+    EXPECT_FLOAT_EQ(target.x + target.w / 2, cx) << "the topping target lies on the pancake";
+}
+
+// The honey stick rises over its pot, then tilts, then dips, one after another.
+TEST_F(Pancakes, TheHoneyStickMovesThenTiltsThenDips)
+{
+    open(kPancakesScene);
+    play_to_plates(4);
+    auto* honey = dynamic_cast<Honey*>(game().plates()->plates().front()->tool());
+    ASSERT_NE(honey, nullptr);
+    const Picture& stick = honey->stick();
+    const float x = stick.x() + 30;
+    const float y = -named(*honey, "p-honey-oppen").height() / 2 - stick.height();
+    const Ms start = app->engine.tweens.now();
+    tap(stick);
+    expect_poses(
+        stick, start,
+        {{500ms, x, y, 35}, {750ms, x, y, 12.5f}, {1000ms, x, y, -10}, {1500ms, x - 10, y + 5, -10}});
 }
 
 // Touching the spatula brings the pancake over it, but the burn clock stays over the pancake and its steam.

@@ -14,6 +14,7 @@ namespace zr::pancakes {
 namespace {
 
 constexpr float kCardScale = 0.65f;
+constexpr float kLiftHeight = 150;  // over the spatula, as the pancake leaves the pan
 constexpr const char* kPulseTag = "nextButtonPulse";
 
 const std::map<std::string, std::string>& pancake_sounds()
@@ -378,9 +379,10 @@ void Game::afterFlip()
 void Game::lift()
 {
     raw_->removeSmoke();
-    const float up = spatula_->y() - 150;
+    // Both rise to the same height: the pancake's top edge comes to rest above the spatula's middle.
+    const float up = spatula_->y() - kLiftHeight;
     services_.engine.tweens.to(*spatula_, {.y = up}, {.time = 500ms});
-    services_.engine.tweens.to(*raw_, {.y = raw_->y() - (spatula_->y() - up)}, {.time = 500ms});
+    services_.engine.tweens.to(*raw_, {.y = up}, {.time = 500ms});
     services_.engine.timers.cancel(timer_);
     timer_ = {};
     timer_running_ = false;
@@ -404,7 +406,8 @@ void Game::addPancakeForMake(float y)
     cooked_ = &done;
     done.name = "pancake";
     const float ph = done.height();
-    done.set_position(W / 2 - done.width() / 2, y);
+    const float centre = services_.layout.nominal_width / 2;
+    done.set_position(centre - done.width() / 2, y);
     const float resting = H - ph - 25;
     auto& plate = add<Picture>(services_.pictures.sheet(kSheet), "plate");
     plate.name = "pancake-plate";
@@ -417,7 +420,7 @@ void Game::addPancakeForMake(float y)
     target.set_fill_colour({0, 0, 0, 1});
     target.set_alpha(0);
     target.set_x_scale(1.5f);
-    target.set_position(W / 2 - 1.5f * 40, resting + (ph - 80) / 2 - 5);
+    target.set_position(centre - 1.5f * 40, resting + (ph - 80) / 2 - 5);
     pancake = &target;
     done.to_front();
     target.to_front();

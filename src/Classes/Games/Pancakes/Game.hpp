@@ -44,6 +44,8 @@ public:
     Spatula* spatula() const { return alive(spatula_, spatula_alive_); }
     Clock* clock() const { return alive(clock_, clock_alive_); }
     PlatesTable* plates() const { return alive(row_, row_alive_); }
+    Pancake* cooked_pancake() const { return cooked_; }
+    const Circle* spatula_aim() const { return aim_; }
     Picture& next_button() const { return *next_button_; }
     Ponny& ponny() const { return *ponny_; }
     const Recipe& order() const { return order_; }

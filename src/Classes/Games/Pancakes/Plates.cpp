@@ -249,43 +249,54 @@ Honey::Honey(Services& services) : services_(services)
 
 void Honey::act()
 {
+    // Up over the pot, tilted into it, and a dip.
+    const float x = stick_->x() + 30, y = -pot_->height() / 2 - stick_->height();
     auto& tweens = services_.engine.tweens;
-    const float ph = pot_->height(), sh = stick_->height();
-    tweens.to(*stick_, {.x = stick_->x() + 30, .y = -ph / 2 - sh, .rotation = -10.0f},
-              {.time = 500ms, .ease = Ease::out_quad, .on_complete = [this] {
-                   services_.engine.tweens.to(
-                       *stick_, {.x = -10.0f, .y = 5.0f},
-                       {.time = 500ms, .delta = true, .on_complete = [this] {
-                            dipped_->set_position(stick_->x(), stick_->y());
-                            dipped_->set_rotation(stick_->rotation());
-                            dipped_->set_visible(true);
-                            stick_->set_visible(false);
-                            services_.engine.tweens.to(
-                                *dipped_, {.rotation = 0.0f},
-                                {.time = 500ms, .on_complete = [this] {
-                                     const Vec2 p = target_corner(*this);
-                                     services_.engine.tweens.to(
-                                         *dipped_,
-                                         {.x = p.x + stick_->width() / 2, .y = p.y - stick_->height()},
-                                         {.time = 500ms, .on_complete = [this] {
-                                              services_.engine.tweens.wait(*this, 500ms, [this] {
-                                                  stick_->set_position(dipped_->x(), dipped_->y());
-                                                  stick_->set_rotation(35);
-                                                  stick_->set_visible(true);
-                                                  dipped_->remove();
-                                                  services_.engine.tweens.wait(*this, 500ms, [this] {
-                                                      services_.engine.tweens.to(
-                                                          *stick_, {.x = start_.x, .y = start_.y},
-                                                          {.time = 500ms, .on_complete = [this] {
-                                                               onPancakeActionCompleted.emit("honey");
-                                                               stick_->remove();
-                                                           }});
-                                                  });
-                                              });
-                                          }});
-                                 }});
-                        }});
+    tweens.to(*stick_, {.x = x, .y = y},
+              {.time = 500ms, .ease = Ease::out_quad, .on_complete = [this, x, y] {
+                   auto& tw = services_.engine.tweens;
+                   tw.to(*stick_, {.rotation = -10.0f},
+                         {.time = 500ms, .on_complete = [this, x, y] {
+                              services_.engine.tweens.to(
+                                  *stick_, {.x = x - 10, .y = y + 5},
+                                  {.time = 500ms, .on_complete = [this] { lift_honey(); }});
+                          }});
                }});
+}
+
+// The honeyed stick takes the plain one's place, straightens and goes over the pancake.
+void Honey::lift_honey()
+{
+    dipped_->set_position(stick_->x(), stick_->y());
+    dipped_->set_rotation(stick_->rotation());
+    dipped_->set_visible(true);
+    stick_->set_visible(false);
+    services_.engine.tweens.to(*dipped_, {.rotation = 0.0f},
+                               {.time = 500ms, .on_complete = [this] {
+                                    const Vec2 p = target_corner(*this);
+                                    services_.engine.tweens.to(
+                                        *dipped_,
+                                        {.x = p.x + stick_->width() / 2, .y = p.y - stick_->height()},
+                                        {.time = 500ms, .on_complete = [this] { drip(); }});
+                                }});
+}
+
+// Over the pancake: a moment for the honey to run, then the plain stick goes home.
+void Honey::drip()
+{
+    services_.engine.tweens.wait(*this, 500ms, [this] {
+        stick_->set_position(dipped_->x(), dipped_->y());
+        stick_->set_rotation(35);
+        stick_->set_visible(true);
+        dipped_->remove();
+        services_.engine.tweens.wait(*this, 500ms, [this] {
+            services_.engine.tweens.to(*stick_, {.x = start_.x, .y = start_.y},
+                                       {.time = 500ms, .on_complete = [this] {
+                                            onPancakeActionCompleted.emit("honey");
+                                            stick_->remove();
+                                        }});
+        });
+    });
 }
 
 Maple::Maple(Services& services) : services_(services)

@@ -82,6 +82,8 @@ public:
 
 private:
     void act();
+    void lift_honey();
+    void drip();
     Services& services_;
     Picture* pot_ = nullptr;
     Picture* stick_ = nullptr;

@@ -4,7 +4,6 @@
 #include "Classes/Util/Collision.hpp"
 #include "platform/engine.hpp"
 
-#include <algorithm>
 #include <memory>
 
 namespace zr::pancakes {
@@ -12,7 +11,7 @@ namespace {
 
 constexpr float kToolScale = 0.9f;
 constexpr int kPours = 3;
-constexpr float kLadleTopRoom = 8;  // between the lifted ladle's handle and the top edge
+constexpr float kLadleLift = 200;  // the full ladle rises out of the bowl
 
 // A bag or carton dragged onto the bowl: closed until touched, open while held, tipped over the bowl once
 // it reaches it.
@@ -361,15 +360,19 @@ public:
 private:
     void act() override
     {
-        auto& tweens = services_.engine.tweens;
-        tweens.to(*empty_,
-                  {.x = empty_->x() + 30, .y = -bowl_h_ / 2 - empty_->height() / 2 - 10, .rotation = -20.0f},
-                  {.time = 500ms, .ease = Ease::out_quad, .on_complete = [this] {
-                       services_.sound_controls.play_effect("sugar");
-                       services_.engine.tweens.to(
-                           *empty_, {.x = -10.0f, .y = 5.0f},
-                           {.time = 500ms, .delta = true, .on_complete = [this] { fill(); }});
-                   }});
+        // Over the sugar bowl, then tilted into it, then a dip to scoop.
+        const float x = empty_->x() + 30, y = -bowl_h_ / 2 - empty_->height() / 2 - 10;
+        services_.engine.tweens.to(*empty_, {.x = x, .y = y},
+                                   {.time = 500ms, .ease = Ease::out_quad, .on_complete = [this, x, y] {
+                                        services_.engine.tweens.to(
+                                            *empty_, {.rotation = -20.0f},
+                                            {.time = 500ms, .on_complete = [this, x, y] {
+                                                 services_.sound_controls.play_effect("sugar");
+                                                 services_.engine.tweens.to(
+                                                     *empty_, {.x = x - 10, .y = y + 5},
+                                                     {.time = 500ms, .on_complete = [this] { fill(); }});
+                                             }});
+                                    }});
     }
 
     void fill()
@@ -560,20 +563,13 @@ private:
             *fill_, {.alpha = 1.0f},
             {.time = 350ms, .on_complete = [this] {
                  auto& tweens = services_.engine.tweens;
-                 const float y = lifted_y();
+                 const float y = start_.y - kLadleLift;
                  tweens.to(*fill_,
                            {.x = start_.x - fill_->width() + 12 + 70, .y = y + ladle_->height() / 2 - 30},
                            {.time = 500ms});
                  tweens.to(*ladle_, {.x = start_.x + 70, .y = y},
                            {.time = 500ms, .on_complete = [this] { onActionComplete.emit("ladle"); }});
              }});
-    }
-
-    // The ladle rises 200 over the pan, but on a low screen no higher than keeps its handle on it.
-    float lifted_y() const
-    {
-        const float highest = to_local({0, kLadleTopRoom}).y - ladle_->local_bounds().y;
-        return std::max(start_.y - 200, highest);
     }
 
     Picture* ladle_ = nullptr;
@@ -717,13 +713,13 @@ Cook::Cook(Services& services) : services_(services)
 
 void Cook::startStep()
 {
-    const float W = services_.layout.W;
+    const float centre = services_.layout.nominal_width / 2;
     const std::string step_name = kSteps[static_cast<std::size_t>(index_ - 1)];
     auto& step = static_cast<Step&>(insert(make_step(services_, step_name), children().size()));
     current_ = &step;
     current_alive_ = step.watch();
     step.set_scale(kToolScale);
-    step.tx = W / 2 + (step_name == "wisk" ? step.width() / 2 : 0);
+    step.tx = centre + (step_name == "wisk" ? step.width() / 2 : 0);
     step.set_position(-step.width(), dish->y() - step.height() / 2 - 20);
     step.onDishAction.connect(*this, [this](const std::string& type) { dishAction(type); });
     Step* s = &step;
@@ -757,7 +753,7 @@ void Cook::finished(Step& step)
         if (!game) return;
         step.move_to(*game);
         step.set_scale(kToolScale);
-        step.set_position(W / 2, H / 2);
+        step.set_position(services_.layout.nominal_width / 2, services_.layout.nominal_height / 2);
         ladle = s;
         ladle_alive_ = s->watch();
         services_.engine.tweens.to(
