@@ -84,18 +84,20 @@ float shared_area(const ClothPiece& a, const ClothPiece& b)
     return area;
 }
 
+// 1 and 2 swap at every game; nothing stored starts at either; anything else is written back as read.
 TEST_F(DressUp, ClothesTypeFlipsAtEveryGame)
 {
     struct Case {
-        std::optional<double> stored;
-        std::vector<double> allowed;
+        Value stored;
+        std::vector<Value> allowed;
     };
-    for (const Case& c : {Case{std::nullopt, {1, 2}}, Case{1, {2}}, Case{2, {1}}, Case{5, {5}}}) {
-        if (c.stored) app->services.preference.set("clothesType", *c.stored);
+    for (const Case& c : {Case{{}, {1, 2}}, Case{1, {2}}, Case{2, {1}}, Case{5, {5}}, Case{1.5, {1.5}},
+                          Case{"2", {"2"}}, Case{true, {true}}}) {
+        SCOPED_TRACE(to_json(c.stored));
+        app->services.preference.set("clothesType", c.stored);
         open(kDressUpScene);
-        const auto saved = app->services.preference.get("clothesType").as_number();
-        ASSERT_TRUE(saved);
-        EXPECT_TRUE(std::ranges::find(c.allowed, *saved) != c.allowed.end()) << *saved;
+        const Value saved = app->services.preference.get("clothesType");
+        EXPECT_TRUE(std::ranges::find(c.allowed, saved) != c.allowed.end()) << to_json(saved);
         app->open("Scenes.landing", std::nullopt);
         app->engine.run_for(1000ms);
     }

@@ -36,15 +36,16 @@ std::map<std::string, std::string> dressup_sounds()
             {"aplauz", "Assets/Sounds/aplauz.mp3"}};
 }
 
-// Flips the stored clothes type at every game; no part of the game reads it.
+// Flips the stored clothes type at every game; no part of the game reads it. Whatever else is stored there
+// (another number, a text) is written back as it was read.
 void flip_clothes_type(Services& services)
 {
-    const auto stored = services.preference.get(kClothesType).as_number();
-    double type = stored ? *stored : services.engine.random.between(1, 2);
-    if (type == 1)
-        type = 2;
-    else if (type == 2)
-        type = 1;
+    Value type = services.preference.get(kClothesType);
+    if (type.is_nothing()) type = Value(services.engine.random.between(1, 2));
+    if (type == Value(1))
+        type = Value(2);
+    else if (type == Value(2))
+        type = Value(1);
     services.preference.set(kClothesType, type);
 }
 
