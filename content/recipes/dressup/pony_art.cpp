@@ -111,15 +111,15 @@ namespace {
 // A hairdo to put on: a rounded bob no wider than the head, so that it fits the wardrobe's column.
 constexpr std::string_view kBob = "M-146,-5C-146,-100 -80,-158 0,-158C80,-158 146,-100 146,-5C146,100 90,180 "
                                   "0,180C-90,180 -146,100 -146,-5Z";
-// Short on the left and longer on the right, for the two styles that are worn turned: turned back on their
-// way to the wardrobe, the left side would hang down into the piece below and the right out past the column.
-// The turned-most style is the shorter of the two.
+// The two styles that are worn turned are cut short where the turn would carry them furthest: turned back
+// on their way to the wardrobe, that side would stand out past the column's right edge on a narrow screen.
+// Worn turned the most, the high sweep ends above the eye on the right; the swept bob ends at the cheek.
 constexpr std::string_view kHighSweep =
-    "M-140,-100C-120,-150 -70,-158 0,-158C90,-158 176,-100 176,-5C176,24 160,44 130,48C84,56 40,60 0,40"
+    "M-140,-100C-120,-150 -70,-158 0,-158C90,-158 176,-100 160,-70C140,-40 110,-30 70,-10C40,6 20,12 0,12"
     "C-50,10 -90,-30 -112,-66C-124,-84 -136,-92 -140,-100Z";
 constexpr std::string_view kSweptBob =
-    "M-146,-40C-146,-110 -80,-158 0,-158C90,-158 180,-100 180,0C180,90 176,150 150,160C110,170 70,110 30,70"
-    "C-20,20 -80,-30 -120,-56C-138,-66 -146,-56 -146,-40Z";
+    "M-146,-40C-146,-110 -80,-158 0,-158C90,-158 150,-110 150,-66C145,-44 125,-12 110,2C95,16 75,30 50,40"
+    "C30,46 10,40 -10,28C-50,0 -90,-34 -120,-56C-138,-66 -146,-56 -146,-40Z";
 
 // `swept_right` combs the forelock to the right, away from the short side.
 Drawing hairdo(const Pony& pony, const Drawing& extra = {}, double lean = 0, double size = 1,

@@ -183,33 +183,29 @@ TEST_F(DressUp, NineKindsThenHopsCelebrationAndThreeStars)
     EXPECT_TRUE(game().isPaused());
 }
 
-// Every piece comes to rest whole on the screen, clear of the other two; those that fit keep their column.
-TEST_F(DressUp, EveryOfferRestsOnScreenAtEachShape)
+// Every piece comes to rest in its column, 0.8 of the width across (the wide balloon at 0.7), short of the
+// right edge and clear of the other two, at every shape.
+TEST_F(DressUp, EveryOfferRestsInItsColumnOnScreenAtEachShape)
 {
-    for (const auto& [width, height] :
-         {std::pair{1024, 768}, std::pair{1280, 800}, std::pair{1280, 720}, std::pair{2400, 1080}}) {
+    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 800}, std::pair{1280, 720},
+                                        std::pair{1600, 720}, std::pair{2400, 1080}}) {
         SCOPED_TRACE(width);
         use_screen(width, height);
         start();
         const float W = app->services.layout.W;
-        bool kept_column = false;
         for (int turn = 0; turn < 9; ++turn) {
             app->engine.run_for(1000ms);  // the third piece has come to rest
             const std::vector<ClothPiece*> column = offered();
             for (std::size_t k = 0; k + 1 < column.size(); ++k)
                 EXPECT_EQ(shared_area(*column[k], *column[k + 1]), 0) << column[k]->name;
             for (const ClothPiece* piece : column) {
+                const bool wide = piece->kind() == "balloon" && piece->variant() == 2;
+                EXPECT_FLOAT_EQ(piece->x(), (wide ? .7f : .8f) * W) << piece->name;
                 const Rect box = piece->screen_bounds();
-                EXPECT_GE(box.x, 0) << piece->name;
                 EXPECT_LE(box.x + box.w, W) << piece->name;
-                if (piece->kind() != "balloon" && box.x + box.w < .95f * W) {
-                    EXPECT_FLOAT_EQ(piece->x(), .8f * W) << piece->name;
-                    kept_column = true;
-                }
             }
             if (turn < 8) dress_one();
         }
-        EXPECT_TRUE(kept_column);
     }
 }
 

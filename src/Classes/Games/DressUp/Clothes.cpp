@@ -14,7 +14,6 @@ namespace {
 constexpr float kColumn = .8f, kBalloonColumn = .7f;
 constexpr std::array kRows{.25f, .5f, .75f};
 constexpr float kRowLift = 50, kEntryGap = 100;
-constexpr float kEdgeRoom = 8;  // the widest pieces stop short of the right edge on a narrow screen
 constexpr Ms kSlide = 400ms;
 
 }  // namespace
@@ -79,10 +78,8 @@ std::string Clothes::showNextClothes()
 
 float Clothes::rest_x(const ClothPiece& piece) const
 {
-    const float W = services_.layout.W;
     const bool wide = piece.kind() == "balloon" && piece.variant() == 2;
-    return std::min((wide ? kBalloonColumn : kColumn) * W,
-                    W - kEdgeRoom - piece.width() * piece.wardrobe_scale());
+    return (wide ? kBalloonColumn : kColumn) * services_.layout.W;
 }
 
 void Clothes::hideAll()
