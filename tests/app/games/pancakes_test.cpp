@@ -333,16 +333,19 @@ TEST_F(Pancakes, TheToolsComeToTheContentCentre)
     }
 }
 
-// After the turn, the armed spatula goes under the pancake and lifts it: both rise to the spatula's
-// height less 150, and the cooked pancake comes in there, on the content centre.
-TEST_F(Pancakes, TheLiftTakesThePancakeUpToTheSpatula)
+// After the turn, the armed spatula goes under the pancake and lifts it: both rise to the spatula's height
+// less 150; then the stove slides away, and 1500 ms after it has gone the cooked pancake comes in where the
+// lift left the raw one, on the content centre.
+TEST_F(Pancakes, TheLiftTakesThePancakeUpToTheSpatulaThenTheStoveGoes)
 {
     open(kPancakesScene);
     play_until([this] { return game().flipped() && game().armed(); });
     ASSERT_TRUE(game().armed());
     const Spatula& spatula = *game().spatula();
+    const Oven& stove = *game().oven();
+    const float stove_x = stove.x();
     const Rect aim = game().spatula_aim()->screen_bounds();
-    const float x = aim.x + spatula.length() / 2, low = aim.y - 25;
+    const float x = aim.x + spatula.length() / 2, low = aim.y - 25, up = low - 35 - 150;
     const Ms start = app->engine.tweens.now();
     tap(spatula.picture());
     EXPECT_TRUE(game().lifted());
@@ -350,16 +353,23 @@ TEST_F(Pancakes, TheLiftTakesThePancakeUpToTheSpatula)
                  {{1200ms, x, spatula.y(), -115},
                   {1700ms, x, low, -115},
                   {1775ms, x, low, -115},
-                  {2110ms, x, low - 35, -115},  // the lift follows at 2125
-                  {2625ms, x, low - 35 - 150, -115}});
+                  {2110ms, x, low - 35, -115}});  // the lift follows at 2125
+    run_to(start, 2615ms);
+    ASSERT_NE(game().oven(), nullptr);
+    EXPECT_FLOAT_EQ(stove.x(), stove_x) << "the stove waits for the lift";
+    expect_poses(spatula, start, {{2700ms, x, up, -115}}, {{"stove-swipe-out", 2625ms}});
     ASSERT_NE(game().raw_pancake(), nullptr);
-    EXPECT_NEAR(game().raw_pancake()->y(), low - 35 - 150, 1);
-    run_to(start, 2125ms + 1500ms + 20ms);
+    EXPECT_NEAR(game().raw_pancake()->y(), up, 1);
+    run_to(start, 3150ms);
+    EXPECT_EQ(game().oven(), nullptr);
+    run_to(start, 4600ms);
+    EXPECT_EQ(game().cooked_pancake(), nullptr);
+    run_to(start, 4650ms);
     ASSERT_NE(game().cooked_pancake(), nullptr);
     const Pancake& cooked = *game().cooked_pancake();
     const float cx = app->services.layout.nominal_width / 2;
     EXPECT_FLOAT_EQ(cooked.x(), cx - cooked.width() / 2);
-    EXPECT_NEAR(cooked.y(), low - 35 - 150, 20) << "it starts its drop from where the lift left it";
+    EXPECT_NEAR(cooked.y(), up, 20) << "it starts its drop from where the lift left it";
     const Rect target = game().pancake->screen_bounds();
     EXPECT_FLOAT_EQ(target.x + target.w / 2, cx) << "the topping target lies on the pancake";
 }

@@ -382,22 +382,32 @@ void Game::lift()
     // Both rise to the same height: the pancake's top edge comes to rest above the spatula's middle.
     const float up = spatula_->y() - kLiftHeight;
     services_.engine.tweens.to(*spatula_, {.y = up}, {.time = 500ms});
-    services_.engine.tweens.to(*raw_, {.y = up}, {.time = 500ms});
+    services_.engine.tweens.to(*raw_, {.y = up}, {.time = 500ms, .on_complete = [this] { removeOven(); }});
+}
+
+// With the pancake up, the clock goes and the stove slides away; a moment after it has gone, the cooked
+// pancake takes the raw one's place.
+void Game::removeOven()
+{
     services_.engine.timers.cancel(timer_);
     timer_ = {};
     timer_running_ = false;
     if (Clock* c = clock()) c->remove();
+    auto serve = [this] {
+        wait(1500ms, [this] {
+            if (Spatula* s = spatula()) s->remove();
+            const float y = raw_->y();
+            raw_->remove();
+            addPancakeForMake(y);
+        });
+    };
+    Oven* stove = oven();
+    if (!stove) return serve();
     services_.sound_controls.play_effect("stove-swipe-out");
-    if (Oven* stove = oven())
-        services_.engine.tweens.to(*stove, {.x = -W / 2}, {.time = 500ms, .on_complete = [this] {
-                                                               if (Oven* s = oven()) s->remove();
-                                                           }});
-    wait(1500ms, [this] {
-        if (Spatula* s = spatula()) s->remove();
-        const float y = raw_->y();
-        raw_->remove();
-        addPancakeForMake(y);
-    });
+    services_.engine.tweens.to(*stove, {.x = -W / 2}, {.time = 500ms, .on_complete = [this, serve] {
+                                                           if (Oven* s = oven()) s->remove();
+                                                           serve();
+                                                       }});
 }
 
 void Game::addPancakeForMake(float y)

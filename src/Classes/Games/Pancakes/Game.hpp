@@ -76,6 +76,7 @@ private:
     void spatulaTouched(const TouchEvent& e);
     void afterFlip();
     void lift();
+    void removeOven();
     void addPancakeForMake(float y);
     void addPlates();
     void removePlates();
