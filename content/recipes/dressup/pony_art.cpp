@@ -3,9 +3,12 @@
 // and the head's centre, then set on the figure.
 #include "dressup_art.hpp"
 
+#include "kit/framing.hpp"
 #include "kit/hair.hpp"
 #include "kit/views.hpp"
 #include "kit/wardrobe.hpp"
+
+#include <fmt/format.h>
 
 namespace zr::dressup_art {
 namespace {
@@ -121,13 +124,26 @@ constexpr std::string_view kSweptBob =
     "M-146,-40C-146,-110 -80,-158 0,-158C90,-158 150,-110 150,-66C145,-44 125,-12 110,2C95,16 75,30 50,40"
     "C30,46 10,40 -10,28C-50,0 -90,-34 -120,-56C-138,-66 -146,-56 -146,-40Z";
 
+// The hair inside the cut; where the cut crosses a lock, the lock ends in its own outline, as though it had
+// been combed to that length, rather than in a bare edge.
+Drawing cut_hair(std::string_view cut, const Drawing& hair, Colour line)
+{
+    constexpr double kOutline = 1.035;  // the cut grown by this much holds the lock ends' outline
+    const std::string name = next_id("clip");
+    const Drawing ends = fmt::format("<clipPath id=\"{0}\"><path transform=\"scale({1})\" "
+                                     "d=\"{2}\"/></clipPath><g clip-path=\"url(#{0})\">{3}</g>",
+                                     name, kOutline, cut, silhouette(hair, line, {-400, -400, 800, 800}));
+    return ends + clip(cut, hair);
+}
+
 // `swept_right` combs the forelock to the right, away from the short side.
 Drawing hairdo(const Pony& pony, const Drawing& extra = {}, double lean = 0, double size = 1,
                std::string_view cut = kBob, bool swept_right = false)
 {
     const FrontHeadParts parts = front_head_parts(pony, FrontFace::happy);
     const Drawing back = clip_outside(parts.skull, parts.back_hair, {-400, -400, 800, 800});
-    const Drawing bob = place(clip(cut, place(back + parts.side_hair, -lean, 0)), lean, 0);
+    const Drawing bob =
+        place(cut_hair(cut, place(back + parts.side_hair, -lean, 0), pony.hair[0].line), lean, 0);
     const Drawing forelock = swept_right ? mirrored(parts.front_hair) : parts.front_hair;
     return place(bob + forelock + extra, kHeadCentre.x, kHeadCentre.y, kHeadScale * size);
 }
