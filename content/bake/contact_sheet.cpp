@@ -188,7 +188,8 @@ void write_contact_sheet(const fs::path& source, const fs::path& picture)
         draw_over(sheet, shown, x, y, scale);
         draw_label(sheet, entries[i].label, x, y + cell_h, cell_w);
     }
-    write_atomically(picture, encode_png(sheet));
+    // Whole, never reduced to a palette: a review must show the pictures exactly as they are.
+    write_atomically(picture, encode_png_whole(sheet));
 }
 
 }  // namespace zr::bake

@@ -1,10 +1,14 @@
 #include "bake/picture_codec.hpp"
 
+#include "bake/palette.hpp"
+
 #include <png.h>
 #include <turbojpeg.h>
+#include <zlib.h>
 
 #include <fmt/format.h>
 
+#include <array>
 #include <csetjmp>
 #include <fstream>
 #include <iterator>
@@ -36,6 +40,76 @@ void append_to_string(png_structp png, png_bytep data, png_size_t length)
 }
 
 void no_flush(png_structp) {}
+
+// What one PNG holds, whichever way it is compressed.
+struct PngLayout {
+    int width;
+    int height;
+    int depth;
+    int kind;
+    const PalettePicture* palette;  // for a palette picture
+    const std::vector<png_const_bytep>& rows;
+};
+
+// One way to compress: libpng's row filters and zlib's strategy.
+struct PngChoice {
+    int filters;
+    int strategy;
+};
+
+// Flat cartoon fills compress best unfiltered, a sixth smaller than with libpng's choice of filter for each
+// row; a picture of gradients may not, so both are tried and the smaller kept.
+constexpr std::array kWholeChoices{PngChoice{PNG_FILTER_NONE, Z_DEFAULT_STRATEGY},
+                                   PngChoice{PNG_ALL_FILTERS, Z_FILTERED}};
+constexpr std::array kPaletteChoices{PngChoice{PNG_FILTER_NONE, Z_DEFAULT_STRATEGY},
+                                     PngChoice{PNG_ALL_FILTERS, Z_DEFAULT_STRATEGY}};
+
+std::string write_png(const PngLayout& layout, PngChoice choice)
+{
+    // Everything with a destructor is made before the jump point, which a libpng error returns to.
+    std::string out;
+    std::vector<png_color> colours;
+    std::vector<png_byte> alphas;
+    if (layout.palette) {
+        for (const auto& c : layout.palette->colours) {
+            colours.push_back({c[0], c[1], c[2]});
+            alphas.push_back(c[3]);
+        }
+        // The transparency chunk may stop at the last colour that is not opaque.
+        while (!alphas.empty() && alphas.back() == 255) alphas.pop_back();
+    }
+    PngWriter writer;
+    if (!writer.info) throw std::runtime_error("libpng could not start");
+    if (setjmp(png_jmpbuf(writer.png))) throw std::runtime_error("libpng failed to write a picture");
+    png_set_write_fn(writer.png, &out, append_to_string, no_flush);
+    png_set_compression_level(writer.png, kPngCompression);
+    png_set_compression_mem_level(writer.png, 9);
+    png_set_compression_strategy(writer.png, choice.strategy);
+    png_set_filter(writer.png, PNG_FILTER_TYPE_BASE, choice.filters);
+    png_set_IHDR(writer.png, writer.info, png_uint_32(layout.width), png_uint_32(layout.height), layout.depth,
+                 layout.kind, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    if (layout.palette) {
+        png_set_PLTE(writer.png, writer.info, colours.data(), int(colours.size()));
+        if (!alphas.empty())
+            png_set_tRNS(writer.png, writer.info, alphas.data(), int(alphas.size()), nullptr);
+    }
+    png_write_info(writer.png, writer.info);
+    if (layout.depth < 8) png_set_packing(writer.png);
+    png_write_image(writer.png, const_cast<png_bytepp>(layout.rows.data()));
+    png_write_end(writer.png, nullptr);
+    return out;
+}
+
+template <std::size_t N>
+std::string smallest_png(const PngLayout& layout, const std::array<PngChoice, N>& choices)
+{
+    std::string best;
+    for (const PngChoice choice : choices) {
+        std::string bytes = write_png(layout, choice);
+        if (best.empty() || bytes.size() < best.size()) best = std::move(bytes);
+    }
+    return best;
+}
 
 struct JpegHandle {
     tjhandle handle;
@@ -92,23 +166,41 @@ StraightImage read_png(const std::string& bytes, const std::filesystem::path& fi
 
 }  // namespace
 
-std::string encode_png(const StraightImage& image)
+std::string encode_png_whole(const StraightImage& image)
 {
-    std::string out;
-    PngWriter writer;
-    if (!writer.info) throw std::runtime_error("libpng could not start");
     std::vector<png_const_bytep> rows(std::size_t(image.height));
     for (int y = 0; y < image.height; ++y) rows[std::size_t(y)] = image.pixel(0, y);
-    if (setjmp(png_jmpbuf(writer.png))) throw std::runtime_error("libpng failed to write a picture");
-    png_set_write_fn(writer.png, &out, append_to_string, no_flush);
-    png_set_compression_level(writer.png, kPngCompression);
-    png_set_IHDR(writer.png, writer.info, png_uint_32(image.width), png_uint_32(image.height), 8,
-                 PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(writer.png, writer.info);
-    png_write_image(writer.png, const_cast<png_bytepp>(rows.data()));
-    png_write_end(writer.png, nullptr);
-    return out;
+    return smallest_png(PngLayout{.width = image.width,
+                                  .height = image.height,
+                                  .depth = 8,
+                                  .kind = PNG_COLOR_TYPE_RGB_ALPHA,
+                                  .palette = nullptr,
+                                  .rows = rows},
+                        kWholeChoices);
+}
+
+std::string encode_png_palette(const PalettePicture& picture)
+{
+    const std::size_t count = picture.colours.size();
+    const int depth = count <= 2 ? 1 : count <= 4 ? 2 : count <= 16 ? 4 : 8;
+    std::vector<png_const_bytep> rows(std::size_t(picture.height));
+    for (int y = 0; y < picture.height; ++y)
+        rows[std::size_t(y)] = picture.indices.data() + std::size_t(y) * picture.width;
+    return smallest_png(PngLayout{.width = picture.width,
+                                  .height = picture.height,
+                                  .depth = depth,
+                                  .kind = PNG_COLOR_TYPE_PALETTE,
+                                  .palette = &picture,
+                                  .rows = rows},
+                        kPaletteChoices);
+}
+
+std::string encode_png(const StraightImage& image)
+{
+    if (const std::optional<PalettePicture> palette = to_palette(image)) {
+        if (within_tolerance(palette_error(image, *palette))) return encode_png_palette(*palette);
+    }
+    return encode_png_whole(image);
 }
 
 std::string encode_jpeg(const Image& premultiplied, std::uint32_t background)

@@ -17,7 +17,7 @@ namespace zr::bake {
 namespace {
 
 // Bumped whenever the baker writes different bytes for the same recipe, so that every output is remade.
-constexpr std::int64_t kFormatVersion = 1;
+constexpr std::int64_t kFormatVersion = 2;
 constexpr int kLargestPicture = 8192;
 constexpr int kLargestPadding = 64;
 

@@ -1,6 +1,7 @@
 #include "bake_fixture.hpp"
 
 #include "bake/pixels.hpp"
+#include "kit/raster.hpp"
 
 namespace zr::bake::testing {
 namespace {
@@ -38,17 +39,18 @@ TEST_F(BakeTest, PictureAndItsTwinAreDrawnAtTheirOwnSizes)
     EXPECT_FALSE(std::filesystem::exists(out_ / "common/solo-hd.png"));
 }
 
-TEST_F(BakeTest, TransparentPixelsTakeTheColourOfTheirNearestVisibleNeighbour)
+// A picture kept whole keeps these colours; a palette picture has one clear colour, which the app, drawing
+// premultiplied, shows the same.
+TEST(Pixels, TransparentPixelsTakeTheColourOfTheirNearestVisibleNeighbour)
 {
     // Red on the left, blue on the right, a transparent gap between and around them.
-    registry_.add(PictureRecipe{.path = "Assets/edges.png", .width = 12, .height = 6, .svg = [] {
-                                    return "<svg xmlns='http://www.w3.org/2000/svg' width='12' height='6' "
-                                           "viewBox='0 0 12 6'><rect x='1' y='1' width='3' height='4' "
-                                           "fill='#ff0000'/><rect x='8' y='1' width='3' height='4' "
-                                           "fill='#0000ff'/></svg>";
-                                }});
-    bake_cleanly();
-    const StraightImage image = picture("Assets/edges.png");
+    const StraightImage image =
+        straighten(kit::rasterize("<svg xmlns='http://www.w3.org/2000/svg' width='12' "
+                                  "height='6' viewBox='0 0 12 6'><rect x='1' y='1' "
+                                  "width='3' height='4' fill='#ff0000'/><rect x='8' "
+                                  "y='1' width='3' height='4' fill='#0000ff'/></svg>",
+                                  12, 6, nullptr));
+    ASSERT_EQ(image.width, 12);
 
     const struct {
         int x, y;
