@@ -79,6 +79,30 @@ TEST_F(Bubbles, StoredLevelOutsideOneToFiveCountsAsOne)
         << "what the board plays is what it stores";
 }
 
+// The caption, the storm and its band sit on the content centre, and flight times are measured against the
+// length from (W, 0) to (0, cX).
+TEST_F(Bubbles, CaptionStormAndReachAreTakenFromTheContentCentre)
+{
+    for (const CentredShape& shape : kCentredShapes) {
+        SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
+        use_screen(shape.width, shape.height);
+        open(kBubblesScene);
+        const float W = app->services.layout.W;
+        EXPECT_NEAR(game().caption().x(), shape.cX, 1e-3);
+        EXPECT_NEAR(game().caption().y(), shape.cY, 1e-3);
+        EXPECT_NEAR(game().storm().y(), shape.cY, 1e-3);
+        const Node* band = nullptr;
+        for (const auto& child : game().children())
+            if (child->name == "electric-band") band = child.get();
+        ASSERT_NE(band, nullptr);
+        EXPECT_NEAR(band->y(), shape.cY - 40, 1e-3);
+        // Before any aim the aim vector's point is (cos 0, sin 0).
+        const Vec2 m = game().muzzle();
+        const double d = std::hypot(m.x - 1.0, m.y), D = std::hypot(W, shape.cX);
+        EXPECT_NEAR(game().flight_time().count(), bubbles::kLevels[0].ballSpeed.count() * d / D, 1e-3);
+    }
+}
+
 TEST_F(Bubbles, BallMeetingTwoMonstersInOneStepIsSpentOnTheFirst)
 {
     open_bubbles();

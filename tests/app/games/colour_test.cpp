@@ -66,6 +66,15 @@ struct Colour : GameWorld {
     }
 };
 
+TEST_F(Colour, TheStarStripIsCentredOnTheContentCentre)
+{
+    for (const CentredShape& shape : kCentredShapes) {
+        use_screen(shape.width, shape.height);
+        open(kColourScene);
+        EXPECT_NEAR(game().strip().x(), shape.cX - game().strip().width() / 2, 1e-3) << shape.width;
+    }
+}
+
 TEST_F(Colour, OneTapDoesTheFirstGridAndTheNextComesHalfASecondLater)
 {
     play();

@@ -20,6 +20,20 @@ namespace zr::testing {
 
 inline constexpr const char* kFeedingScene = "Scenes.Games.scene-feeding";
 
+// Screen shapes with the middle of each one's configured content area (710.4 x 547, 827 x 486.4,
+// 1071 x 486.4 and 730 x 244), which is what a layout means by the centre: left of half the visible width
+// on the first three, above half the visible height on the last.
+struct CentredShape {
+    int width, height;
+    float cX, cY;
+};
+inline constexpr CentredShape kCentredShapes[] = {
+    {1024, 768, 710.4f / 2, 547 / 2.f},
+    {1280, 720, 827 / 2.f, 486.4f / 2},
+    {1600, 720, 1071 / 2.f, 486.4f / 2},
+    {1080, 720, 730 / 2.f, 244 / 2.f},
+};
+
 // A real app on the baked content, with the touches and keys a child would use on a game scene.
 struct GameWorld : ::testing::Test {
     std::filesystem::path data = fresh_data_dir("games_");

@@ -73,7 +73,8 @@ Game::Game(Services& services, OverlayWait wait)
 
 void Game::layout()
 {
-    const float W = services_.layout.W, H = services_.layout.H, cX = W / 2, cY = H / 2;
+    const float W = services_.layout.W, H = services_.layout.H, cX = services_.layout.cX(),
+                cY = services_.layout.cY();
     auto& ground = add<Picture>(sheet_, "ground");
     ground.name = "ground";
     ground.set_anchor(0, 0);
@@ -108,7 +109,7 @@ void Game::layout()
 // "LEVEL: n", fading in at the middle of the screen, behind everything of the board.
 void Game::add_caption()
 {
-    const float cX = services_.layout.W / 2, cY = services_.layout.H / 2;
+    const float cX = services_.layout.cX(), cY = services_.layout.cY();
     caption_ = &graphics::renderWithStyle(services_, *this, "LEVEL: " + std::to_string(level_),
                                           kCaptionSize * services_.layout.globalScale,
                                           {.font = "Roboto-Regular.ttf",

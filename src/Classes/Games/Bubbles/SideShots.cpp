@@ -41,7 +41,7 @@ void Game::showSidePipe()
 {
     const Ms after{services_.engine.random.between(kPipeAfterMin, kPipeAfterMax)};
     delay(after, [this] {
-        const float W = services_.layout.W, cY = services_.layout.H / 2;
+        const float W = services_.layout.W, cY = services_.layout.cY();
         side_cannon_ = &add<SideCannon>(services_, sheet_);
         side_cannon_->set_position(W - side_cannon_->width() + kPipeInset, cY);
         side_alive_ = side_cannon_->watch();

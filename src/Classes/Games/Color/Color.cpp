@@ -50,7 +50,7 @@ Color::Color(Services& services, OverlayWait wait) : services_(services), wait_(
     clock_->set_scale(kClockScale);
     clock_->set_position(services.layout.W - clock_->width() * kClockScale - kClockInset, kClockInset);
     strip_ = &add<common::Stars>(services, std::to_string(kGridGoal));
-    strip_->set_position(services.layout.W / 2 - strip_->width() / 2, kStripTop);
+    strip_->set_position(services.layout.cX() - strip_->width() / 2, kStripTop);
     clock_->onTimerComplete.connect(*this, [this] { time_up(); });
     clock_->initialize();
 }
