@@ -94,7 +94,7 @@ TEST_F(RunUp, SwipesChangeLaneOrJumpOnceTheRunHasBegun)
     swipe({-200, 0});  // further out from an outer lane: nowhere to go
     app->engine.run_for(400ms);
     EXPECT_EQ(game().player().lane(), runup::Lane::left);
-    EXPECT_FLOAT_EQ(game().player().x(), app->services.layout.W / 2 - runup::kLaneSpacing);
+    EXPECT_FLOAT_EQ(game().player().x(), app->services.layout.cX() - runup::kLaneSpacing);
     swipe({0, 200});  // downwards does nothing
     EXPECT_FALSE(game().player().jumping());
 
@@ -107,6 +107,44 @@ TEST_F(RunUp, SwipesChangeLaneOrJumpOnceTheRunHasBegun)
     EXPECT_FALSE(game().harmless());
     app->engine.run_for(200ms);
     EXPECT_FALSE(game().player().jumping());
+}
+
+// The road, the pony's lanes and the horizon's lanes are laid out about the content centre.
+TEST_F(RunUp, RoadAndLanesStandOnTheContentCentre)
+{
+    for (const CentredShape& shape : kCentredShapes) {
+        SCOPED_TRACE(shape.width);
+        use_screen(shape.width, shape.height);
+        start();
+        EXPECT_NEAR(game().road().x(), shape.cX, 1e-3);
+        EXPECT_NEAR(game().player().x(), shape.cX, 1e-3);
+        const std::array<float, 3> horizon{shape.cX - 50, shape.cX, shape.cX + 50};
+        for (std::size_t i = 0; i < horizon.size(); ++i)
+            EXPECT_NEAR(game().spawner().lanes()[i], horizon[i], 1e-3);
+        swipe({200, 0});
+        app->engine.run_for(400ms);
+        ASSERT_EQ(game().player().lane(), runup::Lane::right);
+        EXPECT_NEAR(game().player().x(), shape.cX + 175, 1e-3);
+    }
+}
+
+// After a turbo the road goes back to the pace it had before it, even when the count passed a phase's start
+// meanwhile; the new phase comes with the first segment added after the turbo.
+TEST_F(RunUp, AfterATurboThePaceIsTheOneFromBeforeIt)
+{
+    open(kRunUpScene);
+    auto& road = game().add<runup::Road>(app->services, game().config());  // one that nobody steps
+    for (int i = 0; i < 70; ++i) road.addPart();
+    ASSERT_EQ(road.stepTime(), 500ms);
+    road.speedUp();
+    EXPECT_EQ(road.stepTime(), 300ms);
+    for (int i = 0; i < 10; ++i) road.addPart();  // 80 added: the second phase's count
+    EXPECT_EQ(road.stepTime(), 300ms);
+    app->engine.run_for(5100ms);
+    EXPECT_FALSE(road.turbo());
+    EXPECT_EQ(road.stepTime(), 500ms);
+    road.addPart();
+    EXPECT_EQ(road.stepTime(), 400ms);
 }
 
 TEST_F(RunUp, RoadCountsItsSegmentsAndQuickensThenEnds)

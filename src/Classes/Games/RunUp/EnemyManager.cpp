@@ -112,7 +112,7 @@ EnemyManager::EnemyManager(Services& services, const Config& config, float horiz
     : services_(services), config_(config), horizon_(horizon), fall_(config.enemyManager.enemySpeed)
 {
     name = "enemy-manager";
-    const float cx = services.layout.W / 2;
+    const float cx = services.layout.cX();
     lanes_ = {cx - kHorizonSpread, cx, cx + kHorizonSpread};
 }
 

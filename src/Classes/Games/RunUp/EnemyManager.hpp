@@ -77,6 +77,7 @@ public:
     void resume();
 
     float horizon() const { return horizon_; }
+    const std::array<float, 3>& lanes() const { return lanes_; }
     bool spawning() const { return spawning_; }
     Ms fallTime() const { return fall_; }
 

@@ -67,7 +67,7 @@ Game::Game(Services& services, OverlayWait wait)
     name = "runup-game";
     services.sound_controls.prepare_effect(runup_sounds());
     const float W = services.layout.W, H = services.layout.H;
-    const float cx = W / 2;
+    const float cx = services.layout.cX();
 
     road_ = &add<Road>(services, config_);
     road_->set_position(cx, 0);

@@ -148,7 +148,7 @@ void Player::running()
 void Player::move_to(Lane lane)
 {
     moving_ = true;
-    const float cx = services_.layout.W / 2;
+    const float cx = services_.layout.cX();
     services_.engine.tweens.to(*this, {.x = cx + kLaneSpacing * static_cast<float>(lane)},
                                {.time = kLaneMove, .ease = Ease::out_expo, .on_complete = [this, lane] {
                                     lane_ = lane;

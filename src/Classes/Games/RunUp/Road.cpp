@@ -86,6 +86,8 @@ void Road::addPart()
     part.to_back();  // farther segments lie under nearer ones
     parts_.push_back(&part);
     ++added_;
+    // The pace follows the count only outside a turbo; a phase reached during one waits for the first
+    // segment added after it.
     if (!turbo_) {
         if (added_ > 112.5)
             base_ = config_.road.travelTime3;
@@ -102,10 +104,6 @@ void Road::speedUp()
     current_ = config_.road.travelStarTime;
     services_.engine.tweens.wait(*this, kTurbo, [this] {
         turbo_ = false;
-        if (added_ > 112.5)
-            base_ = config_.road.travelTime3;
-        else if (added_ > 75)
-            base_ = config_.road.travelTime2;
         current_ = base_;
     });
 }
