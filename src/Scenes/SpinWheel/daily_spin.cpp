@@ -117,9 +117,10 @@ void DailySpin::build()
     pointer.set_position(w / 2, kPointerTop);
     wheel_->set_position(w / 2, h / 2);
 
+    // The assembly's origin goes where its size would be centred on the screen; what reaches above or left
+    // of the origin (the top slot's square) lies that much off the middle.
     const Rect whole = assembly.local_bounds();
-    assembly.set_position((services_.layout.W - whole.w) / 2 - whole.x,
-                          (services_.layout.H - whole.h) / 2 - whole.y);
+    assembly.set_position((services_.layout.W - whole.w) / 2, (services_.layout.H - whole.h) / 2);
 
     button_->on_touch([this](const TouchEvent& e) {
         if (e.phase != Phase::ended || stage_ != Stage::ready) return true;

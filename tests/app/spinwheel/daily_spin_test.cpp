@@ -84,6 +84,25 @@ struct DailySpinTest : ::testing::Test {
     }
 };
 
+// The assembly of wheel, button, stand and pointer has its origin at ((W - its width) / 2, (H - its height) /
+// 2), however far its parts reach above or left of that origin.
+TEST(DailySpinLayout, TheAssemblysOriginIsPlacedByItsSize)
+{
+    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 720}, std::pair{1600, 720}}) {
+        SCOPED_TRACE(width);
+        auto app = zr::testing::start_app(zr::testing::fresh_data_dir("spin_layout_" + std::to_string(width)),
+                                          width, height);
+        app->engine.run_for(100ms);
+        app->director.jumpToScene(kDailySpinScene);
+        app->engine.run_for(100ms);
+        const auto& spin = dynamic_cast<DailySpin&>(*app->engine.scenes.current_scene());
+        const Node& assembly = *spin.wheel().parent();
+        const Rect size = assembly.local_bounds();
+        EXPECT_NEAR(assembly.x(), (app->services.layout.W - size.w) / 2, 1e-3);
+        EXPECT_NEAR(assembly.y(), (app->services.layout.H - size.h) / 2, 1e-3);
+    }
+}
+
 TEST_F(DailySpinTest, TheSlotUnderThePointerIsThePrizeThatIsStoredAndShown)
 {
     DailySpin& spin = wheel();
