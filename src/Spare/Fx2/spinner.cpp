@@ -72,7 +72,7 @@ void Spinner::build()
     const auto wheel_image = [&](const char* name) {
         return pictures.picture(std::string(kWheelImages) + name);
     };
-    const float cx = services_.layout.W / 2, cy = services_.layout.H / 2;
+    const float cx = services_.layout.cX(), cy = services_.layout.cY();
     const auto shade_of = [](Picture& p) {
         p.set_tint(kShade);
         p.set_visible(false);
@@ -222,7 +222,7 @@ void Spinner::fly_out()
     tweens.to(*wheel_, {.x_scale = 0.5f, .y_scale = 0.5f, .alpha = 0.0f},
               {.time = kShrink, .ease = Ease::out_expo});
     services_.sound_controls.play_effect("egg-pop");
-    const Vec2 centre = to_local({services_.layout.W / 2, services_.layout.H / 2 + kWinnerDrop});
+    const Vec2 centre = to_local({services_.layout.cX(), services_.layout.cY() + kWinnerDrop});
     tweens.to(*winner_, {.x = centre.x, .y = centre.y, .x_scale = 1.0f, .y_scale = 1.0f},
               {.time = kFlight, .ease = Ease::out_expo, .on_complete = [this] {
                    state_ = State::won;

@@ -101,8 +101,10 @@ TEST_F(EggWheel, TheEggUnderThePointerWinsAndFliesToTheMiddle)
         ASSERT_EQ(heard, (std::vector<std::string>{"start", "before", "win"}));
         EXPECT_EQ(won, s.winner()->name);
         winners.insert(won);
-        EXPECT_NEAR(s.winner()->x(), services().layout.W / 2, 0.01);
-        EXPECT_NEAR(s.winner()->y(), services().layout.H / 2 + 30, 0.01);
+        // 30 below the content centre: the middle of the 827 x 486.4 area configured for 16:9, which
+        // lies left of the middle of the wider screen.
+        EXPECT_NEAR(s.winner()->x(), 827 / 2.0, 0.01);
+        EXPECT_NEAR(s.winner()->y(), 486.4 / 2 + 30, 0.01);
         EXPECT_FLOAT_EQ(s.winner()->x_scale(), 1);
         EXPECT_FALSE(s.pointer().visible());
         EXPECT_EQ(stored("free_spin"), Spinner::today(services()));
