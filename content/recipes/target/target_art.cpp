@@ -42,14 +42,18 @@ constexpr bake::KitFrames frame{.trim = false};
 
 // --- the pony --------------------------------------------------------------------------------------------
 
-constexpr int kPonyW = 150, kPonyH = 170;
+// The pony's frames are centred on the platform's middle, where the slingshot stands below it and the board
+// above it, so the pony is drawn on the right-hand end of the deck, clear of the slingshot's fork at every
+// scale the game draws it at.
+constexpr int kPonyW = 440, kPonyH = 170;
 constexpr double kPonyScale = 0.235;
+constexpr double kPonyAside = 145;  // from the frame's middle to the pony's
 
 Drawing standing(const Pose& pose, Expression face, bool turned = false, const Drawing& extra = {})
 {
     Drawing pony = place(side_pony(cast::hero, pose, face), 0, 0, kPonyScale);
     if (turned) pony = mirrored(pony);
-    return place(pony + extra, kPonyW / 2.0 + (turned ? -12 : 12), kPonyH - 3);
+    return place(pony + extra, kPonyW / 2.0 + kPonyAside + (turned ? -12 : 12), kPonyH - 3);
 }
 
 // Tumbling: turned about the body's middle, with little lines of the drop above it.
@@ -61,50 +65,77 @@ Drawing falling(const Pose& pose, Expression face, double angle, bool turned)
     for (const double x : {-34.0, 0.0, 34.0})
         art += ink(fmt::format("{},-150 {},-128", x, x), 5, Colour{0xFFFFFF}, .8);
     art += sparkle(-52, -120, 7) + sparkle(56, -112, 6);
-    return place(art, kPonyW / 2.0, kPonyH - 18);
+    return place(art, kPonyW / 2.0 + kPonyAside, kPonyH - 18);
 }
 
+// Under the pony at the middle of its three scales: the shadow's picture is not scaled with the pony.
+constexpr int kShadowW = 400;
 Drawing pony_shadow()
 {
-    return glow(60, 10, 56, 9, colour::ground_shadow, .45, .55);
+    return glow(kShadowW / 2.0 + kPonyAside * 0.85, 10, 52, 9, colour::ground_shadow, .45, .55);
 }
 
 // --- the platform ----------------------------------------------------------------------------------------
 
-// Two posts rising out of the water with a rail and bunting behind the pony; the deck lies across them.
+// A long pier across the pool: three posts rising out of the water with a rail and bunting behind the pony,
+// who stands on its right-hand end (see the pony's frames); the deck lies across the posts.
+constexpr int kPierW = 480;
+constexpr double kPierMiddle = kPierW / 2.0;
+// The trapdoor under the pony, in the pier's units (the pony's frames are drawn at the pier's scale).
+constexpr double kDoorFrom = kPierMiddle + kPonyAside - 62, kDoorTo = kPierMiddle + kPonyAside + 62;
+
+Drawing pier_post(double x)
+{
+    return form(rounded_box(x - 12, 8, 24, 176, 8), kWood, {3, -4});
+}
+
 Drawing platform_back()
 {
     Drawing art;
-    for (const double x : {28.0, 232.0}) art += form(rounded_box(x - 12, 8, 24, 176, 8), kWood, {3, -4});
-    art += tube("M24,120 L236,170", 10, kDarkWood) + tube("M236,120 L24,170", 10, kDarkWood);
-    art += form(rounded_box(8, 4, 244, 20, 10), kWood, {3, -4}, box(8, 18, 244, 6, kWood.shade));
+    const std::array<double, 3> posts{22.0, kPierMiddle, kPierW - 22.0};
+    for (const double x : posts) art += pier_post(x);
+    for (std::size_t i = 0; i + 1 < posts.size(); ++i) {
+        const double a = posts[i], b = posts[i + 1];
+        art += tube(fmt::format("M{},120 L{},170", a, b), 10, kDarkWood) +
+               tube(fmt::format("M{},120 L{},170", b, a), 10, kDarkWood);
+    }
+    art +=
+        form(rounded_box(6, 4, kPierW - 12, 20, 10), kWood, {3, -4}, box(6, 18, kPierW - 12, 6, kWood.shade));
     // Bunting along the rail.
     const std::array<Tone, 5> flags{tone::pink, tone::sky, tone::gold, tone::mint, tone::lilac};
-    for (int i = 0; i < 9; ++i) {
-        const double x = 26 + 26 * i;
+    for (int i = 0; i < 17; ++i) {
+        const double x = 32 + 26 * i;
         const Tone& t = flags[static_cast<std::size_t>(i) % flags.size()];
         art += form(fmt::format("M{},22 L{},22 L{},44 Z", x - 10, x + 10, x), t, {1, -2}, {}, 3);
     }
-    art += place(form(circle(13), kWood, {3, -4}, shine("-6,-4 -2,-8", 3)), 28, 10) +
-           place(form(circle(13), kWood, {3, -4}, shine("-6,-4 -2,-8", 3)), 232, 10);
+    for (const double x : posts)
+        art += place(form(circle(13), kWood, {3, -4}, shine("-6,-4 -2,-8", 3)), x, 10);
+    return art;
+}
+
+Drawing deck(double from, double to)
+{
+    Drawing art = form(rounded_box(from, 3, to - from, 20, 8), kWood, {2, -3},
+                       box(from, 3, to - from, 7, Colour{0xFFDCA8}));
+    for (double x = from + 50; x < to - 20; x += 60)
+        art += stroke(fmt::format("M{},11 L{},21", x, x), kWood.line, 2.5);
     return art;
 }
 
 Drawing platform_bottom()
 {
-    Drawing art = form(rounded_box(3, 3, 234, 20, 8), kWood, {2, -3}, box(0, 3, 240, 7, Colour{0xFFDCA8}));
-    for (const double x : {60.0, 120.0, 180.0})
-        art += stroke(fmt::format("M{},11 L{},21", x, x), kWood.line, 2.5);
-    return art;
+    return deck(3, kPierW - 3);
 }
 
-// The floor opened in the middle: two flaps hanging down from the ends of the deck.
+// The trapdoor under the pony opened: its two flaps hang down from the edges of the gap in the deck.
 Drawing platform_open()
 {
-    Drawing art = form(rounded_box(3, 10, 40, 20, 7), kWood, {2, -3}) +
-                  form(rounded_box(197, 10, 40, 20, 7), kWood, {2, -3});
-    art += turn_about(form(rounded_box(38, 14, 76, 16, 7), kDarkWood, {2, -3}), {42, 20}, 68);
-    art += turn_about(form(rounded_box(126, 14, 76, 16, 7), kDarkWood, {2, -3}), {198, 20}, -68);
+    Drawing art = place(deck(3, kDoorFrom), 0, 7) + place(deck(kDoorTo, kPierW - 3), 0, 7);
+    const double flap = (kDoorTo - kDoorFrom) / 2;
+    art += turn_about(form(rounded_box(kDoorFrom - 4, 14, flap, 16, 7), kDarkWood, {2, -3}), {kDoorFrom, 20},
+                      68);
+    art += turn_about(form(rounded_box(kDoorTo + 4 - flap, 14, flap, 16, 7), kDarkWood, {2, -3}),
+                      {kDoorTo, 20}, -68);
     return art;
 }
 
@@ -198,18 +229,22 @@ Drawing ball()
     return place(form(disc, tone::sky, {3, -5}, inside, 3.5), 28, 28);
 }
 
-// A Y of polished wood with a pink grip; its tips hold the rubber.
+// A narrow Y of polished wood with a pink grip, standing under the middle of the pier: the pony stands to
+// its right and the board above it. The rubber is tied over its tips, near the frame's top corners, and the
+// tips stay low enough to keep clear of the board where it stands lowest (on the squarest screens).
+constexpr int kHolderW = 96, kHolderH = 276;
 Drawing slingshot_holder()
 {
-    Drawing art = glow(85, 272, 46, 7, colour::ground_shadow, .3);
-    art += tube("M85,268 L85,150", 26, kWood);
-    art += tube("M85,160 C70,120 22,100 14,40", 22, kWood);
-    art += tube("M85,160 C100,120 150,106 156,50", 22, kWood);
-    for (const auto [x, y] : {std::array{12.0, 36.0}, std::array{158.0, 46.0}})
-        art += place(form(circle(13), kDarkWood, {2, -3}, shine("-6,-3 -2,-7", 3)), x, y);
-    for (const double y : {184.0, 206.0, 228.0, 250.0})
-        art += place(form(rounded_box(-17, -7, 34, 14, 6), tone::pink, {2, -3}), 85, y);
-    art += place(fill(kHeart, Colour{0xFFFFFF}), 85, 120, 0.5);
+    constexpr double mid = kHolderW / 2.0;
+    Drawing art = glow(mid, 272, 40, 7, colour::ground_shadow, .3);
+    art += tube(fmt::format("M{0},268 L{0},170", mid), 22, kWood);
+    art += tube(fmt::format("M{0},178 C{1},150 12,124 13,50", mid, mid - 8), 16, kWood);
+    art += tube(fmt::format("M{0},178 C{1},150 84,132 83,60", mid, mid + 8), 16, kWood);
+    for (const auto [x, y] : {std::array{13.0, 45.0}, std::array{83.0, 55.0}})
+        art += place(form(circle(9), kDarkWood, {2, -3}, shine("-4,-2 -1,-5", 2.5)), x, y);
+    for (const double y : {196.0, 216.0, 236.0, 256.0})
+        art += place(form(rounded_box(-15, -7, 30, 14, 6), tone::pink, {2, -3}), mid, y);
+    art += place(fill(kHeart, Colour{0xFFFFFF}), mid, 150, 0.4);
     return art;
 }
 
@@ -229,8 +264,10 @@ Drawing rubber()
 // The pony bobbing up in the pool, head and neck out of a ring of splashing water.
 Drawing pony_in_pool()
 {
+    // The head bobs up right of the middle, nearer to where the pony dropped in from the pier's end.
+    constexpr double aside = 20;
     const Layers head = front_head(cast::hero, FrontFace::happy);
-    Drawing art = place(head.back + head.front, 66, 88, 0.24);
+    Drawing art = place(head.back + head.front, 66 + aside, 88, 0.24);
     Drawing water =
         oval(66, 160, 62, 16, Colour{0x2C8FB3}) + oval(66, 158, 58, 13, Gradient{kWaterTop, kWaterBottom});
     water += ink("20,156 44,150 66,154 90,150 112,156", 4, colour::white, .8);
@@ -238,18 +275,22 @@ Drawing pony_in_pool()
         water += place(fill(kDrop, Gradient{Colour{0xFFFFFF}, kWaterTop}, {Colour{0x2C8FB3}, 1.5}),
                        66 + k * 26, 142 - (2 - std::abs(k)) * 6, .6, k * 14);
     // The neck reaches down into the water.
-    Drawing neck = form(rounded_box(44, 120, 44, 44, 18), cast::hero.coat, {3, -4});
+    Drawing neck = form(rounded_box(44 + aside, 120, 44, 44, 18), cast::hero.coat, {3, -4});
     return neck + art + water + sparkle(24, 60, 8) + sparkle(110, 40, 6);
 }
 
+// The game shows this sky only 542.5 wide, from the top down to the meadow; right of it the scene's evening
+// sky shows through. So this one is the same evening: the evening sky's colours over the top sixth of the
+// screen, which is as far down as this picture reaches on wide screens.
+constexpr Colour kDuskTop{0x3E3A8C}, kDuskLow{0x534AA1};
+
 Drawing sky_top()
 {
-    Drawing art = box(0, 0, 540, 543, Gradient{Colour{0x7CC8F4}, Colour{0xA9DCF8}, Colour{0xD6F0FB}});
-    art += glow(450, 70, 140, 120, Colour{0xFFF6C8}, .6, .3);
-    for (const auto [x, y, rx, ry] :
-         {std::array{90.0, 160.0, 110.0, 50.0}, std::array{300.0, 260.0, 140.0, 56.0},
-          std::array{470.0, 380.0, 100.0, 44.0}, std::array{160.0, 440.0, 130.0, 50.0}})
-        art += glow(x, y, rx, ry, colour::white, .7, .45);
+    Drawing art = box(0, 0, 540, 543, Gradient{kDuskTop, kDuskLow});
+    for (const auto [x, y, r] :
+         {std::array{40.0, 90.0, 6.0}, std::array{150.0, 300.0, 8.0}, std::array{260.0, 120.0, 5.0},
+          std::array{340.0, 380.0, 7.0}, std::array{430.0, 200.0, 6.0}, std::array{510.0, 420.0, 5.0}})
+        art += stretch(sparkle(x, y / 5.5, r, Colour{0xFFF6E0}), 1, 5.5);
     return art;
 }
 
@@ -268,11 +309,12 @@ Drawing ridge(double top, double amplitude, double phase, const Paint& paint)
 
 Drawing meadow_bottom()
 {
-    // The sky picture overlaps only the top 10 of this one, so its lowest colour carries on behind the far
-    // lilac hills; nothing of the scene behind shows between the two.
-    Drawing art = box(0, 0, 540, 70, Colour{0xD6F0FB});
-    art += ridge(22, 10, 1.3, Gradient{Colour{0xDCD3F8}, Colour{0xCDC4F4}});
-    art += ridge(40, 14, 0.4, Gradient{Colour{0xB9E3C9}, Colour{0xA5DDB8}});
+    // The sky picture overlaps only the top 10 of this one, so its lowest colour carries on and warms to a
+    // sunset glow behind the far lilac hills; nothing of the scene behind shows between the two.
+    Drawing art =
+        box(0, 0, 540, 70, Gradient{kDuskLow, Colour{0x7A63BE}, Colour{0xC890D4}, Colour{0xF4B6D2}});
+    art += ridge(22, 10, 1.3, Gradient{Colour{0xCDB8F0}, Colour{0xBFA8EC}});
+    art += ridge(40, 14, 0.4, Gradient{Colour{0xA9D8CC}, Colour{0x98D0BE}});
     art += ridge(78, 12, 2.1, Gradient{Colour{0x9EE08C}, Colour{0x86D27E}});
     art += ridge(120, 8, 4.0, Gradient{Colour{0x8FDB7E}, Colour{0x6CC66E}, Colour{0x5DBA63}});
     // Soft tufts and flowers scattered over the lawn.
@@ -296,9 +338,9 @@ void add_target_art(bake::Registry& registry)
 {
     std::vector<bake::FrameRecipe> frames;
     frames.push_back(frame("ball", 56, 56, ball));
-    frames.push_back(frame("platform-back", 260, 180, platform_back));
-    frames.push_back(frame("platform-bottom", 240, 26, platform_bottom));
-    frames.push_back(frame("platform-open", 240, 48, platform_open));
+    frames.push_back(frame("platform-back", kPierW, 180, platform_back));
+    frames.push_back(frame("platform-bottom", kPierW, 26, platform_bottom));
+    frames.push_back(frame("platform-open", kPierW, 48, platform_open));
     auto pony = [&](const char* name, std::function<Drawing()> art) {
         frames.push_back(frame(name, kPonyW, kPonyH, std::move(art)));
     };
@@ -310,9 +352,9 @@ void add_target_art(bake::Registry& registry)
     pony("pony-6", [] { return falling(pose::reach, Expression::dizzy, 34, true); });
     pony("pony-7", [] { return falling(pose::rear, Expression::happy, -18, false); });
     pony("pony-8", [] { return standing(pose::prance, Expression::happy, true); });
-    frames.push_back(frame("pony-shadow", 120, 20, pony_shadow));
+    frames.push_back(frame("pony-shadow", kShadowW, 20, pony_shadow));
     frames.push_back(frame("pool", 480, 200, pool));
-    frames.push_back(frame("slingshot-holder", 170, 280, slingshot_holder));
+    frames.push_back(frame("slingshot-holder", kHolderW, kHolderH, slingshot_holder));
     frames.push_back(frame("slingshot-placer", 76, 30, slingshot_placer));
     frames.push_back(frame("slingshot-string-left", 10, 60, rubber));
     frames.push_back(frame("slingshot-string-right", 10, 60, rubber));

@@ -206,43 +206,139 @@ TEST_F(TargetGame, TimeUpCheersThenEndsWithStarsByScore)
     EXPECT_TRUE(game().isPaused());
 }
 
-// On each of the three screen shapes the bull's-eye stands clear above everything tested before it, so that a
-// ball can reach it, and the whole board is on screen.
-struct TargetScreens : ::testing::TestWithParam<std::pair<int, int>> {};
-
-TEST_P(TargetScreens, TheBullsEyeStandsClearOfPonyPlatformAndPool)
+// Where a sheet frame's visible pixels (alpha above a quarter) lie on the screen; unturned pictures only.
+Rect inked(const Picture& picture)
 {
-    const auto [width, height] = GetParam();
-    const auto data =
-        std::filesystem::path(::testing::TempDir()) / ("target_screen_" + std::to_string(width));
-    std::filesystem::remove_all(data);
-    App app(AppOptions{.screen_width = width,
-                       .screen_height = height,
-                       .data_dir = data,
-                       .resources = ZIROZA_BUILD_DIR,
-                       .sound_device = false});
-    app.start();
-    app.engine.run_for(100ms);
-    app.open(kTargetScene, std::nullopt);
-    app.engine.run_for(4000ms);
-    auto* scene = dynamic_cast<GameScene*>(app.engine.scenes.current_scene());
-    ASSERT_NE(scene, nullptr);
-    auto& game = *dynamic_cast<target::Game*>(scene->game());
-    const Rect sensor = game.target().sensor->screen_bounds();
+    const Frame& frame = *picture.sheet()->frame(picture.frame());
+    const PictureData& sheet = *picture.sheet()->picture;
+    const Image& pixels = sheet.pixels();
+    const float per_unit = static_cast<float>(pixels.width) / sheet.width();
+    const int x0 = static_cast<int>(std::lround(frame.rect.x * per_unit));
+    const int y0 = static_cast<int>(std::lround(frame.rect.y * per_unit));
+    const int w = static_cast<int>(std::lround(frame.rect.w * per_unit));
+    const int h = static_cast<int>(std::lround(frame.rect.h * per_unit));
+    int left = w, top = h, right = -1, bottom = -1;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (pixels.pixel(x0 + x, y0 + y)[3] > 64)
+                left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
+                bottom = std::max(bottom, y);
+    if (right < 0) return {};
+    const Rect box = picture.local_bounds();
+    const auto at = [&](int x, int y) {
+        return picture.to_content({box.x + static_cast<float>(x) / static_cast<float>(w) * box.w,
+                                   box.y + static_cast<float>(y) / static_cast<float>(h) * box.h});
+    };
+    const Vec2 a = at(left, top), b = at(right + 1, bottom + 1);
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+bool overlap(const Rect& a, const Rect& b)
+{
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+const Picture& picture_named(const Node& node, std::string_view name)
+{
+    for (const auto& child : node.children())
+        if (child->name == name) return dynamic_cast<const Picture&>(*child);
+    ADD_FAILURE() << "no " << name << " in " << node.name;
+    return dynamic_cast<const Picture&>(*node.children().front());
+}
+
+// The three screen shapes with the middle of each one's configured area (710.4, 827 and 1071 wide).
+struct Shape {
+    int width, height;
+    float Cx;
+};
+
+struct TargetScreens : ::testing::TestWithParam<Shape> {
+    std::unique_ptr<App> app;
+    target::Game* game = nullptr;
+
+    void SetUp() override
+    {
+        const Shape shape = GetParam();
+        app = start_app(fresh_data_dir("target_screen_" + std::to_string(shape.width)), shape.width,
+                        shape.height);
+        app->engine.run_for(100ms);
+        app->open(kTargetScene, std::nullopt);
+        app->engine.run_for(4000ms);  // the slingshot has risen and the pony faded in
+        auto* scene = dynamic_cast<GameScene*>(app->engine.scenes.current_scene());
+        ASSERT_NE(scene, nullptr);
+        game = dynamic_cast<target::Game*>(scene->game());
+        ASSERT_NE(game, nullptr);
+    }
+};
+
+TEST_P(TargetScreens, TheSceneStandsOnTheContentCentre)
+{
+    const float Cx = GetParam().Cx, W = app->services.layout.W, H = app->services.layout.H;
+    const Node* bottom = nullptr;
+    const Node* top = nullptr;
+    for (const auto& child : game->children()) {
+        if (child->name == "target-bg-bottom") bottom = child.get();
+        if (child->name == "target-bg-top") top = child.get();
+    }
+    ASSERT_TRUE(bottom && top);
+    EXPECT_EQ(bottom->position(), Vec2(0, H - 419.5f));
+    EXPECT_FLOAT_EQ(bottom->width(), W);
+    EXPECT_EQ(top->position(), Vec2(0, 0));
+    EXPECT_FLOAT_EQ(top->width(), 542.5f);
+    EXPECT_FLOAT_EQ(top->height(), bottom->y() + 10);
+
+    const target::Platform& platform = game->platform();
+    EXPECT_EQ(game->pool().position(), Vec2(Cx, H));
+    EXPECT_NEAR(platform.x(), Cx, 1e-3);
+    EXPECT_NEAR(platform.y(), H - platform.height() / 2, 1e-3);
+    EXPECT_NEAR(game->target().x(), Cx, 1e-3);
+    EXPECT_NEAR(game->target().y(), platform.y() - game->target().height() / 2 - game->config().addTargetY,
+                1e-3);
+    EXPECT_NEAR(game->pony().x(), platform.x(), 1e-3);
+    EXPECT_NEAR(game->pony().y(), platform.y() - game->pony().height() / 4, 1e-3);
+    EXPECT_NEAR(game->sling().x(), Cx, 1e-3);
+    EXPECT_NEAR(game->sling().y(), H - game->sling().height() / 2, 1e-3);
+}
+
+// Standing at the centre below the pony and the board, the slingshot must cover neither, and the board must
+// stay whole on the screen, clear above what is tested before it, and within a pull a finger can make.
+TEST_P(TargetScreens, TheSlingshotHidesNeitherThePonyNorTheBoardAndTheBoardIsWithinReach)
+{
+    const target::Sling& sling = game->sling();
+    const Rect pony = inked(*game->pony().pose());
+    const Rect board = game->target().sensor->screen_bounds();
+    ASSERT_NE(sling.ball(), nullptr);
+    for (const Picture* part :
+         {&picture_named(sling, "slingshot-holder"), &picture_named(sling.pouch(), "slingshot-placer"),
+          static_cast<const Picture*>(sling.ball())}) {
+        const Rect drawn = inked(*part);
+        EXPECT_FALSE(overlap(drawn, pony)) << part->name;
+        EXPECT_FALSE(overlap(drawn, board)) << part->name;
+    }
+    EXPECT_FALSE(overlap(pony, board));
+    EXPECT_GE(inked(game->target().board()).y, 0);
+
     for (const Node* before :
-         {static_cast<const Node*>(&game.pool().water()), static_cast<const Node*>(&game.pony()),
-          static_cast<const Node*>(&game.platform())})
-        EXPECT_LT(sensor.y + sensor.h, before->screen_bounds().y - 10) << before->name;
-    const Rect board = game.target().board().screen_bounds();
-    EXPECT_GE(board.y, 0);
-    // A pull that a finger on the screen can make reaches the bull's-eye.
-    const target::Sling& sling = game.sling();
-    EXPECT_LE(sling.to_content({0, target::Sling::kPullDown}).y, app.services.layout.H);
+         {static_cast<const Node*>(&game->pool().water()), static_cast<const Node*>(&game->pony()),
+          static_cast<const Node*>(&game->platform())})
+        EXPECT_LT(board.y + board.h, before->screen_bounds().y - 10) << before->name;
+    EXPECT_LE(sling.to_content({0, target::Sling::kPullDown}).y, app->services.layout.H);
+    // The pull that sends the ball's highest point to the bull's-eye, as near as the pouch's reach allows,
+    // is one a finger on the screen can make, and leaves the ball near enough for the bonus.
+    const Vec2 eye = board.centre();
+    const float base = game->platform().y(), lift = sling.ball_height() * game->config().slingReleaseScale;
+    const float py =
+        std::clamp(target::Sling::kPullDown * (1 - (eye.y - lift) / base), 0.0f, target::Sling::kPullDown);
+    const Vec2 pull{app->services.layout.W / 2 - eye.x, py};
+    EXPECT_LE(std::abs(pull.x), target::Sling::kPullAcross);
+    EXPECT_LE(sling.to_content(pull).y, app->services.layout.H);
+    const target::Shot shot = sling.aim(pull);
+    EXPECT_LE(std::hypot(shot.aim.x - eye.x, shot.aim.y - eye.y), target::Target::kSensorRadius / 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, TargetScreens,
-                         ::testing::Values(std::pair{1024, 768}, std::pair{1280, 720},
-                                           std::pair{2400, 1080}));
+                         ::testing::Values(Shape{1024, 768, 710.4f / 2}, Shape{1280, 720, 827 / 2.f},
+                                           Shape{1600, 720, 1071 / 2.f}));
 
 // Starts on the home screen, to count what a fresh one holds.
 struct TargetFromHome : TargetGame {

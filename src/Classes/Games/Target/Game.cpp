@@ -20,9 +20,6 @@ constexpr Ms kFloat = 800ms;
 constexpr float kFloatRise = 100;
 constexpr float kTooFar = 0.35f;
 constexpr int kSwingAfter = 2;  // the board swings once it has taken more hits than this
-// The slingshot stands to the right of the pool, where its pouch, which must rest high enough for a finger on
-// the screen to pull it all the way, hides neither the pony nor the board. Its aim does not depend on it.
-constexpr float kSlingAside = 190;
 
 const std::map<std::string, std::string>& target_sounds()
 {
@@ -57,12 +54,12 @@ Game::Game(Services& services, OverlayWait wait)
 
 void Game::build()
 {
-    const float W = services_.layout.W, H = services_.layout.H, Cx = W / 2;
+    const float W = services_.layout.W, H = services_.layout.H, Cx = services_.layout.cX();
     auto& bottom = add<Picture>(services_.pictures.picture(kBgBottom), W, kBgBottomHeight);
     bottom.name = "target-bg-bottom";
     bottom.set_anchor(0, 0);
     bottom.set_position(0, H - kBgBottomHeight);
-    auto& top = add<Picture>(services_.pictures.picture(kBgTop), W, bottom.y() + 10);
+    auto& top = add<Picture>(services_.pictures.picture(kBgTop), kBgTopWidth, bottom.y() + 10);
     top.name = "target-bg-top";
     top.set_anchor(0, 0);
     top.set_position(0, 0);
@@ -84,7 +81,7 @@ void Game::build()
     pony_->onPonnyDown.connect(*this, [this] { pony_down(); });
 
     sling_ = &add<Sling>(services_, config_, platform_->y());
-    sling_->set_position(Cx + kSlingAside, 1.5f * H);
+    sling_->set_position(Cx, 1.5f * H);
     sling_rest_y_ = H - sling_->height() / 2;
     sling_->onBallMiss.connect(*this, [this] { add_score(-1); });
     sling_->onActivateCollision.connect(*this, [this](const BallEvent& e) { collide(e); });

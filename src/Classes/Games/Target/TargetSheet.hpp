@@ -38,7 +38,9 @@ inline constexpr std::array<std::string_view, 19> kFrames{"ball",
 inline constexpr int kSplashFrames = 12;
 inline constexpr int kSplashWidth = 118, kSplashHeight = 30;
 
-// The background pictures' sizes in content units.
+// The background pictures' sizes in content units. The game shows the sky 542.5 wide, as tall as it reaches
+// down to the meadow; the meadow is stretched across the screen.
 inline constexpr float kBgWidth = 540, kBgTopHeight = 542.5f, kBgBottomHeight = 419.5f;
+inline constexpr float kBgTopWidth = 542.5f;
 
 }  // namespace zr::target
