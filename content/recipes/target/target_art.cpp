@@ -221,12 +221,14 @@ Drawing target_board()
     return art + place(board, cx, cy, kBoardScale);
 }
 
+// Small enough that, resting in the pouch, it stays below the board where the board stands lowest.
+constexpr int kBallSize = 50;
 Drawing ball()
 {
-    const std::string disc = circle(25);
-    Drawing inside = oval(0, 0, 26, 26, tone::sky.fill) + box(-26, -9, 52, 18, colour::white) +
-                     box(-26, -3, 52, 6, tone::gold.fill) + oval(-8, -10, 9, 6, colour::white, -30, .55);
-    return place(form(disc, tone::sky, {3, -5}, inside, 3.5), 28, 28);
+    const std::string disc = circle(22);
+    Drawing inside = oval(0, 0, 23, 23, tone::sky.fill) + box(-23, -8, 46, 16, colour::white) +
+                     box(-23, -3, 46, 5, tone::gold.fill) + oval(-7, -9, 8, 5, colour::white, -30, .55);
+    return place(form(disc, tone::sky, {3, -5}, inside, 3.5), kBallSize / 2.0, kBallSize / 2.0);
 }
 
 // A narrow Y of polished wood with a pink grip, standing under the middle of the pier: the pony stands to
@@ -312,7 +314,8 @@ Drawing meadow_bottom()
     // The sky picture overlaps only the top 10 of this one, so its lowest colour carries on and warms to a
     // sunset glow behind the far lilac hills; nothing of the scene behind shows between the two.
     Drawing art =
-        box(0, 0, 540, 70, Gradient{kDuskLow, Colour{0x7A63BE}, Colour{0xC890D4}, Colour{0xF4B6D2}});
+        box(0, 0, 540, 12, kDuskLow) +
+        box(0, 10, 540, 60, Gradient{kDuskLow, Colour{0x7A63BE}, Colour{0xC890D4}, Colour{0xF4B6D2}});
     art += ridge(22, 10, 1.3, Gradient{Colour{0xCDB8F0}, Colour{0xBFA8EC}});
     art += ridge(40, 14, 0.4, Gradient{Colour{0xA9D8CC}, Colour{0x98D0BE}});
     art += ridge(78, 12, 2.1, Gradient{Colour{0x9EE08C}, Colour{0x86D27E}});
@@ -337,7 +340,7 @@ Drawing meadow_bottom()
 void add_target_art(bake::Registry& registry)
 {
     std::vector<bake::FrameRecipe> frames;
-    frames.push_back(frame("ball", 56, 56, ball));
+    frames.push_back(frame("ball", kBallSize, kBallSize, ball));
     frames.push_back(frame("platform-back", kPierW, 180, platform_back));
     frames.push_back(frame("platform-bottom", kPierW, 26, platform_bottom));
     frames.push_back(frame("platform-open", kPierW, 48, platform_open));

@@ -206,8 +206,8 @@ TEST_F(TargetGame, TimeUpCheersThenEndsWithStarsByScore)
     EXPECT_TRUE(game().isPaused());
 }
 
-// Where a sheet frame's visible pixels (alpha above a quarter) lie on the screen; unturned pictures only.
-Rect inked(const Picture& picture)
+// Calls `seen` with the screen position of every visible pixel (alpha above a quarter) of a sheet frame.
+template <class Seen> void each_inked(const Picture& picture, Seen seen)
 {
     const Frame& frame = *picture.sheet()->frame(picture.frame());
     const PictureData& sheet = *picture.sheet()->picture;
@@ -217,25 +217,43 @@ Rect inked(const Picture& picture)
     const int y0 = static_cast<int>(std::lround(frame.rect.y * per_unit));
     const int w = static_cast<int>(std::lround(frame.rect.w * per_unit));
     const int h = static_cast<int>(std::lround(frame.rect.h * per_unit));
-    int left = w, top = h, right = -1, bottom = -1;
+    const Rect box = picture.local_bounds();
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             if (pixels.pixel(x0 + x, y0 + y)[3] > 64)
-                left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
-                bottom = std::max(bottom, y);
-    if (right < 0) return {};
-    const Rect box = picture.local_bounds();
-    const auto at = [&](int x, int y) {
-        return picture.to_content({box.x + static_cast<float>(x) / static_cast<float>(w) * box.w,
-                                   box.y + static_cast<float>(y) / static_cast<float>(h) * box.h});
-    };
-    const Vec2 a = at(left, top), b = at(right + 1, bottom + 1);
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+                seen(picture.to_content(
+                    {box.x + (static_cast<float>(x) + 0.5f) / static_cast<float>(w) * box.w,
+                     box.y + (static_cast<float>(y) + 0.5f) / static_cast<float>(h) * box.h}));
+}
+
+// The box that holds a frame's visible pixels on the screen.
+Rect inked(const Picture& picture)
+{
+    float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
+    each_inked(picture, [&](Vec2 p) {
+        left = std::min(left, p.x), right = std::max(right, p.x);
+        top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+    });
+    return right < left ? Rect{} : Rect{left, top, right - left, bottom - top};
 }
 
 bool overlap(const Rect& a, const Rect& b)
 {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+struct Disc {
+    Vec2 centre;
+    float radius;
+};
+
+// Whether any visible pixel of the picture lies on the disc.
+bool overlap(const Picture& picture, const Disc& d)
+{
+    bool on = false;
+    each_inked(picture,
+               [&](Vec2 p) { on = on || std::hypot(p.x - d.centre.x, p.y - d.centre.y) < d.radius; });
+    return on;
 }
 
 const Picture& picture_named(const Node& node, std::string_view name)
@@ -306,26 +324,28 @@ TEST_P(TargetScreens, TheSlingshotHidesNeitherThePonyNorTheBoardAndTheBoardIsWit
 {
     const target::Sling& sling = game->sling();
     const Rect pony = inked(*game->pony().pose());
-    const Rect board = game->target().sensor->screen_bounds();
+    // The board's disc, drawn about the sensor's centre, as far out as its rim reaches up.
+    const Rect sensor = game->target().sensor->screen_bounds();
+    const Vec2 eye = sensor.centre();
+    const Disc board{eye, eye.y - inked(game->target().board()).y};
+    ASSERT_GE(board.radius, target::Target::kSensorRadius);
     ASSERT_NE(sling.ball(), nullptr);
     for (const Picture* part :
          {&picture_named(sling, "slingshot-holder"), &picture_named(sling.pouch(), "slingshot-placer"),
           static_cast<const Picture*>(sling.ball())}) {
-        const Rect drawn = inked(*part);
-        EXPECT_FALSE(overlap(drawn, pony)) << part->name;
-        EXPECT_FALSE(overlap(drawn, board)) << part->name;
+        EXPECT_FALSE(overlap(inked(*part), pony)) << part->name;
+        EXPECT_FALSE(overlap(*part, board)) << part->name;
     }
-    EXPECT_FALSE(overlap(pony, board));
-    EXPECT_GE(inked(game->target().board()).y, 0);
+    EXPECT_FALSE(overlap(*game->pony().pose(), board));
+    EXPECT_GE(eye.y - board.radius, 0);
 
     for (const Node* before :
          {static_cast<const Node*>(&game->pool().water()), static_cast<const Node*>(&game->pony()),
           static_cast<const Node*>(&game->platform())})
-        EXPECT_LT(board.y + board.h, before->screen_bounds().y - 10) << before->name;
+        EXPECT_LT(sensor.y + sensor.h, before->screen_bounds().y - 10) << before->name;
     EXPECT_LE(sling.to_content({0, target::Sling::kPullDown}).y, app->services.layout.H);
     // The pull that sends the ball's highest point to the bull's-eye, as near as the pouch's reach allows,
     // is one a finger on the screen can make, and leaves the ball near enough for the bonus.
-    const Vec2 eye = board.centre();
     const float base = game->platform().y(), lift = sling.ball_height() * game->config().slingReleaseScale;
     const float py =
         std::clamp(target::Sling::kPullDown * (1 - (eye.y - lift) / base), 0.0f, target::Sling::kPullDown);
