@@ -358,7 +358,11 @@ TEST_P(TargetScreens, TheSlingshotHidesNeitherThePonyNorTheBoardAndTheBoardIsWit
 
 INSTANTIATE_TEST_SUITE_P(Shapes, TargetScreens,
                          ::testing::Values(Shape{1024, 768, 710.4f / 2}, Shape{1280, 720, 827 / 2.f},
-                                           Shape{1600, 720, 1071 / 2.f}));
+                                           Shape{1600, 720, 1071 / 2.f}),
+                         [](const ::testing::TestParamInfo<Shape>& shape) {
+                             return std::to_string(shape.param.width) + "x" +
+                                    std::to_string(shape.param.height);
+                         });
 
 // Starts on the home screen, to count what a fresh one holds.
 struct TargetFromHome : TargetGame {
