@@ -125,8 +125,8 @@ void App::start()
     settings = Settings::read(prefs, device.language,
                               [this](const std::string& l) { return localization.offers(l); });
     sound_controls.construct();
-    // Decoded a few at each step from the first on (all at once when an effect is asked for first): the
-    // home screen's first frame needs none of them.
+    // Decoded a few at each step from the first on (one at once when it is asked for first): the home
+    // screen's first frame needs none of them.
     sound_controls.prepare_effect_later(shared_effects());
     if (settings.music == std::optional<std::string>("off")) {
         sound_controls.stop_music();

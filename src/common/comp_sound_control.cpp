@@ -19,61 +19,60 @@ SoundControls::SoundControls(audio::Audio& audio, Tweens& tweens, const Resource
 {
 }
 
-void SoundControls::prepare_effect_later(const std::map<std::string, std::string>& effects)
+void SoundControls::register_effects(const std::map<std::string, std::string>& effects)
 {
     const std::string scene = scene_now ? scene_now() : std::string();
-    for (const auto& [name, path] : effects) later_[name] = {.path = path, .scene = scene};
-}
-
-void SoundControls::load_later(std::size_t most)
-{
-    for (; most > 0 && !later_.empty(); --most) {
-        auto next = later_.extract(later_.begin());
-        const std::string& name = next.key();
-        const Waiting& waiting = next.mapped();
-        const auto file = resources_.find(waiting.path);
-        auto sound = file ? audio_.load(*file) : nullptr;
-        if (!sound && audio_.on_missing) audio_.on_missing(waiting.path);
-        if (waiting.scene.empty()) {
-            lasting_[name] = sound;
-            made_by_.erase(name);
-        } else {
-            made_by_[name] = waiting.scene;
-        }
-        registry_[name] = std::move(sound);
-    }
-}
-
-void SoundControls::let_go_of_scenes(const std::function<bool(const std::string& scene)>& held)
-{
-    load_later();
-    for (auto it = made_by_.begin(); it != made_by_.end();) {
-        if (held(it->second)) {
-            ++it;
-            continue;
-        }
+    for (const auto& [name, path] : effects) {
+        Effect& effect = registry_[name];
         // A sound still playing keeps its samples until it ends.
-        if (auto lasting = lasting_.find(it->first); lasting != lasting_.end()) {
-            registry_[it->first] = lasting->second;
-        } else {
-            registry_.erase(it->first);
-        }
-        it = made_by_.erase(it);
+        effect = {.path = path, .lasting = effect.lasting || scene.empty(), .scene = scene};
+        ahead_.erase(name);
     }
+}
+
+const std::shared_ptr<const audio::Sound>& SoundControls::decoded(Effect& effect)
+{
+    if (effect.read) return effect.sound;
+    effect.read = true;
+    const auto file = resources_.find(effect.path);
+    effect.sound = file ? audio_.load(*file) : nullptr;
+    if (!file && audio_.on_missing) audio_.on_missing(effect.path);
+    if (!effect.lasting && scene_now) effect.scene = scene_now();
+    return effect.sound;
+}
+
+void SoundControls::prepare_effect_later(const std::map<std::string, std::string>& effects)
+{
+    register_effects(effects);
+    for (const auto& [name, path] : effects) ahead_.insert(name);
 }
 
 void SoundControls::prepare_effect(const std::map<std::string, std::string>& effects)
 {
-    // Joined to those still waiting, which a name given again replaces unread.
-    prepare_effect_later(effects);
-    load_later();
+    register_effects(effects);
+    for (const auto& [name, path] : effects) decoded(registry_.at(name));
+}
+
+void SoundControls::load_later(std::size_t most)
+{
+    for (; most > 0 && !ahead_.empty(); --most) decoded(registry_.at(ahead_.extract(ahead_.begin()).value()));
+}
+
+void SoundControls::let_go_of_scenes(const std::function<bool(const std::string& scene)>& held)
+{
+    for (auto& [name, effect] : registry_) {
+        if (effect.lasting || !effect.read || held(effect.scene)) continue;
+        effect.sound.reset();
+        effect.read = false;
+    }
 }
 
 std::shared_ptr<const audio::Sound> SoundControls::sound_of(const std::string& name)
 {
-    load_later();
     auto it = registry_.find(name);
-    return it == registry_.end() ? nullptr : it->second;
+    if (it == registry_.end()) return nullptr;
+    ahead_.erase(name);
+    return decoded(it->second);
 }
 
 Ms SoundControls::wait_for(const std::string& name)

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -27,20 +28,21 @@ public:
     void construct()
     {
         registry_.clear();
-        later_.clear();
-        lasting_.clear();
-        made_by_.clear();
+        ahead_.clear();
     }
-    // Loads each file and registers it under its name; a later registration of a name replaces the earlier.
+    // Loads each file and registers it under its name; a later registration of a name replaces the earlier
+    // for the rest of the run.
     void prepare_effect(const std::map<std::string, std::string>& effects);
-    // The same, but the files are decoded by load_later(), a few at a time, or all at once when an effect
-    // is asked for: start-up shows its first screen before decoding sounds nobody has played yet.
+    // The same, but the files are decoded by load_later(), a few at a time, or one when it is asked for:
+    // start-up shows its first screen before decoding sounds nobody has played yet.
     void prepare_effect_later(const std::map<std::string, std::string>& effects);
     void load_later(std::size_t most = std::numeric_limits<std::size_t>::max());
-    bool waiting() const { return !later_.empty(); }
-    // The scene a registration belongs to; empty (at start-up) for one that lasts the whole run.
+    bool waiting() const { return !ahead_.empty(); }
+    // The scene a registration is made in; empty at start-up.
     std::function<std::string()> scene_now;
-    // Forgets what scenes no longer held registered, bringing back a lasting sound a scene had replaced.
+    // Lets go of the samples that only scenes no longer held were keeping decoded. Their names stay
+    // registered, and a name asked for again is decoded again. The names start-up registers are played by
+    // every screen, so their latest sounds stay decoded for the whole run.
     void let_go_of_scenes(const std::function<bool(const std::string& scene)>& held);
     std::optional<int> play_effect(const std::string& name);
     void play_effect_single(const std::string& name);
@@ -67,7 +69,7 @@ public:
     void set(Prop, float) override {}
     Watch watch() const override { return life_.watch(); }
 
-    // The sound registered under that name, if any.
+    // The sound registered under that name, decoded if need be; null for an unknown name or a missing file.
     std::shared_ptr<const audio::Sound> sound_of(const std::string& name);
 
 private:
@@ -79,13 +81,18 @@ private:
     Tweens& tweens_;
     const Resources& resources_;
     Preferences& prefs_;
-    std::map<std::string, std::shared_ptr<const audio::Sound>> registry_;
-    struct Waiting {
-        std::string path, scene;
+    struct Effect {
+        std::string path;
+        bool lasting = false;  // registered at start-up: kept decoded for the run, whoever replaced it
+        std::string scene;     // the scene whose stay keeps the samples decoded
+        bool read = false;     // decoded, or found missing, since it was registered or let go
+        std::shared_ptr<const audio::Sound> sound;
     };
-    std::map<std::string, Waiting> later_;
-    std::map<std::string, std::shared_ptr<const audio::Sound>> lasting_;  // registered with no scene
-    std::map<std::string, std::string> made_by_;  // name to the scene that registered it
+    void register_effects(const std::map<std::string, std::string>& effects);
+    const std::shared_ptr<const audio::Sound>& decoded(Effect& effect);
+
+    std::map<std::string, Effect> registry_;
+    std::set<std::string> ahead_;  // registered, to be decoded before anyone asks
     int effect_counter_ = 8, loop_counter_ = 2;
     bool effects_on_ = true;
     std::optional<std::string> music_path_;

@@ -67,7 +67,7 @@ TEST_F(StartupTest, ASceneChangeLetsGoOfTheSoundsOnlyTheOldSceneHeld)
     EXPECT_TRUE(loose.expired()) << "nothing played or registered it";
     EXPECT_EQ(a->sound_controls.sound_of("click"), click) << "a registered effect stays ready";
 
-    // What a game registered goes when its scene does.
+    // The samples of what a game registered go when its scene does.
     ASSERT_TRUE(a->open("Scenes.Games.scene-feeding"));
     for (int i = 0; i < 180; ++i) a->step();
     const std::weak_ptr<const audio::Sound> bite = a->sound_controls.sound_of("bite1");
@@ -75,9 +75,10 @@ TEST_F(StartupTest, ASceneChangeLetsGoOfTheSoundsOnlyTheOldSceneHeld)
     ASSERT_TRUE(a->open(kHomeScene));
     for (int i = 0; i < 180; ++i) a->step();
     ASSERT_FALSE(a->engine.scenes.holds("Scenes.Games.scene-feeding"));
-    EXPECT_FALSE(a->sound_controls.sound_of("bite1"));
     EXPECT_TRUE(bite.expired());
     EXPECT_EQ(a->sound_controls.sound_of("click"), click);
+    // Its names stay registered: asked for again, they are decoded again.
+    EXPECT_TRUE(a->sound_controls.sound_of("bite1"));
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ struct SoundTest : ::testing::Test {
     void step(Ms t)
     {
         const Ms end = engine.now() + t;
-        while (engine.now() < end) engine.step(), audio.advance(kStep);
+        while (engine.now() < end) audio.advance(kStep), engine.step();
     }
 };
 
@@ -101,7 +101,14 @@ TEST_F(SoundTest, SequencePlaysTheSecondAfterTheFirstsWait)
 
 namespace {
 
-TEST_F(SoundTest, EffectsPutOffAreDecodedAFewAtATimeOrAllWhenOneIsAskedFor)
+// The file a play was heard from, or nothing.
+std::string heard_file(audio::Audio& audio)
+{
+    const auto heard = audio.heard();
+    return heard.empty() ? std::string() : std::filesystem::path(heard.back().file).filename().string();
+}
+
+TEST_F(SoundTest, EffectsPutOffAreDecodedAFewAtATimeOrEachWhenItIsAskedFor)
 {
     std::vector<std::string> missing;
     audio.on_missing = [&](const std::string& path) { missing.push_back(path); };
@@ -112,37 +119,48 @@ TEST_F(SoundTest, EffectsPutOffAreDecodedAFewAtATimeOrAllWhenOneIsAskedFor)
     sounds->load_later(1);
     EXPECT_EQ(missing, std::vector<std::string>{"Assets/fx/gone.wav"});
 
-    // A registration made meanwhile still replaces the one put off, and asking for any effect reads the rest.
-    sounds->prepare_effect({{"c", "Assets/fx/b.wav"}});
-    EXPECT_EQ(missing.size(), 1u) << "the one put off under that name is never read";
-    ASSERT_TRUE(sounds->sound_of("c"));
+    // A registration made meanwhile replaces the one put off, which is never read; asking for one effect
+    // reads only that one.
+    sounds->prepare_effect({{"c", "Assets/fx/a.wav"}});
+    ASSERT_TRUE(sounds->waiting());
+    EXPECT_TRUE(sounds->play_effect("c"));
+    EXPECT_EQ(heard_file(audio), "a.wav");
     ASSERT_TRUE(sounds->sound_of("b"));
-    sounds->prepare_effect_later({{"a", "Assets/fx/a.wav"}});
-    EXPECT_TRUE(sounds->play_effect("a"));
-    EXPECT_TRUE(audio.is_playing(8));
+    EXPECT_FALSE(sounds->waiting());
+    EXPECT_FALSE(sounds->sound_of("a"));
+    EXPECT_EQ(missing.size(), 1u) << "a missing file is reported once";
 }
 
-}  // namespace
-
-namespace {
-
-TEST_F(SoundTest, AScenesRegistrationsGoWithItAndALastingSoundComesBack)
+// Scenes register as "game" and "menu", start-up as none.
+TEST_F(SoundTest, ARegistrationLastsTheRunAndOnlyScenesSamplesGoWithThem)
 {
-    std::string scene = "game";
+    write_wav(root / "Assets" / "fx" / "own.wav", 300);
+    std::string scene;
     sounds->scene_now = [&] { return scene; };
-    const auto lasting = sounds->sound_of("a");
-    sounds->prepare_effect({{"a", "Assets/fx/b.wav"}, {"own", "Assets/fx/b.wav"}});
+    sounds->prepare_effect_later({{"star", "Assets/fx/a.wav"}});
+    scene = "game";
+    // Before start-up's own "star" was decoded.
+    sounds->prepare_effect(
+        {{"a", "Assets/fx/b.wav"}, {"star", "Assets/fx/b.wav"}, {"own", "Assets/fx/own.wav"}});
     scene = "menu";
     sounds->prepare_effect({{"menu", "Assets/fx/a.wav"}});
-    ASSERT_NE(sounds->sound_of("a"), lasting);
+    const std::weak_ptr<const audio::Sound> own = sounds->sound_of("own");
+    const auto replaced = sounds->sound_of("a");
 
     sounds->let_go_of_scenes([](const std::string&) { return true; });
-    EXPECT_TRUE(sounds->sound_of("own")) << "kept while its scene is";
+    audio.drop_unused();
+    EXPECT_FALSE(own.expired()) << "kept while its scene is";
     sounds->let_go_of_scenes([](const std::string& s) { return s == "menu"; });
-    EXPECT_EQ(sounds->sound_of("a"), lasting);
-    EXPECT_FALSE(sounds->sound_of("own"));
-    EXPECT_FALSE(sounds->play_effect("own") && audio.is_playing(8));
-    EXPECT_TRUE(sounds->sound_of("menu"));
+    audio.drop_unused();
+    EXPECT_TRUE(own.expired()) << "the samples go with the scene";
+    EXPECT_EQ(sounds->sound_of("a"), replaced) << "a name start-up registered stays ready";
+
+    // Every name still plays the file of its last registration, decoded again where it was let go.
+    for (const auto& [name, file] : std::map<std::string, std::string>{
+             {"a", "b.wav"}, {"b", "b.wav"}, {"star", "b.wav"}, {"own", "own.wav"}, {"menu", "a.wav"}}) {
+        EXPECT_TRUE(sounds->play_effect(name));
+        EXPECT_EQ(heard_file(audio), file) << name;
+    }
 }
 
 }  // namespace
