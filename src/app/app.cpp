@@ -154,8 +154,10 @@ void App::step()
             ::mallopt(M_MMAP_THRESHOLD, kOwnMapping);
         }
     }
-    engine.step();
+    // The sound's clock goes first, so that a sound started anywhere in the step starts at the step's time,
+    // as the game's clock reads then.
     audio.advance(kStep);
+    engine.step();
     // Once a scene change is over, with or without an effect, the sounds that only the old scene played are
     // let go.
     if (!engine.scenes.changing() && engine.scenes.current() != settled_scene_) {

@@ -102,4 +102,31 @@ TEST_F(SessionTest, SuspendLetsTheSoundDeviceGoAndResumePutsItsPlayBack)
     EXPECT_FALSE(s->failed());
 }
 
+// The pause dialog's buttons rise 400, 550 and 700 ms after the back key, each with its sound.
+TEST_F(SessionTest, HearsEachSoundAtTheTimeOfTheStepThatPlayedIt)
+{
+    auto s = session();
+    answer(*s, "open Scenes.Games.scene-feeding");
+    answer(*s, "wait 1000");
+    answer(*s, "heard");
+    const double pressed = answer(*s, "back")["ms"];
+    std::vector<double> rises;
+    for (int i = 0; i < 60; ++i) {
+        const double step = answer(*s, "wait 1")["ms"];  // one step
+        const auto heard = answer(*s, "heard");
+        for (const auto& sound : heard["sounds"]) {
+            EXPECT_NEAR(sound["ms"].get<double>(), step, 1e-3) << sound.dump();
+            if (sound["file"].get<std::string>() == "Assets/Ziroza/Games/Sounds/slide.mp3") {
+                rises.push_back(sound["ms"]);
+            }
+        }
+    }
+    ASSERT_EQ(rises.size(), 3u);
+    const double due[] = {400, 550, 700};
+    for (std::size_t i = 0; i < rises.size(); ++i) {
+        EXPECT_GE(rises[i] - pressed, due[i] - 1e-3) << i;
+        EXPECT_LT(rises[i] - pressed, due[i] + kStep.count()) << i;
+    }
+}
+
 }  // namespace

@@ -66,7 +66,7 @@ struct SkeletonWorld {
 
     void steps(int n)
     {
-        for (int i = 0; i < n; ++i) engine.step(), audio.advance(kStep);
+        for (int i = 0; i < n; ++i) audio.advance(kStep), engine.step();
     }
 
     void write(const std::string& path, const std::string& bytes)

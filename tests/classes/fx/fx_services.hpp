@@ -19,7 +19,7 @@ struct FxServices {
     void step(Ms time)
     {
         const Ms end = engine.now() + time;
-        while (engine.now() < end) engine.step(), audio.advance(kStep);
+        while (engine.now() < end) audio.advance(kStep), engine.step();
     }
     std::size_t heard(const std::string& file_part)
     {
