@@ -173,6 +173,28 @@ void App::step()
     if (steps_to_hand_back_ >= 0 && steps_to_hand_back_-- == 0) ::malloc_trim(0);
 }
 
+std::optional<Due> App::next_due() const
+{
+    if (suspended_) return std::nullopt;
+    const std::optional<Ms> now = engine.now();
+    std::optional<Due> first = engine.next_due();
+    // The app's own work is counted in steps: it asks for every one until it is done.
+    if (sound_controls.waiting()) first = earlier(first, due_of(now, "sounds still to decode"));
+    if (engine.scenes.current() != settled_scene_) first = earlier(first, due_of(now, "scene settling"));
+    if (steps_to_hand_back_ >= 0) first = earlier(first, due_of(now, "memory to hand back"));
+    // The sound's clock runs on the same steps as the engine's.
+    if (const auto sound = audio.next_due_time())
+        first = earlier(first, Due{engine.now() + (*sound - audio.now()), "sound"});
+    return first;
+}
+
+void App::idle(std::int64_t steps)
+{
+    if (suspended_ || steps <= 0) return;
+    engine.idle(steps);
+    for (std::int64_t i = 0; i < steps; ++i) audio.advance(kStep);
+}
+
 void App::suspend()
 {
     if (suspended_) return;

@@ -52,6 +52,11 @@ public:
 
     // One fixed step; nothing moves while the app is suspended.
     void step();
+    // The earliest time a step has something to do, and what; none while suspended, or while the screen
+    // stands still until some input comes (music plays on by itself).
+    std::optional<Due> next_due() const;
+    // Moves the clocks on by whole steps in which nothing is due, as if they had been stepped.
+    void idle(std::int64_t steps);
     void suspend();
     void resume();
     bool suspended() const { return suspended_; }

@@ -2,6 +2,7 @@
 
 #include "platform/anim/timers.hpp"
 #include "platform/anim/tweens.hpp"
+#include "platform/core/due.hpp"
 #include "platform/core/random.hpp"
 #include "platform/core/time.hpp"
 #include "platform/display/stage.hpp"
@@ -11,6 +12,7 @@
 #include "platform/scene/scene_manager.hpp"
 
 #include <cstdint>
+#include <optional>
 
 namespace zr {
 
@@ -33,6 +35,13 @@ public:
     void step();
     // Steps until at least `time` has passed.
     void run_for(Ms time);
+    // The earliest time a step has something to do, and what: now while anything works at every step
+    // (frame callbacks, moving values and bodies, a scene change, a finger held down); none when the run
+    // stands still until some input comes.
+    std::optional<Due> next_due() const;
+    // Moves the clock on by whole steps in which nothing is due, without running them: the run is the
+    // same as if they had been stepped.
+    void idle(std::int64_t steps);
     Ms now() const { return now_; }
     std::uint64_t steps() const { return steps_; }
 

@@ -49,7 +49,8 @@ PieceMenu::PieceMenu(Services& services, std::vector<JigsawPiece*>& pieces, floa
     height_ = pieces_.empty() ? 0 : slot_y(static_cast<int>(pieces_.size())) + kShadowSize;
     area_->to_back();
     area_->on_touch([this](const TouchEvent& e) { return scroll(e); });
-    services.engine.frames.add(*this, [this](Ms) { update(); });
+    services.engine.frames.add(
+        *this, [this](Ms) { update(); }, [this] { return behind(); });
     update();
 }
 
@@ -58,14 +59,25 @@ float PieceMenu::content_height() const
     return height_;
 }
 
+float PieceMenu::handle_y() const
+{
+    const float h = content_height();
+    return std::max(kHandleTop, -content_->y() / (h - H_) * (H_ - kHandleHeight - 7));
+}
+
+bool PieceMenu::behind() const
+{
+    return !settled_ && (content_height() <= H_ || handle_->y() != handle_y());
+}
+
 void PieceMenu::update()
 {
     if (settled_) return;
-    const float h = content_height();
-    if (h > H_) {
-        handle_->set_y(std::max(kHandleTop, -content_->y() / (h - H_) * (H_ - kHandleHeight - 7)));
+    if (content_height() > H_) {
+        handle_->set_y(handle_y());
         return;
     }
+    const float h = content_height();
     settled_ = true;
     handle_->set_visible(false);
     stripe_->set_visible(false);

@@ -32,6 +32,9 @@ public:
 private:
     bool scroll(const TouchEvent& e);
     void update();
+    // Where the handle shows the column's scroll, and whether it (or the settling) is not there yet.
+    float handle_y() const;
+    bool behind() const;
     float content_height() const;
 
     Services& services_;

@@ -95,11 +95,15 @@ std::unique_ptr<Group> InfoScene::apps_page()
     mark_->set_anchor(0, 0);
     mark_->set_fill_colour(kMarkGrey);
     mark_->set_position(layout.W / 2 + kListWidth / 2 + 5, top);
-    // The mark follows the list; its follower belongs to it and ends with it.
-    mark_follower_ = services_.engine.frames.add(*mark_, [this, centre_y](Ms) {
+    // The mark follows the list; its follower belongs to it and ends with it, and has work only while the
+    // mark is not where the list's offset puts it.
+    const auto mark_y = [this, centre_y] {
         const float gearing = list_->content().height() / kListLengthScale;
-        mark_->set_y(std::max(0.0f, centre_y + std::abs(list_->offset()) / gearing) - kListHeight / 2);
-    });
+        return std::max(0.0f, centre_y + std::abs(list_->offset()) / gearing) - kListHeight / 2;
+    };
+    mark_follower_ = services_.engine.frames.add(
+        *mark_, [this, mark_y](Ms) { mark_->set_y(mark_y()); },
+        [this, mark_y] { return mark_->y() != mark_y(); });
     return page;
 }
 

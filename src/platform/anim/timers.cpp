@@ -1,5 +1,7 @@
 #include "platform/anim/timers.hpp"
 
+#include "platform/core/due.hpp"
+
 #include <algorithm>
 
 namespace zr {
@@ -56,6 +58,16 @@ std::size_t Timers::live() const
         entries_.begin(), entries_.end(), [](const auto& e) { return !e->finished && e->owner.alive(); }));
 }
 
+std::optional<Ms> Timers::next_due() const
+{
+    std::optional<Ms> first;
+    for (const auto& e : entries_) {
+        if (e->finished || e->paused || !e->owner.alive()) continue;
+        first = earlier(first, e->next_due);
+    }
+    return first;
+}
+
 void Timers::step(Ms now)
 {
     // Fire every due tick in order of due time, ties in order of creation, including timers made by ticks.
@@ -98,6 +110,12 @@ void FrameCallbacks::step(Ms dt)
         callback(dt);
     }
     std::erase_if(entries_, [](const Entry& e) { return e.removed || !e.owner.alive(); });
+}
+
+bool FrameCallbacks::busy() const
+{
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [](const Entry& e) { return !e.removed && e.owner.alive() && (!e.busy || e.busy()); });
 }
 
 std::size_t FrameCallbacks::live() const

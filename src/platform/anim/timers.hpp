@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace zr {
@@ -37,6 +38,8 @@ public:
     void cancel_all();
     std::size_t live() const;
     Ms now() const { return now_; }
+    // The earliest tick of a running timer; none when all are paused or there are none.
+    std::optional<Ms> next_due() const;
 
     void step(Ms now);
 
@@ -57,23 +60,29 @@ private:
     Ms now_{};
 };
 
-// Per-step callbacks, each owned; they receive the step's length.
+// Per-step callbacks, each owned; they receive the step's length. A callback asks for every step, unless it
+// comes with a test of whether it has anything to do (a sprite that is not playing has not): then it asks
+// only while the test holds, and the steps in between may pass without it.
 class FrameCallbacks {
 public:
-    template <class Owner> std::uint64_t add(const Owner& owner, std::function<void(Ms)> callback)
+    template <class Owner>
+    std::uint64_t add(const Owner& owner, std::function<void(Ms)> callback, std::function<bool()> busy = {})
     {
-        entries_.push_back({next_id_, owner.watch(), std::move(callback)});
+        entries_.push_back({next_id_, owner.watch(), std::move(callback), std::move(busy)});
         return next_id_++;
     }
     void remove(std::uint64_t id);
     void step(Ms dt);
     std::size_t live() const;
+    // Whether a callback has something to do at the next step.
+    bool busy() const;
 
 private:
     struct Entry {
         std::uint64_t id;
         Watch owner;
         std::function<void(Ms)> callback;
+        std::function<bool()> busy;
         bool removed = false;
     };
     std::vector<Entry> entries_;

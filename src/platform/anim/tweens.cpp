@@ -1,5 +1,7 @@
 #include "platform/anim/tweens.hpp"
 
+#include "platform/core/due.hpp"
+
 #include <algorithm>
 
 namespace zr {
@@ -139,6 +141,23 @@ void Tweens::step(Ms now)
     }
     std::erase_if(entries_, [](const auto& e) { return e->finished || !e->alive.alive(); });
     now_ = now;
+}
+
+std::optional<Ms> Tweens::next_due() const
+{
+    std::optional<Ms> first;
+    for (const auto& e : entries_) {
+        if (e->finished || e->paused || !e->alive.alive()) continue;
+        const Ms begins = e->start + e->options.delay;
+        // Values move at every step once the delay is over, when the start values are read and the start
+        // is told; a wait with nothing to tell at its start has only its end.
+        const bool moves = !e->tracks.empty();
+        Ms at = begins + e->options.time;
+        if (!e->started && (moves || e->options.on_start)) at = begins;
+        if (e->started && moves) at = now_;
+        first = earlier(first, at);
+    }
+    return first;
 }
 
 Tweens::Entry* Tweens::find(std::uint64_t id)

@@ -67,6 +67,9 @@ public:
 
     bool running(TweenId id) const;
     std::size_t live() const;
+    // The earliest time a tween has something to do: a start, an end or a repeat, or now while one moves
+    // its values; none when every tween is paused or there are none.
+    std::optional<Ms> next_due() const;
     Ms now() const { return now_; }
 
     // Advances every tween to the time `now`.

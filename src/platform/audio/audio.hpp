@@ -114,6 +114,10 @@ public:
     // starting; a completion sees now() at its own due time.
     void advance(Ms dt);
     Ms now() const { return now_; }
+    // The earliest time advance() has something to do: the end of a play or of the music, which may start
+    // the next thing, or now while a fade moves a volume or a completion waits to be told; none when the
+    // sound only plays on (a loop, or the music for ever) or is silent.
+    std::optional<Ms> next_due_time() const;
 
     bool has_device() const { return device_.is_open(); }
     const std::string& driver() const { return device_.driver(); }

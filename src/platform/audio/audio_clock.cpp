@@ -62,6 +62,20 @@ std::optional<Audio::Due> Audio::next_due() const
     return best;
 }
 
+std::optional<Ms> Audio::next_due_time() const
+{
+    if (!notices_.empty()) return now_;
+    for (int n = 1; n <= kChannels; ++n) {
+        const Channel& c = *channel_at(n);
+        if (c.held) continue;
+        if (!c.volume.done() || (c.sound && !c.envelope.done())) return now_;
+    }
+    const Music& m = *music_;
+    if ((!m.active || m.running()) && (!m.volume.done() || (m.active && !m.envelope.done()))) return now_;
+    const auto due = next_due();
+    return due ? std::optional<Ms>(now_ + due->in) : std::nullopt;
+}
+
 // Moves every running play and fade forward; held ones keep their place.
 void Audio::pass(Ms dt)
 {

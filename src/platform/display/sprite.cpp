@@ -19,7 +19,9 @@ Sprite::Sprite(SheetRef sheet, std::vector<Sequence> sequences)
 
 void Sprite::on_attached()
 {
-    stage()->frames.add(*this, [this](Ms dt) { advance(dt); });
+    // A sprite that stands still asks for no steps.
+    stage()->frames.add(
+        *this, [this](Ms dt) { advance(dt); }, [this] { return playing_ && time_scale_ > 0; });
 }
 
 void Sprite::set_sequence(const std::string& name)

@@ -250,6 +250,18 @@ std::size_t Physics::bodies() const
                                                   [](const auto& b) { return b.second.alive.alive(); }));
 }
 
+bool Physics::moving() const
+{
+    if (!running_) return false;
+    if (!world_->pending.empty()) return true;
+    for (const auto& [serial, b] : world_->bodies) {
+        if (!b.alive.alive()) return true;  // dropped at the next step, which may end its contacts
+        if (b.body->GetType() != b2_staticBody && b.body->IsAwake()) return true;
+        if (content_position(*b.node) != b.synced || b.node->rotation() != b.synced_angle) return true;
+    }
+    return false;
+}
+
 void Physics::step(Ms dt)
 {
     world_->drop_dead();

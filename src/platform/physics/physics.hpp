@@ -80,6 +80,10 @@ public:
     void on_collision(Node& node, std::function<void(const Collision&)> listener);
 
     std::size_t bodies() const;
+    // Whether the next step has work: a body awake, a node moved by code since its body last followed it,
+    // a body whose node is gone, or contacts still to tell. Bodies at rest fall asleep, after which a still
+    // world needs no steps.
+    bool moving() const;
     void step(Ms dt);
 
 private:

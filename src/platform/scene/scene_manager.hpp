@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,13 @@ public:
     std::function<void(const std::string&)> on_log;
     // Runs at every change request that is carried out.
     std::function<void()> on_change;
+
+    // While a change runs its effect is due, and so is the step that frees what it left.
+    std::optional<Ms> next_due() const
+    {
+        if (changing_ || !graveyard_.empty()) return effects_.now();
+        return effects_.next_due();
+    }
 
     // The effect's own clock: scene tweens cancelled by a scene never touch it.
     void step(Ms now)

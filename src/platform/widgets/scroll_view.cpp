@@ -23,7 +23,8 @@ ScrollView::ScrollView(float width, float height, ScrollAxis axis) : Container(w
 
 void ScrollView::on_attached()
 {
-    stage()->frames.add(*this, [this](Ms dt) { glide(dt); });
+    stage()->frames.add(
+        *this, [this](Ms dt) { glide(dt); }, [this] { return !dragging_ && velocity_ != 0; });
 }
 
 float ScrollView::content_length() const

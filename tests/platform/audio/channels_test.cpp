@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -209,6 +210,40 @@ TEST_P(ChannelTest, HeardListsEverythingStartedAndClears)
     EXPECT_EQ(first[1].ms, 100.0);
     EXPECT_EQ(first[2].ms, 100.0);
     EXPECT_TRUE(audio.heard().empty());
+}
+
+TEST_P(ChannelTest, TheNextDueTimeIsAnEndOrAFadeAndALoopAloneIsNone)
+{
+    const auto due_in = [this]() -> std::optional<double> {
+        const auto at = audio.next_due_time();
+        return at ? std::optional<double>((*at - audio.now()).count()) : std::nullopt;
+    };
+    EXPECT_EQ(due_in(), std::nullopt);
+    // A loop plays on by itself, and so does the music for ever.
+    audio.play(quarter, {.channel = 3, .times = kForever, .on_end = record("loop")});
+    ASSERT_TRUE(audio.play_music(dir / "half.wav"));
+    EXPECT_EQ(due_in(), std::nullopt);
+    // An end may start the next thing: it is due when it comes.
+    audio.play(half, {.channel = 1, .on_end = record("half")});
+    steps(6);
+    ASSERT_TRUE(due_in());
+    EXPECT_NEAR(*due_in(), 400.0, 1e-6);
+    // A fade moves the volume at every step until it is done.
+    audio.fade_to(3, 0.5f, 100ms);
+    EXPECT_EQ(due_in(), 0.0);
+    steps(6);
+    EXPECT_NEAR(*due_in(), 300.0, 1e-6);
+    audio.fade_music_to(0.2f, 50ms);
+    EXPECT_EQ(due_in(), 0.0);
+    steps(24);
+    EXPECT_EQ(endings.size(), 1u);
+    EXPECT_EQ(due_in(), std::nullopt);
+    // A stop is told at the next advance.
+    audio.stop(3);
+    EXPECT_EQ(due_in(), 0.0);
+    steps(1);
+    EXPECT_EQ(endings.size(), 2u);
+    EXPECT_EQ(due_in(), std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(Outputs, ChannelTest, ::testing::Values(Output::device, Output::silent),
