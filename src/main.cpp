@@ -32,7 +32,8 @@ int main()
     app.start();
     return zr::run_loop(app.engine, *screen,
                         {.step = [&] { app.step(); },
-                         .suspended = [&] { return app.suspended(); },
+                         .idle = [&](std::int64_t steps) { app.idle(steps); },
+                         .next_due = [&] { return app.next_due(); },
                          .quitting = [&] { return app.quit_requested(); },
                          .back = [&] { app.back(); },
                          .quit = [&] { app.request_quit(); },

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real app in a window under a virtual X display, swipes the home screen with the pointer and
-# checks that the picture answered; then the back key quits it.
+# checks that the picture answered and that the loop then sleeps while nothing moves; then the back key
+# quits it.
 set -euo pipefail
 app=${1:?usage: window-check.sh PATH/TO/ziroza}
 work=$(mktemp -d)
@@ -42,6 +43,18 @@ if [ "${changed%.*}" -lt 10000 ]; then
     exit 1
 fi
 
+# Once the page has turned the home screen stands still, and the loop sleeps until the next event rather
+# than waking for every frame: a few wakes a second at most, against sixty for a screen that moves.
+sleep 1
+loop_wakes() { awk '/ctxt_switches/ {n += $2} END {print n}' "/proc/$app_pid/task/$app_pid/status"; }
+woke=$(loop_wakes)
+sleep 3
+wakes=$(( ($(loop_wakes) - woke) / 3 ))
+if [ "$wakes" -gt 10 ]; then
+    echo "window check: the still home screen woke the loop $wakes times a second" >&2
+    exit 1
+fi
+
 # The back key on the home screen quits.
 xdotool key --window "$window" Escape
 for _ in $(seq 50); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
@@ -56,4 +69,4 @@ if [ "$status" -ne 0 ]; then
     cat "$work/app.log" >&2
     exit 1
 fi
-echo "window check: the window answered a swipe ($changed pixels changed) and quit on the back key"
+echo "window check: the window answered a swipe ($changed pixels changed), slept while still ($wakes wakes a second) and quit on the back key"
