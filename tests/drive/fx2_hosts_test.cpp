@@ -28,7 +28,7 @@ struct Fx2Hosts : ::testing::Test {
     static nlohmann::json alive(drive::Session& s)
     {
         auto a = answer(s, "stats");
-        for (const char* key : {"ms", "scene", "texture_bytes"}) a.erase(key);
+        for (const char* key : {"ms", "scene", "texture_bytes", "due"}) a.erase(key);
         return a;
     }
     // Taps the middle of the upper half of the first node of that name, as a finger would.

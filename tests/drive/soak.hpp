@@ -96,14 +96,22 @@ struct SoakWorld {
         EXPECT_FALSE(answer.contains("error")) << context << ": " << answer.dump();
         return !answer.contains("error");
     }
-    // What is alive, with the home screen drawn once so that its textures count.
+    // What is alive, with the home screen drawn once so that its textures count; not when it happens.
     nlohmann::json stats()
     {
         expect("shot " + (data / "stats.png").string());
         nlohmann::json s = expect("stats");
         s.erase("ms");
+        s.erase("due");
         return s;
     }
 };
+
+// Every scene the driver can open, by name.
+inline std::vector<std::string> all_scenes()
+{
+    SoakWorld world("scenes", 1);
+    return world.run("scenes")["scenes"].get<std::vector<std::string>>();
+}
 
 }  // namespace zr::testing

@@ -16,12 +16,6 @@ using namespace zr::testing;
 
 namespace {
 
-std::vector<std::string> all_scenes()
-{
-    SoakWorld world("scenes", 1);
-    return world.run("scenes")["scenes"].get<std::vector<std::string>>();
-}
-
 std::string safe_name(std::string s)
 {
     for (char& c : s) {

@@ -167,6 +167,13 @@ void Session::register_commands()
         a.json["frames"] = e.frames.live();
         a.json["loops"] = app_->audio.looping();
         a.json["texture_bytes"] = gfx::Texture::live_bytes();
+        // What the window's loop would next wake for, and when; null when it would sleep until an input.
+        if (const auto due = app_->next_due()) {
+            a.json["due"] = {{"what", std::string(due->what)},
+                             {"in_ms", std::round(std::max(0.0, (due->at - e.now()).count()))}};
+        } else {
+            a.json["due"] = nullptr;
+        }
         const audio::Audio& sound = app_->audio;
         a.json["sound"] = {{"device", sound.has_device()},
                            {"driver", sound.driver()},
