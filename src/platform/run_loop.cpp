@@ -53,7 +53,8 @@ namespace {
 
 // Runs the steps that real time asks for: those with nothing due pass unrun, and after a stall at most a
 // few of the others run, the rest of the time being dropped, so the game slows rather than leaping ahead.
-void catch_up(const LoopHost& host, const std::function<std::optional<Ms>()>& until_due, Ms& owed)
+// Gives how many ran.
+int catch_up(const LoopHost& host, const std::function<std::optional<Ms>()>& until_due, Ms& owed)
 {
     int ran = 0;
     while (owed >= kStep) {
@@ -66,12 +67,13 @@ void catch_up(const LoopHost& host, const std::function<std::optional<Ms>()>& un
         }
         if (ran == kMaxCatchUpSteps) {
             owed = {};
-            return;
+            break;
         }
         host.step();
         owed -= kStep;
         ++ran;
     }
+    return ran;
 }
 
 }  // namespace
@@ -175,19 +177,22 @@ int run_loop(Engine& engine, Screen& screen, const LoopHost& host)
         const auto woke = Clock::now();
         owed += woke - last;
         last = woke;
-        catch_up(host, until_due, owed);
+        const int ran = catch_up(host, until_due, owed);
         if (got) {
             handle(event);
             while (SDL_PollEvent(&event)) handle(event);
         }
+        // A change made by steps is drawn with them; one made by events alone waits for a step's time since
+        // the last frame.
         const auto drawing = Clock::now();
-        if (force_draw || (engine.stage.revision() != drawn_revision && drawing - drawn_at >= kStep)) {
+        const bool due_to_draw = ran > 0 || drawing - drawn_at >= kStep;
+        if (force_draw || (engine.stage.revision() != drawn_revision && due_to_draw)) {
             drawn_revision = engine.stage.revision();
             drawn_at = drawing;
-            const bool drew = screen.draw(engine.stage, viewport, true);
+            screen.draw(engine.stage, viewport, true);
             force_draw = false;
             screen.present();
-            if (drew && !shown) {
+            if (!shown) {
                 if (host.first_frame) host.first_frame();
                 // Once the first screen stands, what start-up freed goes back to the system (the app hands
                 // back what each old screen freed).
