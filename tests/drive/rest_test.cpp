@@ -2,6 +2,7 @@
 // for; the few that play an idle animation for ever are named with what plays.
 #include "soak.hpp"
 
+#include "autoplay.hpp"
 #include "platform/run_loop.hpp"
 
 #include <map>
@@ -30,7 +31,8 @@ const std::map<std::string, std::string> kNeverStill = {
     {"Scenes.landing-games", "the first card's pulse"},
 };
 
-constexpr int kOpeningMs = 6000;  // every opening, entrance and first hint is over by then
+constexpr int kOpeningMs = 6000;       // every opening, entrance and first hint is over by then
+constexpr int kCelebrationMs = 12000;  // a win's celebration and the hints that follow it
 constexpr Ms kWatched = 3000ms;
 constexpr int kWakesAllowed = 6;  // over the watched time: a timer's tick or a sound's end now and then
 
@@ -77,6 +79,36 @@ TEST(Resting, EveryStillScreenComesToRest)
             EXPECT_LE(seen.wakes, kWakesAllowed)
                 << scene << " woke " << seen.wakes << " times in " << kWatched.count() << " ms for:" << what;
         }
+    }
+}
+
+// Won activities whose completion screen looks still but does not rest yet, and what keeps them awake.
+const std::map<std::string, std::string> kAwakeOnceWon = {
+    {"Scenes.Games.Pack2.scene-Bubbles", "the storm's bolt, which loops while hidden"},
+    {"Scenes.Games.Pack2.scene-Dragon", "a frame callback of the game's"},
+    {"Scenes.Games.scene-running", "the race's step, which runs on after the finish"},
+};
+
+TEST(Resting, EveryWonActivityComesToRest)
+{
+    for (const auto& [scene, make] : drive::autoplayers()) {
+        SoakWorld world("rest_won", 1);
+        world.open(scene);
+        world.expect("wait 600", scene);
+        App& app = world.app();
+        const Ms start = app.engine.now();
+        std::unique_ptr<drive::Autoplayer> player = make(app);
+        drive::Finger finger([&world]() -> App& { return world.app(); });
+        while (app.engine.now() - start < 8min && player->play(finger)) {
+        }
+        if (finger.down()) finger.lift();
+        world.expect("wait " + std::to_string(kCelebrationMs), scene);
+        const Watched seen = watch(world.app(), kWatched);
+        std::string what;
+        for (const std::string& w : seen.what) what += " " + w;
+        if (kAwakeOnceWon.contains(scene)) continue;
+        EXPECT_LE(seen.wakes, kWakesAllowed)
+            << scene << " won woke " << seen.wakes << " times in " << kWatched.count() << " ms for:" << what;
     }
 }
 
