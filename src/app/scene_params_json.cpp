@@ -2,7 +2,31 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
+#include <limits>
+
 namespace zr {
+namespace {
+
+// A jigsaw picture's record: a name, and the place of its character, each coordinate a number when it is
+// given at all; a field of the wrong type makes the whole record unreadable. Other fields are no concern of
+// the scenes and are passed over.
+bool picture_record(const nlohmann::json& record, std::optional<JigsawEntry>& field)
+{
+    const auto name = record.find("name");
+    if (name == record.end() || !name->is_string()) return false;
+    JigsawEntry entry{.name = name->get<std::string>()};
+    for (auto [key, coordinate] : {std::pair{"x", &entry.x}, std::pair{"y", &entry.y}}) {
+        const auto value = record.find(key);
+        if (value == record.end()) continue;
+        if (!value->is_number()) return false;
+        *coordinate = value->get<float>();
+    }
+    field = std::move(entry);
+    return true;
+}
+
+}  // namespace
 
 std::optional<SceneParams> scene_params_from_json(std::string_view text, std::string* error)
 {
@@ -19,8 +43,13 @@ std::optional<SceneParams> scene_params_from_json(std::string_view text, std::st
             field = value.get<std::string>();
             return true;
         };
+        // A whole number that an int holds: a larger one would wrap round to another scene's value.
         const auto whole = [&](std::optional<int>& field) {
             if (!value.is_number_integer()) return false;
+            if (value.is_number_unsigned() ? value.get<std::uint64_t>() > std::numeric_limits<int>::max()
+                                           : value.get<std::int64_t>() < std::numeric_limits<int>::min() ||
+                                                 value.get<std::int64_t>() > std::numeric_limits<int>::max())
+                return false;
             field = value.get<int>();
             return true;
         };
@@ -40,12 +69,7 @@ std::optional<SceneParams> scene_params_from_json(std::string_view text, std::st
         else if (key == "isFromRewarded")
             ok = value.is_boolean() && (p.isFromRewarded = value.get<bool>(), true);
         else if (key == "selected_object_data") {
-            ok = value.is_object() && value.contains("name") && value["name"].is_string();
-            if (ok) {
-                p.selected_object_data = JigsawEntry{.name = value["name"].get<std::string>(),
-                                                     .x = value.value("x", 0.0f),
-                                                     .y = value.value("y", 0.0f)};
-            }
+            ok = value.is_object() && picture_record(value, p.selected_object_data);
         } else {
             return fail("unknown parameter: " + key);
         }
