@@ -16,11 +16,12 @@ struct Config {
     bool music = true, sound = true, overlay = true, border = true, autosnap = true, hint = true;
 };
 
-// One jigsaw grid: columns, rows, the tab allowance added to each cell, and the tray's piece scale.
+// One jigsaw grid: columns, rows, the tab allowance added to each cell, and the tray's piece scale. The
+// allowance need not be whole: the earlier size list has one of 27.5.
 struct GridSize {
     std::string label;
     int x, y;
-    int node;
+    float node;
     float lscalex;
 };
 

@@ -23,7 +23,9 @@ struct Grid {
     int columns, rows;
     double allowance;  // the room for tabs added to a cell, half on each side
 };
-constexpr std::array kGrids{Grid{3, 3, 39}, Grid{4, 3, 39}, Grid{4, 4, 32.5}, Grid{5, 4, 32.5}};
+// The four grids of the size settings, and the three by two that only the earlier size list offers.
+constexpr std::array kGrids{Grid{3, 3, 39}, Grid{4, 3, 39}, Grid{4, 4, 32.5}, Grid{5, 4, 32.5},
+                            Grid{3, 2, 45.5}};
 
 struct Sides {
     int top, right, bottom, left;

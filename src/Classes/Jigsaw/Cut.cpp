@@ -53,7 +53,7 @@ BoardGeometry BoardGeometry::of(const GridSize& size)
 {
     const float cw = kPictureWidth / static_cast<float>(size.x),
                 ch = kPictureHeight / static_cast<float>(size.y);
-    const float t = static_cast<float>(size.node) * kScale;
+    const float t = size.node * kScale;
     return {.columns = size.x,
             .rows = size.y,
             .cell_width = cw,

@@ -17,6 +17,11 @@ const OldGridSize* size_labelled(std::string_view label)
     return nullptr;
 }
 
+GridSize shared_size(const OldGridSize& size)
+{
+    return {size.label, size.x, size.y, static_cast<float>(size.node), static_cast<float>(size.lscalex)};
+}
+
 Value stored_size(const OldGridSize& size)
 {
     return Value(Value::Map{{"label", Value(size.label)},

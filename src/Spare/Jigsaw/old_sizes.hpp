@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/settings.hpp"
 #include "platform/data/value.hpp"
 
 #include <array>
@@ -22,6 +23,9 @@ extern const std::array<OldGridSize, 5> size_conf;
 
 // The size of that label, if it is one of the list.
 const OldGridSize* size_labelled(std::string_view label);
+
+// The size as the shared setting holds it, for the boards that read it.
+GridSize shared_size(const OldGridSize& size);
 
 // The stored form of a size: the whole record, as the earlier size menu saves it.
 Value stored_size(const OldGridSize& size);
