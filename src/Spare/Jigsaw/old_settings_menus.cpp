@@ -16,7 +16,6 @@ namespace {
 constexpr const char* kClick = "buttons-click";
 constexpr float kPanelWidth = 247.5f, kPanelHeight = 196.5f;
 constexpr float kClose = 76.0f / 3;
-constexpr float kRowHeight = 24;  // a row's label and its halved switch
 
 bool Config::*field_of(const std::string& action)
 {
@@ -101,14 +100,16 @@ OldSettingsWindow::OldSettingsWindow(Services& services) : services_(services)
         int k = 1;
         for (const Option& option : column(c)) {
             Group& row = get_node(col, option);
-            row.set_position(5, static_cast<float>(k++) * (kRowHeight + 5) - kRowHeight);
+            row.set_position(5, static_cast<float>(k++) * (row.height() + 5));
         }
     }
     close.to_front();
-    panel.set_position((l.W - kPanelWidth) / 2, (l.H - kPanelHeight) / 2);
+    // Moved by the panel's measured size, the close button's overhang included; a group's size reads the
+    // same once it is scaled.
+    panel.set_position((l.W - panel.width()) / 2, (l.H - panel.height()) / 2);
     if (l.aspect == "wi") {
         panel.set_scale(1.25f);
-        panel.set_x((l.W - kPanelWidth * 1.25f) / 2 - 21);
+        panel.set_x((l.W - panel.width()) / 2 - 21);
     }
 
     const Watch alive = watch();
@@ -133,10 +134,10 @@ Group& OldSettingsWindow::get_node(Group& parent, const Option& option)
     Switch& toggle =
         row.add<Switch>(services_.pictures.picture("Assets/jigsaw/Common/switch-on.png"),
                         services_.pictures.picture("Assets/jigsaw/Common/switch-off.png"), state);
-    toggle.set_scale(0.5f);
     // Placed with its top-left corner at (left, -10) at full size, then halved about its centre and moved
-    // 20 units left; its centre then sits level with the label.
-    toggle.set_position(option.left + 42 - 20, 5);
+    // 20 units left.
+    toggle.set_position(option.left + toggle.width() / 2 - 20, -10 + toggle.height() / 2);
+    toggle.set_scale(0.5f);
     toggle.changed.connect(toggle, [this, action = option.action](bool on) { apply(action, on); });
     switches_.emplace_back(option.action, &toggle);
     return row;
@@ -328,8 +329,9 @@ void OldSizeMenu::choose(std::size_t k)
     selected_ = conf[k];
     paint(k, true);
     services_.preference.set("selected_size", spare::stored_size(selected_));
-    // The live board plays the sizes it has pieces for.
-    if (const GridSize* live = grid_size(selected_.label)) services_.settings.selected_size = *live;
+    // The shared setting takes the menu's own record, allowance and tray scale included, so that a board
+    // opened next cuts this grid as the list gives it.
+    services_.settings.selected_size = spare::shared_size(selected_);
     update_label();
     services_.engine.tweens.wait(*this, 200ms, [this] {
         busy_ = false;
