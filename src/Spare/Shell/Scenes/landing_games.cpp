@@ -51,9 +51,8 @@ void LandingGames::create(const std::any&)
         });
         cards_[static_cast<std::size_t>(i - 1)] = &card;
     }
-    const Rect laid = row_->local_bounds();
-    row_->set_position((services_.layout.W - laid.w) / 2 - laid.x,
-                       (services_.layout.H - laid.h) / 2 - laid.y);
+    // The row's origin, not its outline, goes where the measured size centres it.
+    row_->set_position((services_.layout.W - row_->width()) / 2, (services_.layout.H - row_->height()) / 2);
     if (!*pulsed_) {
         *pulsed_ = true;
         pulse(*cards_[0]);
@@ -89,7 +88,9 @@ void LandingGames::add_title()
     title.name = "title";
     const float widest = 0.8f * services_.layout.W;
     if (title.width() > widest) title.set_scale(widest / title.width());
-    title.set_position(services_.layout.W / 2, row_->y() / 2 + title.height() * title.y_scale() / 2);
+    // Centred on the nominal content width, as the live home screen's title is.
+    title.set_position(services_.layout.nominal_width / 2,
+                       row_->y() / 2 + title.height() * title.y_scale() / 2);
 }
 
 void LandingGames::enter(const std::any&)
