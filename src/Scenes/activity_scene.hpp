@@ -11,7 +11,7 @@ namespace zr {
 // What every activity scene does around its own work. On enter it discards every other held scene, empties
 // the back-key stack and pushes its own going-back. On exit it cancels all running tweens, ends the timed
 // overlays it started and releases a back-key lock it may hold, so that nothing of it acts on the next
-// screen.
+// screen; the pause of the press that is leaving it runs on.
 class ActivityScene : public Scene {
 public:
     explicit ActivityScene(Services& services) : services_(services) {}

@@ -2,17 +2,27 @@
 
 namespace zr {
 
+void BackButton::lock()
+{
+    locked_ = true;
+    lock_end_ = pausing() ? std::optional(pause_end_) : std::nullopt;
+}
+
+bool BackButton::locked() const
+{
+    return locked_ && (!lock_end_ || timers_.now() < *lock_end_);
+}
+
 bool BackButton::on_key(const KeyEvent& e)
 {
-    if (swallowing_) return true;
+    if (pausing() || locked()) return true;
     if (e.key != Key::back) return false;  // volume keys go to the system
     if (e.phase == KeyPhase::down) {
         down_seen_ = true;
         return true;
     }
     if (!down_seen_) return false;
-    swallowing_ = true;
-    timers_.after(life_, kBackPause, [this](const TimerTick&) { swallowing_ = false; });
+    pause_end_ = timers_.now() + kBackPause;
     if (stack_.empty()) {
         if (quit_) quit_();
         return true;

@@ -1,17 +1,20 @@
 #pragma once
 
 #include "platform/anim/timers.hpp"
-#include "platform/core/lifetime.hpp"
 #include "platform/input/keys.hpp"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace zr {
 
 // Turns presses of the back key into calls of the callback that the current screen registered, through a
 // stack; an empty stack quits the app. After each handled press every key is swallowed for 500 ms, and
-// `lock` swallows them until `unlock`.
+// `lock` swallows them until `unlock`. The pause is a deadline on the clock rather than a timer, and
+// `unlock` ends only a lock: nothing a screen does as it is left (releasing its lock, cancelling every
+// timer) cuts short the pause of the press that is leaving it, so a second press of the same gesture never
+// reaches the next screen, nor does it keep the key swallowed for good.
 class BackButton {
 public:
     using Callback = std::function<void()>;
@@ -32,18 +35,22 @@ public:
     {
         return [this] { push(swallower()); };
     }
-    void lock() { swallowing_ = true; }
-    void unlock() { swallowing_ = false; }
-    bool locked() const { return swallowing_; }
+    // A lock taken during a pause ends with that pause at the latest.
+    void lock();
+    void unlock() { locked_ = false; }
+    bool locked() const;
+    // Whether the pause after the last handled press is still running.
+    bool pausing() const { return timers_.now() < pause_end_; }
     std::size_t size() const { return stack_.size(); }
 
 private:
     Timers& timers_;
     std::function<void()> quit_;
     std::vector<Callback> stack_;
-    bool swallowing_ = false;
+    Ms pause_end_{Ms::min()};
+    bool locked_ = false;
+    std::optional<Ms> lock_end_;  // the end of the pause the lock was taken in
     bool down_seen_ = false;
-    Lifetime life_;
 };
 
 // How long every key is swallowed after a handled back press.

@@ -60,4 +60,36 @@ TEST_F(BackTest, EmptyStackQuitsAndLockSwallowsEveryKey)
     EXPECT_FALSE(back.on_key({Key::volume_up, KeyPhase::down}));
 }
 
+TEST_F(BackTest, ThePauseOfAPressOutlastsAnUnlockAndEndsAnyLockTakenDuringIt)
+{
+    int calls = 0;
+    for (int i = 0; i < 3; ++i) back.push([&] { ++calls; });
+    press();
+    back.unlock();  // a screen left by that press lets go of its lock, not of the pause
+    engine.run_for(450ms);
+    press();
+    EXPECT_EQ(calls, 1);
+
+    engine.run_for(100ms);
+    press();
+    EXPECT_EQ(calls, 2);
+    back.lock();  // taken while the pause runs: it ends with it
+    engine.run_for(300ms);
+    EXPECT_TRUE(back.locked());
+    engine.run_for(300ms);
+    EXPECT_FALSE(back.locked());
+    press();
+    EXPECT_EQ(calls, 3);
+}
+
+TEST_F(BackTest, CancellingEveryTimerLeavesNoKeySwallowedForEver)
+{
+    press();
+    EXPECT_EQ(quits, 1);
+    engine.timers.cancel_all();
+    engine.run_for(600ms);
+    press();
+    EXPECT_EQ(quits, 2);
+}
+
 }  // namespace
