@@ -96,7 +96,7 @@ public:
         const double now = seconds(app_.engine.now());
         if (hop_since_ >= 0 && now - hop_since_ >= kHopTicks * kTick) hop_since_ = -1;
         look(*pony, *road, now);
-        const float cx = app_.services.layout.W / 2;
+        const float cx = app_.services.layout.cX();
         const float offset = (pony->x() - cx) / runup::kLaneSpacing;
         const int lane = static_cast<int>(std::lround(offset));
         const bool settled = std::abs(offset - static_cast<float>(lane)) < 0.01f;
@@ -200,7 +200,7 @@ private:
         shield_ = shield;
 
         std::erase_if(things_, [](const Thing& t) { return !t.alive.alive(); });
-        const float cx = app_.services.layout.W / 2;
+        const float cx = app_.services.layout.cX();
         for (const auto& node : road.children()) {
             const bool star = node->name == "star";
             if (!star && node->name != "enemy") continue;
@@ -310,7 +310,7 @@ private:
     {
         const std::vector<Pose>& all = poses_;
         const auto n = all.size();
-        const float cx = app_.services.layout.W / 2;
+        const float cx = app_.services.layout.cX();
         const double still = still_since_ < 0 ? 0 : std::max(0.0, kStandStill - (now - still_since_));
 
         // Where each pose puts the pony, and which things it meets at each tick.
