@@ -8,6 +8,9 @@ Engine::Engine(const EngineOptions& options)
     : stage(options.content_width, options.content_height), random(options.seed)
 {
     stage.touch = &touch;
+    // Every scene starts on a world of its own: whatever the scene before it started, stopped or left in
+    // it is gone, and a scene that needs the world running sets it up itself.
+    scenes.on_scene_left = [this] { physics.reset(); };
 }
 
 Engine::~Engine()

@@ -99,10 +99,7 @@ void MemoryScene::cheer()
 void MemoryScene::release_balloons()
 {
     Physics& physics = services_.engine.physics;
-    if (!physics.running()) {
-        physics.start();
-        started_physics_ = true;
-    }
+    physics.start();
     physics.set_gravity(0, 0);
     auto shower = std::make_shared<fx::BalloonShower>(services_, fx::kBalloonPictureShower, physics);
     shower->setColor(fx::kRandomTint);
@@ -147,8 +144,6 @@ void MemoryScene::leaving()
 {
     if (balloons_.alive()) balloon_group_->remove();
     balloon_group_ = nullptr;
-    if (started_physics_) services_.engine.physics.stop();
-    started_physics_ = false;
 }
 
 }  // namespace zr

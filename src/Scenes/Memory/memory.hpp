@@ -59,7 +59,6 @@ private:
     SheetButton* next_ = nullptr;
     Watch balloons_;
     Node* balloon_group_ = nullptr;
-    bool started_physics_ = false;
 };
 
 }  // namespace zr

@@ -56,7 +56,6 @@ void ShadowScene::leaving()
     // The balloons sit on the stage above every scene: they and their bodies go with the game.
     if (balloons_) balloons_->remove();
     balloons_ = nullptr;
-    services_.engine.physics.stop();
     piece_ = nullptr;
     panel_ = nullptr;
     next_ = nullptr;

@@ -15,6 +15,7 @@ namespace {
 
 constexpr float kUnitsPerMetre = 30.0f;
 constexpr float kDegrees = 180.0f / std::numbers::pi_v<float>;
+const b2Vec2 kDefaultGravity{0, 9.8f};
 
 b2Vec2 metres(Vec2 units)
 {
@@ -46,7 +47,7 @@ struct Physics::World : b2ContactListener {
         Node *a, *b;
     };
 
-    b2World world{b2Vec2{0, 9.8f}};
+    b2World world{kDefaultGravity};
     // Bodies in the order they were made, which is the order they are moved, stepped and dropped in. Box2D
     // finds new contacts in the order bodies are moved, and solves them in that order, so an order that
     // hangs on where the nodes happen to lie in memory would make the same run end elsewhere.
@@ -118,6 +119,12 @@ void Physics::stop()
     running_ = false;
     while (!world_->bodies.empty()) world_->destroy(world_->bodies.begin());
     world_->pending.clear();
+}
+
+void Physics::reset()
+{
+    stop();
+    world_->world.SetGravity(kDefaultGravity);
 }
 
 void Physics::set_gravity(float x, float y)

@@ -61,6 +61,8 @@ public:
     void start();
     void pause();
     void stop();  // removes every body
+    // Back to the world of a fresh run: stopped, without bodies, under the default gravity.
+    void reset();
     bool running() const { return running_; }
     void set_gravity(float x, float y);  // metres per second squared, y down
     Vec2 gravity() const;

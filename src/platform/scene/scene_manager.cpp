@@ -85,6 +85,7 @@ bool SceneManager::go_to(const std::string& name, Change change)
         old_view = &old->view();
         old->exit();
     }
+    if (on_scene_left) on_scene_left();
     current_ = name;
     Held* next = hold(name);
     Group& view = *next->view;

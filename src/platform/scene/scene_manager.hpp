@@ -63,6 +63,9 @@ public:
     std::function<void(const std::string&)> on_log;
     // Runs at every change request that is carried out.
     std::function<void()> on_change;
+    // Runs in every change to another scene between the old scene's exit and the new one's create, so that
+    // what the run shares between scenes can be set back before the next one is built.
+    std::function<void()> on_scene_left;
 
     // While a change runs its effect is due, and so is the step that frees what it left.
     std::optional<Ms> next_due() const

@@ -132,4 +132,44 @@ TEST_F(SceneTest, AHiddenViewTakesNoTouchesEvenWhereItsNodesAreHitTestable)
     EXPECT_EQ(heard, 0);
 }
 
+// Whatever one scene did with the physics world, the next one is built on the world of a fresh run; an
+// overlay leaves the world of the scene beneath it alone.
+TEST_F(SceneTest, EachSceneIsBuiltOnAFreshWorld)
+{
+    struct Seen {
+        bool running;
+        Vec2 gravity;
+        std::size_t bodies;
+    };
+    std::vector<Seen> seen;
+    engine.scenes.add("physics", [this, &seen] {
+        return std::make_unique<Logged>("physics", [this, &seen](Logged& scene) {
+            Physics& world = engine.physics;
+            seen.push_back({world.running(), world.gravity(), world.bodies()});
+            world.start();
+            world.set_gravity(0, 0);
+            world.add_body(scene.view().add<RectShape>(20.0f, 20.0f));
+        });
+    });
+    engine.scenes.add("overlay", [] { return std::make_unique<Logged>("overlay"); });
+    engine.scenes.go_to("physics");
+    const Seen fresh = seen.back();
+    EXPECT_FALSE(fresh.running);
+    EXPECT_EQ(fresh.bodies, 0u);
+
+    engine.scenes.show_overlay("overlay");
+    EXPECT_TRUE(engine.physics.running());
+    EXPECT_EQ(engine.physics.bodies(), 1u);
+    engine.scenes.hide_overlay();
+
+    for (const char* next : {"a", "physics"}) {
+        engine.scenes.go_to(next, {.effect = Effect::cross_fade, .time = 100ms});
+        engine.run_for(150ms);
+    }
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_FALSE(seen.back().running);
+    EXPECT_EQ(seen.back().gravity, fresh.gravity);
+    EXPECT_EQ(seen.back().bodies, 0u);
+}
+
 }  // namespace
