@@ -43,6 +43,8 @@ void PuzzlePlay::create(const std::any& params)
     }
     puzzle_ = last_shown().puzzle;
     position_ = last_shown().position;
+    // The balloons move only by the velocities their shower gives them.
+    services_.engine.physics.start();
     services_.engine.physics.set_gravity(0, 0);
     view().add<Background>(services_, Background::Kind::plain);
     const BoardForm form = services_.settings.dificulty == "hard" ? BoardForm::hard : BoardForm::easy;

@@ -39,6 +39,7 @@ void OldConverterScene::create(const std::any& params)
     // Any puzzle passed in gives way to the one this tool converts.
     (void)params;
     position_ = 1;
+    services_.engine.physics.start();
     services_.engine.physics.set_gravity(0, 0);
     services_.analytics.logEvent(std::string("Puzzle Created ") + kPuzzle, "");
     if (const PieceTable* table = piece_table(services_.resources, kPuzzle)) {

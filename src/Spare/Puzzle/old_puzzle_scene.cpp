@@ -51,6 +51,7 @@ void OldPuzzleScene::create(const std::any& params)
     hard_ = services_.settings.dificulty == "hard";
     const auto pick = static_cast<std::size_t>(services_.engine.random.between(0, colors.size() - 1));
     colour_ = Utils::hex2rgb(colors[pick]);
+    services_.engine.physics.start();
     services_.engine.physics.set_gravity(0, 0);
     services_.analytics.logEvent("Puzzle Created " + puzzle_, "");
     view().add<Background>(services_, Background::Kind::plain);
