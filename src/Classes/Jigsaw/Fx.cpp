@@ -16,8 +16,11 @@ Fx::Fx(Services& services) : services_(services)
 {
     services.engine.physics.start();
     services.engine.physics.set_gravity(0, 0);
+    // A screen's size about the layer's origin: with the layer at the view's corner it covers the
+    // top-left quarter and leaves the back button at the bottom edge free during the celebration.
     bg_ = &add<RectShape>(services.layout.W, services.layout.H);
-    bg_->set_anchor(0, 0);
+    bg_->set_anchor(0.5f, 0.5f);
+    bg_->set_position(0, 0);
     bg_->set_fill_colour({0, 0, 0, 1});
     bg_->set_alpha(0.001f);
     bg_->set_visible(false);

@@ -11,7 +11,8 @@
 namespace zr::jigsaw {
 
 // The layer on top of the board into which the balloons of a finished jigsaw fall. While the balloons fall
-// it swallows every touch that no balloon takes; before that it lets the board be played.
+// it swallows the touches on the area it covers that no balloon takes; before that it lets the board be
+// played.
 class Fx : public Group {
 public:
     explicit Fx(Services& services);
