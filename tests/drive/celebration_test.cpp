@@ -3,7 +3,10 @@
 // celebration what they should there: lead away, or nothing while they are held for a stated time.
 #include "soak.hpp"
 
+#include "Classes/Button.hpp"
 #include "Classes/Memory/Memory.hpp"
+#include "Classes/Util/Overlay.hpp"
+#include "Scenes/Games/GameScene.hpp"
 #include "Scenes/Jigsaw/JigsawBoard.hpp"
 #include "Scenes/Memory/memory.hpp"
 #include "Scenes/Puzzle/scene_puzzle_pieces.hpp"
@@ -340,6 +343,134 @@ TEST_P(BalloonShower, FallsFromAFreshAppAndAfterEveryOtherActivity)
         ASSERT_TRUE(run.world.home(context));
     }
 }
+
+std::string safe_name(std::string s)
+{
+    for (char& c : s) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    }
+    return s;
+}
+
+// The mini-games: until the completion dialog stands, the back button and the back key open the pause
+// dialog, whose Resume takes the game on; once it stands, its backdrop covers the button, and the key opens
+// the pause dialog over it. The presses begin a while before the dialog, in the game's closing celebration.
+struct GameCelebration : ::testing::TestWithParam<std::string> {};
+
+constexpr Ms kBeforeDialog = 8s, kAfterDialog = 3500ms, kPressEvery = 900ms, kResumeRisen = 1200ms;
+
+// Whether a game's timed blocker, which its rules start for a stated time, lies over that point (above the
+// back button, where it is the back button's).
+bool under_timed_blocker(App& app, Vec2 at)
+{
+    for (const Node* node : app.engine.touch.hit_list(at)) {
+        if (dynamic_cast<const SheetButton*>(node)) return false;
+        if (dynamic_cast<const Blocker*>(node) && dynamic_cast<const TimedOverlay*>(node->parent()))
+            return true;
+    }
+    return false;
+}
+
+bool completion_shown(App& app)
+{
+    auto* scene = shown<GameScene>(app);
+    return scene && scene->game_over();
+}
+
+// Presses the back button and the back key in turn, a little under a second apart, playing on between them,
+// until the completion dialog has stood for a while.
+void press_in_turn(Playthrough& run, const std::string& scene)
+{
+    int presses_over_dialog = 0;
+    for (Press press = Press::button; presses_over_dialog < 4;
+         press = press == Press::button ? Press::key : Press::button) {
+        ASSERT_LT(run.now() - run.opened_at, kLongestWin) << scene << ": the completion dialog never came";
+        auto* game = shown<GameScene>(run.app());
+        ASSERT_TRUE(game) << scene << " was left";
+        const bool dialog = game->game_over() != nullptr;
+        const std::string context =
+            scene + ", " + name_of(press) + " " +
+            (dialog ? std::to_string(run.since_mark().count()) + " ms after the completion dialog"
+                    : "before the completion dialog");
+        if (dialog && run.since_mark() >= kAfterDialog) ++presses_over_dialog;
+        bool blocked = false;
+        if (press == Press::button) {
+            const std::optional<Vec2> button = run.frame_centre("button-back");
+            ASSERT_TRUE(button) << context << ": no back button on screen";
+            blocked = under_timed_blocker(run.app(), *button);
+            run.tap(*button);
+        } else {
+            run.world.expect("back", context);
+        }
+        run.world.expect("wait 50");
+        // A press in the very steps in which the completion dialog came may find either.
+        const bool opens = press == Press::key || (!dialog && !blocked);
+        if (dialog == (game->game_over() != nullptr)) {
+            ASSERT_EQ(game->pause_dialog() != nullptr, opens) << context;
+        }
+        ASSERT_EQ(run.app().engine.scenes.current(), scene) << context;
+        if (game->pause_dialog()) {
+            run.world.expect("wait " + std::to_string(kResumeRisen.count()));
+            std::optional<Vec2> resume = run.frame_centre("btn-play");
+            for (int i = 0; i < 100 && resume && under_timed_blocker(run.app(), *resume); ++i)
+                run.world.expect("wait 100");
+            if (!dialog && game->game_over()) {
+                // The game ended under the pause dialog: the completion dialog covers it, and the back key
+                // now leads home, as the pause dialog's Home would.
+                run.world.expect("back", context);
+                run.world.expect("wait 600");
+                EXPECT_EQ(run.app().engine.scenes.current(), "Scenes.landing")
+                    << context << ", pressed again over both dialogs";
+                return;
+            }
+            ASSERT_TRUE(resume) << context << ": no Resume";
+            run.tap(*resume);
+            run.world.expect("wait 50");
+            ASSERT_EQ(game->pause_dialog(), nullptr) << context << ": Resume left the pause dialog";
+        }
+        const Ms until = run.now() + kPressEvery;
+        run.play_until([&run, until] { return run.now() >= until; });
+        if (run.now() < until) run.world.expect("wait " + std::to_string((until - run.now()).count()));
+    }
+}
+
+TEST_P(GameCelebration, TheBackButtonAndKeyOpenThePauseUntilTheCompletionDialogStands)
+{
+    const std::string scene = GetParam();
+    constexpr std::uint64_t kSeed = 3;
+    Ms dialog_after{};
+    {
+        Playthrough first(safe_name(scene), kSeed);
+        first.open(scene, completion_shown);
+        first.play_until([&first] { return first.marked_at.has_value(); });
+        ASSERT_TRUE(first.marked_at) << scene << ": no completion dialog";
+        dialog_after = *first.marked_at - first.opened_at;
+    }
+    Playthrough run(safe_name(scene), kSeed);
+    run.open(scene, completion_shown);
+    run.play_until(
+        [&run, dialog_after] { return run.now() - run.opened_at >= dialog_after - kBeforeDialog; });
+    press_in_turn(run, scene);
+    // Once more, from the moment the completion dialog stands: the game may have ended under a pause dialog.
+    Playthrough after(safe_name(scene) + "_after", kSeed);
+    after.open(scene, completion_shown);
+    after.play_until([&after] { return after.marked_at.has_value(); });
+    ASSERT_TRUE(after.marked_at) << scene << ": no completion dialog";
+    press_in_turn(after, scene);
+}
+
+std::vector<std::string> mini_games()
+{
+    std::vector<std::string> names;
+    for (const HomeCard& card : kHomeCards) {
+        const std::string scene = card.scene;
+        if (scene.rfind("Scenes.Games.", 0) == 0) names.push_back(scene);
+    }
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(MiniGames, GameCelebration, ::testing::ValuesIn(mini_games()),
+                         [](const auto& info) { return safe_name(info.param); });
 
 std::string activity_name(const ::testing::TestParamInfo<PictureActivity>& info)
 {
