@@ -61,7 +61,7 @@ void Engine::idle(std::int64_t steps)
 void Engine::run_for(Ms time)
 {
     const Ms end = now_ + time;
-    while (now_ < end - Ms{1e-6}) step();
+    while (!is_due(end, now_)) step();
 }
 
 }  // namespace zr

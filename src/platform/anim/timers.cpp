@@ -74,7 +74,7 @@ void Timers::step(Ms now)
     for (;;) {
         Entry* next = nullptr;
         for (auto& e : entries_) {
-            if (e->finished || e->paused || !e->owner.alive() || e->next_due > now) continue;
+            if (e->finished || e->paused || !e->owner.alive() || !is_due(e->next_due, now)) continue;
             if (!next || e->next_due < next->next_due) next = e.get();
         }
         if (!next) break;

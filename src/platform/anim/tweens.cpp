@@ -67,7 +67,7 @@ void Tweens::advance(Entry& e, Ms now, std::vector<Due>& due)
         return;
     }
     const Ms begins = e.start + e.options.delay;
-    if (now < begins) return;
+    if (!is_due(begins, now)) return;
     if (!e.started) {
         // Start values are read when the delay ends.
         e.started = true;
@@ -85,7 +85,7 @@ void Tweens::advance(Entry& e, Ms now, std::vector<Due>& due)
     }
     const double length = e.options.time.count();
     const double elapsed = (now - begins).count();
-    const bool ends = elapsed >= length;
+    const bool ends = is_due(Ms{length}, Ms{elapsed});
     const float progress = ends ? 1.0f : static_cast<float>(elapsed / length);
     const bool loops_back = e.options.ease == Ease::continuous_loop;
     for (const Track& t : e.tracks) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace zr;
 
 namespace {
@@ -17,6 +19,26 @@ TEST(Timers, EveryTickOfAShortPeriodFiresAtItsOwnTime)
     engine.step();
     ASSERT_EQ(at.size(), 6u);
     EXPECT_DOUBLE_EQ(at.back(), 30.0);
+}
+
+TEST(Timers, ATickOfARoundPeriodFallsInTheStepThatReachesIt)
+{
+    // A 50 ms period lands on every third step; summed steps miss it by a rounding error now and then, which
+    // must not put a tick a step late.
+    Engine engine;
+    Group& owner = engine.stage.add<Group>();
+    std::vector<long> late;
+    int ticks = 0;
+    engine.timers.after(
+        owner, 50ms,
+        [&](const TimerTick& t) {
+            ++ticks;
+            if (engine.steps() != 3u * static_cast<unsigned>(t.count)) late.push_back(t.count);
+        },
+        0);
+    engine.run_for(60s);
+    EXPECT_EQ(ticks, 1200);
+    EXPECT_TRUE(late.empty()) << late.size() << " ticks a step late";
 }
 
 TEST(Timers, PausedTimerKeepsTheRestOfItsPeriod)

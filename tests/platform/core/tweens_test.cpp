@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,27 @@ TEST_F(TweenTest, ChainsDoNotDrift)
     engine.run_for(400ms);
     EXPECT_EQ(links, 10);
     EXPECT_NEAR(ended.count(), 250.0, 1e-6);
+}
+
+TEST_F(TweenTest, EndsInTheStepThatReachesItsDueTime)
+{
+    // The clock is a sum of 1/60 s steps, which misses round times by a rounding error: a wait of 50 ms
+    // that ends every third step, begun at any step, still ends in the step whose clock reads its due time.
+    for (int begun_at = 0; begun_at < 60; ++begun_at) {
+        engine.step();
+        for (const Ms length : {50ms, 400ms, 1000ms}) {
+            const Ms due = engine.tweens.now() + length;
+            Ms ended{-1};
+            engine.tweens.wait(node, length, [&] { ended = engine.tweens.now(); });
+            const auto steps = static_cast<int>(std::lround(length / kStep));
+            for (int i = 1; i < steps; ++i) engine.step();
+            // A step short of its due time it has not ended; at the due time's step it has.
+            EXPECT_LT(ended.count(), 0) << "begun at step " << begun_at << ", " << length.count() << " ms";
+            engine.step();
+            EXPECT_NEAR(ended.count(), due.count(), 1e-6)
+                << "begun at step " << begun_at << ", " << length.count() << " ms";
+        }
+    }
 }
 
 TEST_F(TweenTest, LaterTweenWinsOnOneProperty)
