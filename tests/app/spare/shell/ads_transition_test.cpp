@@ -17,11 +17,13 @@ struct AdsTransition : ::testing::Test {
     std::filesystem::path data = fresh_data_dir("ads_");
     std::unique_ptr<App> app;
     std::vector<std::string> shown;
+    Ms opened{};
 
     void SetUp() override
     {
         app = start_app(data, 1280, 720);
         app->engine.run_for(1500ms);
+        opened = app->engine.now();
         app->services.director.showOverlay(spare::kAdsTransitionScene, SceneParams{.next_scene = kGame});
         step();
     }
@@ -50,7 +52,8 @@ TEST_F(AdsTransition, WithNoAdvertItGoesOnAfterTheWipeAndTheTurnAndSwallowsEvery
         EXPECT_EQ(app->engine.scenes.overlay(), spare::kAdsTransitionScene) << i;
     }
     EXPECT_EQ(app->services.backbutton.size(), stack);
-    run(2500ms - 4 * 430ms - 2 * kStep);
+    // Two steps before the wipe and the turn are over, by the clock (each round above took whole steps).
+    run(opened + 2500ms - app->engine.now() - 2 * kStep);
     EXPECT_EQ(app->engine.scenes.overlay(), spare::kAdsTransitionScene);
     run(4 * kStep);
     EXPECT_TRUE(app->engine.scenes.overlay().empty());
