@@ -10,7 +10,7 @@ void BackButton::lock()
 
 bool BackButton::locked() const
 {
-    return locked_ && (!lock_end_ || timers_.now() < *lock_end_);
+    return locked_ && (!lock_end_ || !is_due(*lock_end_, timers_.now()));
 }
 
 bool BackButton::on_key(const KeyEvent& e)

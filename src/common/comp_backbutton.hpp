@@ -40,7 +40,7 @@ public:
     void unlock() { locked_ = false; }
     bool locked() const;
     // Whether the pause after the last handled press is still running.
-    bool pausing() const { return timers_.now() < pause_end_; }
+    bool pausing() const { return !is_due(pause_end_, timers_.now()); }
     std::size_t size() const { return stack_.size(); }
 
 private:
