@@ -171,6 +171,32 @@ TEST_F(Frame, DialogsKeepTheirButtonsAndStarsOnThePanel)
     }
 }
 
+// The slots stand one upright slot's width and 25 apart, the leaning ones as the upright one; the row's
+// shift to the right puts the middle star on the panel's middle.
+TEST_F(Frame, CompletionStarsStandEvenlyAboutThePanelsMiddle)
+{
+    // The upright slot: the full star's pixels span 81, the empty star's 2 to 83 of its 85-wide source.
+    constexpr float kUprightSlot = 83, kGap = 25;
+    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 720}, std::pair{1600, 720}}) {
+        SCOPED_TRACE(width);
+        use_screen(width, height);
+        open();
+        auto& done = scene()->view().add<games::CompletedDialog>(app->services, 0);
+        done.show();
+        app->engine.run_for(3000ms);
+        std::vector<const Picture*> empty;
+        collect(done, "star-empty", empty);
+        ASSERT_EQ(empty.size(), 3u);
+        const float first = empty[0]->screen_bounds().centre().x;
+        for (std::size_t i = 0; i < empty.size(); ++i)
+            EXPECT_NEAR(empty[i]->screen_bounds().centre().x - first,
+                        static_cast<float>(i) * (kUprightSlot + kGap), 0.01f)
+                << "slot " << i + 1;
+        const Rect card = done.background()->screen_bounds();
+        EXPECT_NEAR(empty[1]->screen_bounds().centre().x, card.centre().x, 1.0f);
+    }
+}
+
 TEST_F(Frame, ReplayBuildsAFreshGame)
 {
     open();

@@ -48,7 +48,6 @@ void CompletedDialog::build_stars()
 {
     auto& row = panel().add<Group>();
     row.name = "star-row";
-    float x = 0;
     for (std::size_t i = 0; i < slots_.size(); ++i) {
         auto& slot = row.add<Group>();
         slot.set_scale(scale_);
@@ -57,7 +56,6 @@ void CompletedDialog::build_stars()
             p.name = frame_name;
             p.set_anchor(0.5f, 0.5f);  // turned about its middle, whatever a scene's default anchor is
             p.set_x(p.width() / 2);
-            p.set_rotation(kSlotPlaces[i].angle);
             return p;
         };
         Picture& empty = star("star-empty");
@@ -66,8 +64,10 @@ void CompletedDialog::build_stars()
         full.set_alpha(0);
         glow.set_alpha(0);
         glow.set_blend(Blend::add);
-        slot.set_position(x, kSlotPlaces[i].y);
-        x += slot.width() + kSlotGap;
+        // Spaced by the upright slot's width, so the three stand evenly whichever way they lean; the row's
+        // shift to the right then brings the middle star onto the panel's middle.
+        slot.set_position(static_cast<float>(i) * (slot.width() + kSlotGap), kSlotPlaces[i].y);
+        for (Picture* p : {&empty, &full, &glow}) p->set_rotation(kSlotPlaces[i].angle);
         slots_[i] = Slot{&slot, &empty, &full, &glow, kSlotPlaces[i].angle};
     }
     row.set_position((background_->width() * scale_ - row.width()) / 2 + kStarRowShift, kStarsTop);
