@@ -3,7 +3,6 @@
 #include "kit/curves.hpp"
 #include "kit/palette.hpp"
 #include "kit/props.hpp"
-#include "kit/scenery.hpp"
 #include "pancakes_art.hpp"
 #include "recipes/effects/effects_art.hpp"
 
@@ -343,18 +342,6 @@ void add_pictures(bake::Registry& registry)
     registry.add(bake::PictureRecipe{
         .path = folder + "counter.png", .width = kCounterW, .height = kCounterH, .svg = [] {
             return doc(kCounterW, kCounterH, counter_front());
-        }});
-    registry.add(bake::PictureRecipe{
-        .path = folder + "kitchen-sky.png", .width = 1024, .height = 576, .svg = [] {
-            Drawing art = box(0, 0, 1024, 576, Gradient{Colour{0xBFE6FB}, Colour{0xFFE6F0}});
-            for (const auto& [x, y, s] : std::array<std::tuple<double, double, double>, 6>{{{120, 90, .7},
-                                                                                            {420, 60, .5},
-                                                                                            {760, 110, .8},
-                                                                                            {960, 60, .45},
-                                                                                            {260, 220, .45},
-                                                                                            {640, 240, .5}}})
-                art += place(cloud(), x, y, s);
-            return doc(1024, 576, art);
         }});
 }
 

@@ -1,6 +1,6 @@
 // The pancake game's sheets and pictures: the kitchen sheet (stove, pan, pancakes, smoke, spatula, plate,
 // toppings, honey and maple, the unicorn), the batter sheet (bowl and tools), the order card's sheet, the
-// card, the arrow, the hand, the counter and the sky behind the kitchen.
+// card, the arrow, the hand, and the counter.
 #include "kit/curves.hpp"
 #include "kit/framing.hpp"
 #include "kit/palette.hpp"

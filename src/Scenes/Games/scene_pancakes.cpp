@@ -1,5 +1,6 @@
-// The pancake game's scene: a sky kitchen under the game, which runs on under the pause dialog and is held
-// only when it reports its end.
+// The pancake game's scene: the clouds' sky under the game, which runs on under the pause dialog and is
+// held only when it reports its end.
+#include "Classes/Games/Clouds/CloudsArt.hpp"
 #include "Classes/Games/Pancakes/Game.hpp"
 #include "Scenes/Games/game_scenes.hpp"
 #include "platform/display/picture.hpp"
@@ -11,7 +12,7 @@ GameSceneOptions pancakes_scene()
     return {.name = "Scenes.Games.Pack2.scene-Pancakes",
             .backdrop =
                 [](Services& services, Group& view) {
-                    auto& sky = view.add<Picture>(services.pictures.picture(pancakes::kBackground),
+                    auto& sky = view.add<Picture>(services.pictures.picture(clouds::kBackground),
                                                   services.layout.W, services.layout.H);
                     sky.name = "pancakes-background";
                     sky.set_anchor(0, 0);

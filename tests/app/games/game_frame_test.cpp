@@ -197,6 +197,35 @@ TEST_F(Frame, CompletionStarsStandEvenlyAboutThePanelsMiddle)
     }
 }
 
+// Each scene's own picture lies under its game over the whole screen, from the top-left corner.
+TEST_F(Frame, SceneBackgroundsCoverTheScreenUnderTheGame)
+{
+    struct Case {
+        const char* scene;
+        const char* picture;
+    };
+    for (const Case c :
+         {Case{"Scenes.Games.Pack2.scene-Pancakes", "Assets/Images/Games/Clouds/clouds-bg.jpg"},
+          Case{"Scenes.Games.Pack2.scene-JumpUp", "Assets/Images/Games/Clouds/clouds-bg.jpg"},
+          Case{"Scenes.Games.Pack2.scene-DressUp", "Assets/Images/Games/dressup/DressUpBg.png"},
+          Case{"Scenes.Games.Pack2.scene-Music", "Assets/Images/Games/Music/MusicBg.png"},
+          Case{"Scenes.Games.Pack2.--scene-Target", "Assets/Images/Games/Clouds/clouds-bg.jpg"},
+          Case{"Scenes.Games.Pack2.--scene-RunUp", "Assets/Images/Games/Clouds/clouds-bg.jpg"}}) {
+        SCOPED_TRACE(c.scene);
+        open(c.scene);
+        ASSERT_NE(scene(), nullptr);
+        const auto* under = dynamic_cast<const Picture*>(scene()->view().children().front().get());
+        ASSERT_NE(under, nullptr);
+        ASSERT_NE(under->picture(), nullptr);
+        EXPECT_EQ(under->picture()->name(), c.picture);
+        const Rect box = under->screen_bounds();
+        EXPECT_FLOAT_EQ(box.x, 0);
+        EXPECT_FLOAT_EQ(box.y, 0);
+        EXPECT_FLOAT_EQ(box.w, app->services.layout.W);
+        EXPECT_FLOAT_EQ(box.h, app->services.layout.H);
+    }
+}
+
 TEST_F(Frame, ReplayBuildsAFreshGame)
 {
     open();

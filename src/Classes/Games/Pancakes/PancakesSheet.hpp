@@ -15,7 +15,6 @@ inline constexpr const char* kHand = "Assets/Ziroza/Games/Pancakes/hand-gesture-
 inline constexpr const char* kCounterTop = "Assets/Ziroza/Games/Pancakes/counter-top.png";
 inline constexpr const char* kCounterBoard = "Assets/Ziroza/Games/Pancakes/counter-board.png";
 inline constexpr const char* kCounter = "Assets/Ziroza/Games/Pancakes/counter.png";
-inline constexpr const char* kBackground = "Assets/Ziroza/Games/Pancakes/kitchen-sky.png";
 inline constexpr const char* kSoundFolder = "Assets/Ziroza/Games/Pancakes/Sounds/";
 
 // The order card's box and the arrow's box, as the game lays them out.
