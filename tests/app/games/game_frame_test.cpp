@@ -171,6 +171,48 @@ TEST_F(Frame, DialogsKeepTheirButtonsAndStarsOnThePanel)
     }
 }
 
+// The buttons rise one after another once the dialog has faded in, and the earned star fills on its own
+// beat; each row is the time after the dialog came and what shows by then.
+TEST_F(Frame, DialogsBringTheirPartsInOneAfterAnother)
+{
+    struct Step {
+        int ms;
+        bool home, replay, resume, star;
+    };
+    open();
+    Ms shown = app->engine.now();
+    back();  // the key's release opens the dialog at once
+    games::PauseDialog& pause = *scene()->pause_dialog();
+    for (const Step s :
+         {Step{360, false, false, false}, Step{420, true, false, false}, Step{530, true, false, false},
+          Step{570, true, true, false}, Step{680, true, true, false}, Step{720, true, true, true}}) {
+        app->engine.run_for(shown + Ms(s.ms) - app->engine.now());
+        SCOPED_TRACE(s.ms);
+        EXPECT_EQ(pause.button(DialogSection::Home)->alpha() > 0, s.home);
+        EXPECT_EQ(pause.button(DialogSection::Replay)->alpha() > 0, s.replay);
+        EXPECT_EQ(pause.button(DialogSection::Resume)->alpha() > 0, s.resume);
+    }
+    choose(pause, DialogSection::Resume);
+
+    // The minute runs out with no food eaten; the dialog is found in the frame it comes.
+    while (!scene()->game_over()) app->engine.run_for(1ms);
+    shown = app->engine.now();
+    games::CompletedDialog& done = *scene()->game_over();
+    ASSERT_EQ(done.stars(), 1);
+    for (const Step s : {Step{980, false, false, false, false}, Step{1180, false, false, false, false},
+                         Step{1220, false, false, false, true}, Step{2180, false, false, false, true},
+                         Step{2220, true, false, false, true}, Step{2380, true, false, false, true},
+                         Step{2420, true, true, false, true}}) {
+        app->engine.run_for(shown + Ms(s.ms) - app->engine.now());
+        SCOPED_TRACE(s.ms);
+        EXPECT_EQ(done.button(DialogSection::Home)->alpha() > 0, s.home);
+        EXPECT_EQ(done.button(DialogSection::Replay)->alpha() > 0, s.replay);
+        EXPECT_EQ(done.slots()[0].full->alpha() > 0, s.star);
+        EXPECT_EQ(done.slots()[1].full->alpha(), 0) << "one star earned";
+    }
+    EXPECT_FLOAT_EQ(done.alpha(), 1);
+}
+
 // The slots stand one upright slot's width and 25 apart, the leaning ones as the upright one; the row's
 // shift to the right puts the middle star on the panel's middle.
 TEST_F(Frame, CompletionStarsStandEvenlyAboutThePanelsMiddle)
