@@ -28,6 +28,29 @@ TEST_F(Feeding, WrongPressChangesNothingButShakes)
     EXPECT_EQ(game.unicorn().right_eye().sequence(), "eye-normal");
 }
 
+// The hint pulses the first right button; once that plate is eaten the button is a wrong one, and a press on
+// it mid-pulse wiggles it. Whenever the press comes, the button ends at rest, at its own size and place.
+TEST_F(Feeding, AWiggleDuringTheHintsPulseEndsAtRest)
+{
+    for (const Ms press_at : {900ms, 1300ms, 1850ms, 2300ms}) {
+        use_screen(1280, 720);
+        const Ms built = app->engine.now();
+        open();
+        auto& game = *feeding_game();
+        const std::string hinted = game.table().getCurrentFoodName();
+        feeding::FoodButton& button = *game.buttons().button(hinted);
+        press_right();
+        app->engine.run_for(built + press_at - app->engine.now());
+        ASSERT_NE(game.table().getCurrentFoodName(), hinted);
+        press_food(hinted);
+        app->engine.run_for(3000ms);
+        EXPECT_FLOAT_EQ(button.x_scale(), 1.0f) << press_at.count();
+        EXPECT_FLOAT_EQ(button.y_scale(), 1.0f) << press_at.count();
+        EXPECT_FLOAT_EQ(button.x(), button.rest_x) << press_at.count();
+        EXPECT_FLOAT_EQ(button.y(), 0) << press_at.count();  // the row's top
+    }
+}
+
 TEST_F(Feeding, QuickRightPressesEachTakeTheNextPlate)
 {
     open();

@@ -21,11 +21,13 @@ FoodButton::FoodButton(Services& services, SheetRef sheet, const std::string& fr
     set_x(x);
 }
 
+// Cancelling a pulse under way would leave the button stuck up to a quarter larger and out of line, so
+// the wiggle's first swing also brings it back to its own size and row.
 void FoodButton::no()
 {
     services_.engine.tweens.cancel(*this);
     services_.engine.tweens.sequence(*this)
-        .to({.x = rest_x - kWiggle}, 300ms, Ease::out_expo)
+        .to({.x = rest_x - kWiggle, .y = 0.0f, .x_scale = 1.0f, .y_scale = 1.0f}, 300ms, Ease::out_expo)
         .to({.x = rest_x + kWiggle}, 300ms, Ease::out_expo)
         .to({.x = rest_x}, 300ms, Ease::out_expo);
 }
