@@ -51,6 +51,34 @@ TEST_F(Feeding, AWiggleDuringTheHintsPulseEndsAtRest)
     }
 }
 
+// The nod after a bite cuts a head shake short; either way round, the head ends upright where it belongs.
+TEST_F(Feeding, AHeadShakeAndANodTogetherEndWithTheHeadAtRest)
+{
+    struct Case {
+        const char* order;
+        Ms between;
+    };
+    for (const Case c : {Case{"wrong then right", 0ms}, Case{"right then wrong", 300ms}}) {
+        use_screen(1280, 720);
+        open();
+        auto& game = *feeding_game();
+        const Vec2 rest{game.unicorn().head().x(), game.unicorn().head().y()};
+        if (c.order[0] == 'w') {
+            press_food(wrong_food());
+            app->engine.run_for(c.between);
+            press_right();
+        } else {
+            press_right();
+            app->engine.run_for(c.between);
+            press_food(wrong_food());
+        }
+        app->engine.run_for(2000ms);
+        EXPECT_FLOAT_EQ(game.unicorn().head().x(), rest.x) << c.order;
+        EXPECT_FLOAT_EQ(game.unicorn().head().y(), rest.y) << c.order;
+        EXPECT_FLOAT_EQ(game.unicorn().head().rotation(), 0) << c.order;
+    }
+}
+
 TEST_F(Feeding, QuickRightPressesEachTakeTheNextPlate)
 {
     open();

@@ -129,11 +129,12 @@ void Unicorn::eyesNormal()
     show(*right_eye_, "eye-normal");
 }
 
+// The nod cuts short a head shake under way, so its first turn also takes the head back to its place.
 void Unicorn::nodHead()
 {
     services_.engine.tweens.cancel(*head_);
     services_.engine.tweens.sequence(*head_)
-        .to({.rotation = 10.0f}, 300ms, Ease::out_sine)
+        .to({.x = head_rest_.x, .rotation = 10.0f}, 300ms, Ease::out_sine)
         .to({.rotation = -10.0f}, 300ms, Ease::out_sine)
         .to({.rotation = 0.0f}, 150ms, Ease::out_sine);
 }
