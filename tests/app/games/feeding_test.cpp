@@ -29,13 +29,15 @@ TEST_F(Feeding, WrongPressChangesNothingButShakes)
 }
 
 // The hint pulses the first right button; once that plate is eaten the button is a wrong one, and a press on
-// it mid-pulse wiggles it. Whenever the press comes, the button ends at rest, at its own size and place.
+// it wiggles it, before or during the pulse. Whenever the press comes, the button ends at its own size and
+// place.
 TEST_F(Feeding, AWiggleDuringTheHintsPulseEndsAtRest)
 {
-    for (const Ms press_at : {900ms, 1300ms, 1850ms, 2300ms}) {
+    for (const Ms press_at : {300ms, 900ms, 1300ms, 1850ms, 2300ms}) {  // 300: wiggling as the pulse starts
         use_screen(1280, 720);
         const Ms built = app->engine.now();
-        open();
+        app->open(kFeedingScene, std::nullopt);
+        app->engine.run_for(100ms);
         auto& game = *feeding_game();
         const std::string hinted = game.table().getCurrentFoodName();
         feeding::FoodButton& button = *game.buttons().button(hinted);

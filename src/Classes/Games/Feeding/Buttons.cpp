@@ -7,6 +7,7 @@ namespace zr::feeding {
 namespace {
 
 constexpr float kButtonGap = 10;
+constexpr float kRowTop = 0;  // every button's y in the row
 constexpr float kWiggle = 10;
 constexpr float kPulse = 1.25f;
 constexpr Ms kPulseStep = 500ms;
@@ -27,7 +28,7 @@ void FoodButton::no()
 {
     services_.engine.tweens.cancel(*this);
     services_.engine.tweens.sequence(*this)
-        .to({.x = rest_x - kWiggle, .y = 0.0f, .x_scale = 1.0f, .y_scale = 1.0f}, 300ms, Ease::out_expo)
+        .to({.x = rest_x - kWiggle, .y = kRowTop, .x_scale = 1.0f, .y_scale = 1.0f}, 300ms, Ease::out_expo)
         .to({.x = rest_x + kWiggle}, 300ms, Ease::out_expo)
         .to({.x = rest_x}, 300ms, Ease::out_expo);
 }
@@ -66,8 +67,9 @@ void Buttons::pop(const std::string& food)
 {
     FoodButton* b = button(food);
     if (!b) return;
+    // About the button's place in the row, not where a wiggle under way has taken it for the moment.
     const float dx = 0.125f * b->width(), dy = 0.125f * b->height();
-    const float x = b->x(), y = b->y();
+    const float x = b->rest_x, y = kRowTop;
     services_.engine.tweens.sequence(*b)
         .to({.x = x - dx, .y = y - dy, .x_scale = kPulse, .y_scale = kPulse}, kPulseStep, Ease::out_sine)
         .to({.x = x, .y = y, .x_scale = 1.0f, .y_scale = 1.0f}, kPulseStep, Ease::out_sine)
