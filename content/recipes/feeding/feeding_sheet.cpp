@@ -29,12 +29,15 @@ Drawing apple()
            ink("0,-43 2,-50 4,-54", 4, tone::cocoa.fill) + place(leaf("0,0 8,-6 16,-4", 8), 4, -50);
 }
 
+// The carrot lies across its plate: drawn a little smaller and to the right, so that its leaves stay whole.
 Drawing carrot()
 {
-    return form("M-20,-44 C-12,-52 0,-46 4,-40 L18,-6 C20,-1 14,2 10,-2 L-20,-34 C-24,-38 -23,-42 -20,-44Z",
-                tone::orange, {3, -6},
-                ink("-10,-36 -4,-34", 2.5, tone::orange.line) + ink("0,-24 6,-22", 2.5, tone::orange.line)) +
-           place(leaf("0,0 -6,-10 -4,-18", 8), -16, -44) + place(leaf("0,0 -12,-6 -18,-4", 7), -18, -42);
+    return place(
+        form("M-20,-44 C-12,-52 0,-46 4,-40 L18,-6 C20,-1 14,2 10,-2 L-20,-34 C-24,-38 -23,-42 -20,-44Z",
+             tone::orange, {3, -6},
+             ink("-10,-36 -4,-34", 2.5, tone::orange.line) + ink("0,-24 6,-22", 2.5, tone::orange.line)) +
+            place(leaf("0,0 -6,-10 -4,-18", 8), -16, -44) + place(leaf("0,0 -12,-6 -18,-4", 7), -18, -42),
+        7, 0, 0.9);
 }
 
 Drawing banana()
@@ -51,7 +54,7 @@ Drawing pear()
                 "18,-28 "
                 "C26,-18 22,-2 0,-2Z",
                 tone::lime, {5, -8}, shine("-12,-24 -14,-16", 4)) +
-           ink("0,-48 -2,-56", 4, tone::cocoa.fill) + place(leaf("0,0 -8,-6 -14,-4", 7), -2, -54);
+           ink("0,-48 -2,-56", 4, tone::cocoa.fill) + place(leaf("0,0 -8,-6 -14,-4", 7), -2, -50);
 }
 
 Drawing cupcake()
@@ -79,6 +82,9 @@ Drawing plate()
     return oval(34.5, 15, 33, 8, kChina.line) + ringed(34.5, 13, 32, 8, kChina.fill, kChina.line, 2.5) +
            oval(34.5, 13, 22, 5, kChina.shade);
 }
+
+// The foods on the plates, a little inside their frames so that no outline, leaf or stem is cut off.
+constexpr double kOnPlate = 0.88;
 
 // A soft square button wearing its food.
 Drawing food_button(int number)
@@ -156,7 +162,7 @@ void add_sheet(bake::Registry& registry)
     for (const char* eye : {"eye-o", "eye-s", "eye-w"}) take(eye);
     for (int i = 1; i <= 6; ++i)
         frames.push_back(frame(
-            fmt::format("f{}", i), 56, 58, {28, 58}, [i] { return food(i); }, false));
+            fmt::format("f{}", i), 56, 58, {28, 58}, [i] { return place(food(i), 0, 0, kOnPlate); }, false));
     for (const char* mouth :
          {"mouth-a", "mouth-c1", "mouth-c2", "mouth-c3", "mouth-kiss", "mouth-nj", "mouth-smile"})
         take(mouth);
