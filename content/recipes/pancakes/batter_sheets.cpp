@@ -13,7 +13,7 @@ namespace {
 
 using namespace kit;
 
-constexpr const char* kFolder = "Assets/Ziroza/Games/Pancakes/";
+constexpr const char* kFolder = "Assets/Images/Games/burgers/";
 constexpr Tone kBowl{{0xA8DDF7}, {0x7CC2EC}, {0x3C7EB4}};
 constexpr Tone kBag{{0xFFF4DA}, {0xF1DCB4}, {0xA88050}};
 constexpr Tone kCarton{{0xFFFFFF}, {0xDCE8F8}, {0x6C86B8}};
@@ -322,27 +322,33 @@ void add_pictures(bake::Registry& registry)
                            return place(effects_art::arrow_symbol(c), 0, 0, 1.2);
                        }));
         }});
-    registry.add(
-        bake::PictureRecipe{.path = folder + "hand-gesture-click.png", .width = 70, .height = 140, .svg = [] {
-                                return doc(70, 140, place(pointing_glove(), 2, 2, 1.1));
-                            }});
     registry.add(bake::PictureRecipe{
-        .path = folder + "counter-top.png", .width = 512, .height = 83, .svg = [] {
-            Drawing art = box(0, 0, 512, 83, Gradient{Colour{0xFFF4E8}, Colour{0xF3DCCB}});
-            for (int i = 0; i < 8; ++i)
-                art += stroke(fmt::format("M{},0L{},83", 64 * i + 20, 64 * i - 10), Colour{0xFFFFFF}, 6);
-            return doc(512, 83, art);
+        .path = "Assets/Images/Games/common/hand-gesture-click.png", .width = 70, .height = 140, .svg = [] {
+            return doc(70, 140, place(pointing_glove(), 2, 2, 1.1));
         }});
+    registry.add(bake::PictureRecipe{
+        .path = folder + "counter-top.jpg",
+        .width = 512,
+        .height = 83,
+        .svg =
+            [] {
+                Drawing art = box(0, 0, 512, 83, Gradient{Colour{0xFFF4E8}, Colour{0xF3DCCB}});
+                for (int i = 0; i < 8; ++i)
+                    art += stroke(fmt::format("M{},0L{},83", 64 * i + 20, 64 * i - 10), Colour{0xFFFFFF}, 6);
+                return doc(512, 83, art);
+            },
+        .jpeg = true});
     registry.add(bake::PictureRecipe{
         .path = folder + "counter-board.png", .width = 512, .height = 30, .svg = [] {
             return doc(512, 30,
                        box(0, 0, 512, 30, Gradient{Colour{0xFFB3CB}, Colour{0xE88AAE}}) +
                            box(0, 0, 512, 5, Colour{0xFFFFFF}, 0) + box(0, 26, 512, 4, Colour{0xB8437F}));
         }});
-    registry.add(bake::PictureRecipe{
-        .path = folder + "counter.png", .width = kCounterW, .height = kCounterH, .svg = [] {
-            return doc(kCounterW, kCounterH, counter_front());
-        }});
+    registry.add(bake::PictureRecipe{.path = folder + "counter.jpg",
+                                     .width = kCounterW,
+                                     .height = kCounterH,
+                                     .svg = [] { return doc(kCounterW, kCounterH, counter_front()); },
+                                     .jpeg = true});
 }
 
 const bake::Recipes sheets([](bake::Registry& registry) {

@@ -16,7 +16,7 @@ namespace {
 
 using namespace kit;
 
-constexpr const char* kFolder = "Assets/Ziroza/Games/Pancakes/";
+constexpr const char* kFolder = "Assets/Images/Games/burgers/";
 
 constexpr Tone kSteel{{0xC9D3E8}, {0x9EAACB}, {0x5C6690}};
 constexpr Tone kPanTone{{0x6E6A8A}, {0x4E4A6A}, {0x2E2A48}};

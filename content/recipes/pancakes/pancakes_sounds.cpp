@@ -15,7 +15,7 @@
 namespace zr::sound {
 namespace {
 
-constexpr const char* kFolder = "Assets/Ziroza/Games/Pancakes/Sounds/";
+constexpr const char* kFolder = "Assets/Images/Games/burgers/Sounds/";
 
 Samples noise_burst(double seconds, Sweep hz, double q, std::uint32_t seed, double attack = 0.01)
 {

@@ -204,6 +204,26 @@ TEST_F(Pancakes, OrdersFollowTheTemplate)
     }
 }
 
+// The kitchen's pictures are read from the game's own folder.
+TEST_F(Pancakes, ItsPicturesComeFromTheFilesItsKitchenNames)
+{
+    open(kPancakesScene);
+    std::set<std::string> shown;
+    const std::function<void(const Node&)> visit = [&](const Node& node) {
+        if (const std::string picture = node.info().picture; !picture.empty()) shown.insert(picture);
+        for (const auto& child : node.children()) visit(*child);
+    };
+    app->engine.run_for(7500ms);  // the order card stands, with its arrow
+    visit(app->engine.stage);
+    for (const char* file :
+         {"Assets/Images/Games/burgers/pancakes-menu.png", "Assets/Images/Games/burgers/menu-bg.png",
+          "Assets/Images/Games/burgers/arrow.png", "Assets/Images/Games/burgers/counter-board.png"})
+        EXPECT_TRUE(shown.contains(file)) << file;
+    const bool counter = shown.contains("Assets/Images/Games/burgers/counter.jpg") ||
+                         shown.contains("Assets/Images/Games/burgers/counter-top.jpg");
+    EXPECT_TRUE(counter);
+}
+
 TEST_F(Pancakes, TheOrderMadeByTouchGivesThreeStars)
 {
     open(kPancakesScene);

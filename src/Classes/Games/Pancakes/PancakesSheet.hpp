@@ -6,16 +6,16 @@
 
 namespace zr::pancakes {
 
-inline constexpr const char* kSheet = "Assets/Ziroza/Games/Pancakes/pancakes.png";
-inline constexpr const char* kMixSheet = "Assets/Ziroza/Games/Pancakes/pancakes-mix.png";
-inline constexpr const char* kMenuSheet = "Assets/Ziroza/Games/Pancakes/pancakes-menu.png";
-inline constexpr const char* kMenuBackground = "Assets/Ziroza/Games/Pancakes/menu-bg.png";
-inline constexpr const char* kArrow = "Assets/Ziroza/Games/Pancakes/arrow.png";
-inline constexpr const char* kHand = "Assets/Ziroza/Games/Pancakes/hand-gesture-click.png";
-inline constexpr const char* kCounterTop = "Assets/Ziroza/Games/Pancakes/counter-top.png";
-inline constexpr const char* kCounterBoard = "Assets/Ziroza/Games/Pancakes/counter-board.png";
-inline constexpr const char* kCounter = "Assets/Ziroza/Games/Pancakes/counter.png";
-inline constexpr const char* kSoundFolder = "Assets/Ziroza/Games/Pancakes/Sounds/";
+inline constexpr const char* kSheet = "Assets/Images/Games/burgers/pancakes.png";
+inline constexpr const char* kMixSheet = "Assets/Images/Games/burgers/pancakes-mix.png";
+inline constexpr const char* kMenuSheet = "Assets/Images/Games/burgers/pancakes-menu.png";
+inline constexpr const char* kMenuBackground = "Assets/Images/Games/burgers/menu-bg.png";
+inline constexpr const char* kArrow = "Assets/Images/Games/burgers/arrow.png";
+inline constexpr const char* kHand = "Assets/Images/Games/common/hand-gesture-click.png";
+inline constexpr const char* kCounterTop = "Assets/Images/Games/burgers/counter-top.jpg";
+inline constexpr const char* kCounterBoard = "Assets/Images/Games/burgers/counter-board.png";
+inline constexpr const char* kCounter = "Assets/Images/Games/burgers/counter.jpg";
+inline constexpr const char* kSoundFolder = "Assets/Images/Games/burgers/Sounds/";
 
 // The order card's box and the arrow's box, as the game lays them out.
 inline constexpr float kMenuWidth = 482, kMenuHeight = 589.5f;
