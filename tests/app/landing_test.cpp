@@ -82,6 +82,30 @@ TEST_F(LandingTest, CardsStandFartherApartOnWideScreens)
     }
 }
 
+// A drag that the system cancels counts where the finger last was: past the sensitivity it turns the page.
+TEST_F(LandingTest, ACancelledSwipeOverTheCardsEndsWhereTheFingerWas)
+{
+    struct Case {
+        float travel;
+        int page;
+    };
+    for (const Case& c : {Case{-100, 2}, Case{-40, 1}, Case{100, 1}}) {
+        start();
+        const Vec2 from = centre_of(kHomeCards[1].scene);
+        app->engine.touch.press(from);
+        app->engine.touch.move({from.x + c.travel / 2, from.y});
+        app->engine.touch.move({from.x + c.travel, from.y});
+        app->engine.touch.cancel();
+        app->engine.run_for(600ms);
+        auto* slider = find_type<Slider>(app->engine.stage);
+        ASSERT_NE(slider, nullptr);
+        EXPECT_EQ(slider->current(), c.page) << c.travel;
+        EXPECT_FLOAT_EQ(slider->strip().x(), -static_cast<float>(c.page - 1) * app->services.layout.W)
+            << c.travel;
+        EXPECT_FALSE(opened(kHomeCards[1].scene)) << c.travel;
+    }
+}
+
 TEST_F(LandingTest, ReopensAtOnceOnThePageOfTheLastCard)
 {
     start();

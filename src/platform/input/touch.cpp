@@ -59,7 +59,7 @@ void TouchInput::press(Vec2 p)
 {
     if (down_ || !enabled) return;
     down_ = true;
-    start_ = p;
+    start_ = last_ = p;
     dispatch(Phase::began, p);
 }
 
@@ -67,6 +67,7 @@ void TouchInput::move(Vec2 p)
 {
     if (!down_) return;
     if (!enabled) return;
+    last_ = p;
     dispatch(Phase::moved, p);
 }
 
@@ -87,7 +88,7 @@ void TouchInput::cancel()
 {
     if (!down_) return;
     down_ = false;
-    if (enabled) dispatch(Phase::cancelled, start_);
+    if (enabled) dispatch(Phase::cancelled, last_);
     release_focus();
 }
 

@@ -60,6 +60,7 @@ private:
     Stage& stage_;
     bool down_ = false;
     Vec2 start_{};
+    Vec2 last_{};  // where the finger was last seen; a cancelled touch ends there
     bool take_over(const TouchEvent& e);
 
     Node* focus_ = nullptr;
