@@ -117,7 +117,8 @@ void Landing::add_title()
                                                 .anchor = Vec2{0.5f, 1.0f}});
     const float widest = 0.8f * services_.layout.W;
     if (title.width() > widest) title.set_scale(widest / title.width());
-    title.set_position(services_.layout.nominal_width / 2, title.height() * title.y_scale() + 30);
+    // The origin is the title's bottom centre: its height, as read without its own scale, plus 30 down.
+    title.set_position(services_.layout.nominal_width / 2, title.height() + 30);
 }
 
 void add_home_footer(Services& services, Node& view)

@@ -1,5 +1,6 @@
 #include "Classes/Footer.hpp"
 #include "Classes/Slider.hpp"
+#include "Classes/Text.hpp"
 #include "Scenes/landing.hpp"
 #include "app/app.hpp"
 #include "app/app_world.hpp"
@@ -164,6 +165,32 @@ TEST_F(LandingTest, LanguageLabelStaysOnThePillInEveryLanguage)
         some_shrunk = some_shrunk || scale < 1;
     }
     EXPECT_TRUE(some_shrunk) << "the list's longest names need shrinking";
+}
+
+// A title too wide for the screen shrinks to 80 % of it; either way it stands on the content centre with its
+// origin, its bottom, at its height plus 30.
+TEST_F(LandingTest, TitleShrinksToFourFifthsOfTheScreenAndStandsByItsOrigin)
+{
+    start(1024, 768);
+    app->engine.scenes.add("test.elsewhere", [] { return std::make_unique<Scene>(); });
+    const Layout& layout = app->services.layout;
+    bool some_shrunk = false;
+    for (const LanguageEntry& entry : app->localization.the_lang_list()) {
+        app->settings.language = entry.name;
+        app->engine.scenes.go_to("test.elsewhere");
+        app->engine.scenes.discard_hidden();
+        app->engine.scenes.go_to(kHomeScene);
+        auto* title = find_type<StyledText>(app->engine.stage);
+        ASSERT_NE(title, nullptr);
+        const bool shrunk = title->width() > 0.8f * layout.W;
+        some_shrunk = some_shrunk || shrunk;
+        EXPECT_NEAR(title->width() * title->x_scale(), shrunk ? 0.8f * layout.W : title->width(), 0.01f)
+            << entry.name;
+        EXPECT_FLOAT_EQ(title->x_scale(), title->y_scale()) << entry.name;
+        EXPECT_FLOAT_EQ(title->x(), layout.nominal_width / 2) << entry.name;
+        EXPECT_FLOAT_EQ(title->y(), title->height() + 30) << entry.name;
+    }
+    EXPECT_TRUE(some_shrunk) << "some titles are wider than 80 % of a 4:3 screen";
 }
 
 TEST_F(LandingTest, BackKeyOnTheHomeScreenQuits)
