@@ -45,6 +45,16 @@ struct LandingTest : ::testing::Test {
         EXPECT_NE(n, nullptr) << name;
         return n ? n->screen_bounds().centre() : Vec2{};
     }
+    // The home screen built anew, as after coming back from elsewhere, in another language.
+    void reopen_home_in(const std::string& language)
+    {
+        if (!app->engine.scenes.knows("test.elsewhere"))
+            app->engine.scenes.add("test.elsewhere", [] { return std::make_unique<Scene>(); });
+        app->settings.language = language;
+        app->engine.scenes.go_to("test.elsewhere");
+        app->engine.scenes.discard_hidden();
+        app->engine.scenes.go_to(kHomeScene);
+    }
     bool opened(const std::string& scene)
     {
         for (const auto& e : app->analytics.seen()) {
@@ -144,13 +154,9 @@ TEST_F(LandingTest, MusicSwitchIsStoredAndHonouredAtTheNextStart)
 TEST_F(LandingTest, LanguageLabelStaysOnThePillInEveryLanguage)
 {
     start(1024, 768);
-    app->engine.scenes.add("test.elsewhere", [] { return std::make_unique<Scene>(); });
     bool some_shrunk = false;
     for (const LanguageEntry& entry : app->localization.the_lang_list()) {
-        app->settings.language = entry.name;
-        app->engine.scenes.go_to("test.elsewhere");
-        app->engine.scenes.discard_hidden();
-        app->engine.scenes.go_to(kHomeScene);
+        reopen_home_in(entry.name);
         auto* footer = find_type<Footer>(app->engine.stage);
         ASSERT_NE(footer, nullptr);
         const Rect pill = footer->language_button().screen_bounds();
@@ -172,14 +178,10 @@ TEST_F(LandingTest, LanguageLabelStaysOnThePillInEveryLanguage)
 TEST_F(LandingTest, TitleShrinksToFourFifthsOfTheScreenAndStandsByItsOrigin)
 {
     start(1024, 768);
-    app->engine.scenes.add("test.elsewhere", [] { return std::make_unique<Scene>(); });
     const Layout& layout = app->services.layout;
     bool some_shrunk = false;
     for (const LanguageEntry& entry : app->localization.the_lang_list()) {
-        app->settings.language = entry.name;
-        app->engine.scenes.go_to("test.elsewhere");
-        app->engine.scenes.discard_hidden();
-        app->engine.scenes.go_to(kHomeScene);
+        reopen_home_in(entry.name);
         auto* title = find_type<StyledText>(app->engine.stage);
         ASSERT_NE(title, nullptr);
         const bool shrunk = title->width() > 0.8f * layout.W;
