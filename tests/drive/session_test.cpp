@@ -102,7 +102,8 @@ TEST_F(SessionTest, SuspendLetsTheSoundDeviceGoAndResumePutsItsPlayBack)
     EXPECT_FALSE(s->failed());
 }
 
-// The pause dialog's buttons rise 400, 550 and 700 ms after the back key, each with its sound.
+// The pause dialog's buttons rise 400, 550 and 700 ms after the back key, each with its sound, heard at the
+// time of that step to the microsecond.
 TEST_F(SessionTest, HearsEachSoundAtTheTimeOfTheStepThatPlayedIt)
 {
     auto s = session();
@@ -115,7 +116,7 @@ TEST_F(SessionTest, HearsEachSoundAtTheTimeOfTheStepThatPlayedIt)
         const double step = answer(*s, "wait 1")["ms"];  // one step
         const auto heard = answer(*s, "heard");
         for (const auto& sound : heard["sounds"]) {
-            EXPECT_NEAR(sound["ms"].get<double>(), step, 1e-3) << sound.dump();
+            EXPECT_EQ(sound["ms"].get<double>(), step) << sound.dump();
             if (sound["file"].get<std::string>() == "Assets/Ziroza/Games/Sounds/slide.mp3") {
                 rises.push_back(sound["ms"]);
             }
@@ -123,10 +124,7 @@ TEST_F(SessionTest, HearsEachSoundAtTheTimeOfTheStepThatPlayedIt)
     }
     ASSERT_EQ(rises.size(), 3u);
     const double due[] = {400, 550, 700};
-    for (std::size_t i = 0; i < rises.size(); ++i) {
-        EXPECT_GE(rises[i] - pressed, due[i] - 1e-3) << i;
-        EXPECT_LT(rises[i] - pressed, due[i] + kStep.count()) << i;
-    }
+    for (std::size_t i = 0; i < rises.size(); ++i) EXPECT_DOUBLE_EQ(rises[i] - pressed, due[i]) << i;
 }
 
 }  // namespace

@@ -17,6 +17,16 @@
 #include <cmath>
 
 namespace zr::drive {
+namespace {
+
+// Times are answered to the microsecond: the clock is a sum of 1/60 s steps, whose rounding error would
+// otherwise show (3399.9999999999914 for 3400).
+double to_the_microsecond(double ms)
+{
+    return std::round(ms * 1000) / 1000;
+}
+
+}  // namespace
 
 struct Session::Answer {
     nlohmann::json json = nlohmann::json::object();
@@ -151,7 +161,7 @@ void Session::register_commands()
         const std::string root = app_->resources.root().generic_string() + "/";
         for (const auto& h : app_->audio.heard()) {
             const std::string file = h.file.rfind(root, 0) == 0 ? h.file.substr(root.size()) : h.file;
-            sounds.push_back({{"file", file}, {"ms", h.ms}});
+            sounds.push_back({{"file", file}, {"ms", to_the_microsecond(h.ms)}});
         }
         a.json["sounds"] = sounds;
     };
@@ -262,7 +272,7 @@ std::string Session::run(const std::string& line)
         reported_failures_ = 0;
     }
     answer.json["scene"] = app_->engine.scenes.current();
-    answer.json["ms"] = std::round(app_->engine.now().count() * 1000) / 1000;
+    answer.json["ms"] = to_the_microsecond(app_->engine.now().count());
     if (!answer.error.empty()) {
         answer.json["error"] = answer.error;
         failed_ = true;
